@@ -1,0 +1,123 @@
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+
+#include "engine/log/RichText.h"
+
+namespace Korvel::Engine {
+namespace {
+
+struct ListenerEntry {
+    Log::ListenerId id;
+    Log::Listener callback;
+    std::atomic<bool> alive{true};
+};
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<ILogSink>> sinks;
+    std::vector<std::shared_ptr<ListenerEntry>> listeners;
+    std::shared_ptr<ILogSink> console = std::make_shared<ConsoleLogSink>();
+    bool consoleEnabled = true;
+    Log::ListenerId nextId = 1;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+std::string_view LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "log";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "log";
+}
+
+void Log::Info(std::string_view text, const GameObject* context) { Write(LogLevel::Info, text, context); }
+void Log::Warning(std::string_view text, const GameObject* context) { Write(LogLevel::Warning, text, context); }
+void Log::Error(std::string_view text, const GameObject* context) { Write(LogLevel::Error, text, context); }
+
+void Log::Write(LogLevel level, std::string_view text, const GameObject* context) {
+    LogMessage message{level, std::string(text), context};
+    std::vector<std::shared_ptr<ILogSink>> sinks;
+    std::vector<std::shared_ptr<ListenerEntry>> listeners;
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        sinks = state.sinks;
+        if (state.consoleEnabled) sinks.push_back(state.console);
+        listeners = state.listeners;
+    }
+    for (auto& sink : sinks) sink->Write(message);
+    // A listener removed while this line is delivered is not called any more.
+    for (auto& entry : listeners)
+        if (entry->alive) entry->callback(message);
+}
+
+void Log::AddSink(std::shared_ptr<ILogSink> sink) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.sinks.push_back(std::move(sink));
+}
+
+void Log::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase(state.sinks, sink);
+}
+
+void Log::SetConsoleEnabled(bool enabled) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.consoleEnabled = enabled;
+}
+
+Log::ListenerId Log::AddListener(Listener listener) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    auto entry = std::make_shared<ListenerEntry>();
+    entry->id = state.nextId++;
+    entry->callback = std::move(listener);
+    state.listeners.push_back(entry);
+    return entry->id;
+}
+
+void Log::RemoveListener(ListenerId id) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase_if(state.listeners, [id](const auto& entry) {
+        if (entry->id != id) return false;
+        entry->alive = false;
+        return true;
+    });
+}
+
+void ConsoleLogSink::Write(const LogMessage& message) {
+    std::string text = StripRichText(message.text);
+    std::lock_guard lock(_mutex);
+    const char* prefix = message.level == LogLevel::Error ? "error: " : message.level == LogLevel::Warning ? "warning: " : "";
+    std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+}
+
+FileLogSink::FileLogSink(const std::string& path) : _file(std::fopen(path.c_str(), "a")) {}
+
+FileLogSink::~FileLogSink() {
+    if (_file) std::fclose(_file);
+}
+
+void FileLogSink::Write(const LogMessage& message) {
+    if (!_file) return;
+    std::string text = StripRichText(message.text);
+    std::lock_guard lock(_mutex);
+    std::fprintf(_file, "[%s] %s\n", std::string(LogLevelName(message.level)).c_str(), text.c_str());
+    std::fflush(_file);
+}
+
+}  // namespace Korvel::Engine
