@@ -17,7 +17,7 @@ function(korvel_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${KT_LABEL}
-               ENVIRONMENT "KORVEL_ASSETS_DIR=${KORVEL_ASSETS_DIR}"
+               ENVIRONMENT "KORVEL_ASSETS_DIR=${KORVEL_ASSETS_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
