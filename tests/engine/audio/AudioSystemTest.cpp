@@ -108,7 +108,7 @@ class AudioSystemTest : public ::testing::TestWithParam<Backend> {
 };
 
 TEST_P(AudioSystemTest, VoicePlaysUntilItsEnd) {
-    VoiceId voice = _system->Play(Tone(0.1f));
+    VoiceId voice = _system->Play(Tone(0.5f));
     ASSERT_NE(0u, voice);
     EXPECT_TRUE(_system->IsPlaying(voice));
     Step(0.05f);
