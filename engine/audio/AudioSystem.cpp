@@ -1,0 +1,201 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/IAudioBackend.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/log/Log.h"
+#include "engine/text/Format.h"
+
+namespace Korvel::Engine {
+
+AudioSystem::AudioSystem(const AudioConfiguration& configuration)
+    : AudioSystem(std::make_unique<SdlMixerBackend>(), configuration) {}
+
+AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend, const AudioConfiguration& configuration) {
+    _mixer.AddGroup(MASTER_GROUP);
+    _mixer.AddGroup(EFFECTS_GROUP, MASTER_GROUP);
+    _mixer.ExposeParameter("MasterVolume", MASTER_GROUP);
+    _mixer.ExposeParameter("EffectsVolume", EFFECTS_GROUP);
+    _mixer.SetChangeListener([this] { ApplyAllVolumes(); });
+
+    AudioConfiguration settings = configuration;
+    if (std::string problem = settings.Problem(); !problem.empty()) {
+        Log::Error(Format("<b>[AudioSystem]</b> Bad audio settings ({0}); using the defaults", problem));
+        settings = AudioConfiguration{};
+    }
+    Open(std::move(backend), settings);
+}
+
+AudioSystem::~AudioSystem() {
+    StopAll();
+    _backend->Close();
+}
+
+void AudioSystem::Open(std::unique_ptr<IAudioBackend> backend, const AudioConfiguration& configuration) {
+    _voices.assign(static_cast<std::size_t>(configuration.voiceCount), Voice{});
+    if (backend->Open(configuration)) {
+        _backend = std::move(backend);
+        return;
+    }
+    Log::Info(Format("<b>[AudioSystem]</b> No audio device ({0}: {1}); sound is silent", backend->Name(),
+                     backend->LastError()));
+    _backend = std::make_unique<SilentAudioBackend>();
+    _backend->Open(configuration);
+}
+
+bool AudioSystem::IsSilent() const {
+    return _backend->IsSilent();
+}
+
+std::string AudioSystem::BackendName() const {
+    return _backend->Name();
+}
+
+AudioConfiguration AudioSystem::GetConfiguration() const {
+    return _backend->Configuration();
+}
+
+bool AudioSystem::Reset(const AudioConfiguration& configuration) {
+    if (std::string problem = configuration.Problem(); !problem.empty()) {
+        Log::Error(Format("<b>[AudioSystem]</b> Reset refused: {0}", problem));
+        return false;
+    }
+    StopAll();
+    _backend->Close();
+    bool wasSilent = _backend->IsSilent();
+    Open(std::move(_backend), configuration);
+    ApplyAllVolumes();
+    return wasSilent || !_backend->IsSilent();
+}
+
+VoiceId AudioSystem::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
+    if (!clip) {
+        Log::Warning("<b>[AudioSystem]</b> Play without a clip");
+        return 0;
+    }
+    CollectFinished();
+    auto free =
+        std::find_if(_voices.begin(), _voices.end(), [](const Voice& voice) { return voice.id == 0; });
+    if (free == _voices.end()) {
+        Log::Warning(Format("<b>[AudioSystem]</b> All {0} voices are busy; '{1}' is not played",
+                            _voices.size(), clip->Name()));
+        return 0;
+    }
+    int channel = static_cast<int>(free - _voices.begin());
+    std::string group = settings.group;
+    if (!_mixer.HasGroup(group)) {
+        Log::Warning(Format("<b>[AudioSystem]</b> No mixer group '{0}'; '{1}' plays through '{2}'", group,
+                            clip->Name(), MASTER_GROUP));
+        group = MASTER_GROUP;
+    }
+    *free = Voice{++_lastId, clip, std::move(group), std::clamp(settings.volume, 0.0f, 1.0f), false};
+    ApplyVolume(channel);
+    if (!_backend->Play(channel, *clip, settings.loop)) {
+        Log::Warning(Format("<b>[AudioSystem]</b> '{0}' could not be played: {1}", clip->Name(),
+                            _backend->LastError()));
+        Release(channel);
+        return 0;
+    }
+    return free->id;
+}
+
+void AudioSystem::Pause(VoiceId voice) {
+    CollectFinished();
+    if (int channel = ChannelOf(voice); channel >= 0 && !_voices[static_cast<std::size_t>(channel)].paused) {
+        _backend->Pause(channel);
+        _voices[static_cast<std::size_t>(channel)].paused = true;
+    }
+}
+
+void AudioSystem::Resume(VoiceId voice) {
+    CollectFinished();
+    if (int channel = ChannelOf(voice); channel >= 0 && _voices[static_cast<std::size_t>(channel)].paused) {
+        _backend->Resume(channel);
+        _voices[static_cast<std::size_t>(channel)].paused = false;
+    }
+}
+
+void AudioSystem::Stop(VoiceId voice) {
+    CollectFinished();
+    if (int channel = ChannelOf(voice); channel >= 0) {
+        _backend->Halt(channel);
+        Release(channel);
+    }
+}
+
+void AudioSystem::StopAll() {
+    for (std::size_t channel = 0; channel < _voices.size(); ++channel) {
+        if (_voices[channel].id != 0) {
+            _backend->Halt(static_cast<int>(channel));
+            Release(static_cast<int>(channel));
+        }
+    }
+    _backend->TakeFinishedChannels();
+}
+
+void AudioSystem::SetVolume(VoiceId voice, float volume) {
+    if (int channel = ChannelOf(voice); channel >= 0) {
+        _voices[static_cast<std::size_t>(channel)].volume = std::clamp(volume, 0.0f, 1.0f);
+        ApplyVolume(channel);
+    }
+}
+
+bool AudioSystem::IsPlaying(VoiceId voice) const {
+    int channel = ChannelOf(voice);
+    return channel >= 0 && !_voices[static_cast<std::size_t>(channel)].paused;
+}
+
+bool AudioSystem::IsPaused(VoiceId voice) const {
+    int channel = ChannelOf(voice);
+    return channel >= 0 && _voices[static_cast<std::size_t>(channel)].paused;
+}
+
+float AudioSystem::OutputGain(VoiceId voice) const {
+    int channel = ChannelOf(voice);
+    return channel >= 0 ? _backend->Volume(channel) : 0.0f;
+}
+
+void AudioSystem::Update(float unscaledDeltaSeconds) {
+    _backend->Advance(unscaledDeltaSeconds);
+    CollectFinished();
+}
+
+void AudioSystem::CollectFinished() {
+    for (int channel : _backend->TakeFinishedChannels()) {
+        if (channel >= 0 && channel < static_cast<int>(_voices.size())) {
+            Release(channel);
+        }
+    }
+}
+
+void AudioSystem::ApplyVolume(int channel) {
+    const Voice& voice = _voices[static_cast<std::size_t>(channel)];
+    // Channel volumes cannot amplify, so a group boost above 0 dB ends at full volume.
+    _backend->SetVolume(channel, std::min(1.0f, voice.volume * _mixer.Gain(voice.group)));
+}
+
+void AudioSystem::ApplyAllVolumes() {
+    for (std::size_t channel = 0; channel < _voices.size(); ++channel) {
+        if (_voices[channel].id != 0) {
+            ApplyVolume(static_cast<int>(channel));
+        }
+    }
+}
+
+int AudioSystem::ChannelOf(VoiceId voice) const {
+    if (voice == 0) {
+        return -1;
+    }
+    auto found =
+        std::find_if(_voices.begin(), _voices.end(), [voice](const Voice& v) { return v.id == voice; });
+    return found == _voices.end() ? -1 : static_cast<int>(found - _voices.begin());
+}
+
+void AudioSystem::Release(int channel) {
+    _voices[static_cast<std::size_t>(channel)] = Voice{};
+}
+
+}  // namespace Korvel::Engine

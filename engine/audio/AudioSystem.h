@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioConfiguration.h"
+#include "engine/audio/AudioMixer.h"
+
+namespace Korvel::Engine {
+
+class AudioClip;
+class IAudioBackend;
+
+// Identifies one playing of a clip; 0 is none. Ids are never reused within a run.
+using VoiceId = std::uint64_t;
+
+struct VoiceSettings {
+    bool loop = false;
+    float volume = 1.0f;            // 0 to 1, multiplied by the group's gain
+    std::string group = "Effects";  // mixer group the voice plays through
+};
+
+// The sound output: plays clips on a fixed set of voices through a mixer whose groups ("Master" with
+// the child "Effects", exposed as "MasterVolume" and "EffectsVolume") scale each voice. Without an
+// audio device it runs on the silent backend, which keeps the same playing / paused / finished states.
+// Update must run once per frame: it collects voices that reached their end. Main thread only; the
+// system must outlive every AudioPlayback made on it.
+class AudioSystem {
+  public:
+    static constexpr const char* MASTER_GROUP = "Master";
+    static constexpr const char* EFFECTS_GROUP = "Effects";
+
+    // Opens the SDL_mixer device (SDL_AUDIODRIVER picks the driver); falls back to silence when it
+    // cannot be opened, with one log line.
+    explicit AudioSystem(const AudioConfiguration& configuration = {});
+    // Runs on the given backend (a SilentAudioBackend for headless runs); falls back to silence when
+    // it cannot be opened.
+    explicit AudioSystem(std::unique_ptr<IAudioBackend> backend,
+                         const AudioConfiguration& configuration = {});
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    bool IsSilent() const;
+    std::string BackendName() const;
+    AudioConfiguration GetConfiguration() const;
+    // Closes the device and opens it again with the settings. Every voice stops; clips stay valid.
+    // False when the settings are invalid (nothing changes) or the device did not reopen (silence).
+    bool Reset(const AudioConfiguration& configuration);
+
+    AudioMixer& Mixer() { return _mixer; }
+    const AudioMixer& Mixer() const { return _mixer; }
+
+    // 0 (with a warning) when there is no clip, no free voice or the device refuses the clip.
+    VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings = {});
+    void Pause(VoiceId voice);
+    void Resume(VoiceId voice);
+    void Stop(VoiceId voice);
+    void StopAll();
+    void SetVolume(VoiceId voice, float volume);
+
+    // Playing and not paused. A voice that ended stays "playing" until the next Update.
+    bool IsPlaying(VoiceId voice) const;
+    bool IsPaused(VoiceId voice) const;
+    // The gain the device applies to the voice now (0 when it is not playing).
+    float OutputGain(VoiceId voice) const;
+
+    void Update(float unscaledDeltaSeconds);
+
+  private:
+    struct Voice {
+        VoiceId id = 0;
+        std::shared_ptr<const AudioClip> clip;
+        std::string group;
+        float volume = 1.0f;
+        bool paused = false;
+    };
+
+    void Open(std::unique_ptr<IAudioBackend> backend, const AudioConfiguration& configuration);
+    void CollectFinished();
+    void ApplyVolume(int channel);
+    void ApplyAllVolumes();
+    int ChannelOf(VoiceId voice) const;
+    void Release(int channel);
+
+    AudioMixer _mixer;
+    std::unique_ptr<IAudioBackend> _backend;
+    std::vector<Voice> _voices;  // index = channel
+    VoiceId _lastId = 0;
+};
+
+}  // namespace Korvel::Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Korvel::Engine {
+
+class AudioClip;
+
+// The game's sound effects by name ("tap", "merge", "merge_fail", "victory", "popup_show",
+// "popup_close", "star"), each synthesised on first request and then shared.
+class SoundLibrary {
+  public:
+    static const std::vector<std::string>& Names();
+
+    // Null, with a warning, for an unknown name.
+    std::shared_ptr<const AudioClip> Get(std::string_view name);
+
+  private:
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clips;
+};
+
+}  // namespace Korvel::Engine
