@@ -83,12 +83,13 @@ TEST_F(SettingsStoreTest, ValuesAndKeysSurviveAReopenExactly) {
         for (const auto& entry : entries) {
             SCOPED_TRACE(entry.key);
             ASSERT_TRUE(store.HasKey(entry.key));
-            if (const auto* integer = std::get_if<std::int32_t>(&entry.value))
+            if (const auto* integer = std::get_if<std::int32_t>(&entry.value)) {
                 EXPECT_EQ(*integer, store.GetInt(entry.key));
-            if (const auto* real = std::get_if<float>(&entry.value))
+            } else if (const auto* real = std::get_if<float>(&entry.value)) {
                 EXPECT_EQ(*real, store.GetFloat(entry.key));
-            if (const auto* text = std::get_if<std::string>(&entry.value))
-                EXPECT_EQ(*text, store.GetString(entry.key));
+            } else {
+                EXPECT_EQ(std::get<std::string>(entry.value), store.GetString(entry.key));
+            }
         }
     };
     {
@@ -257,8 +258,9 @@ TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideKeptAndReplacedByAFreshStore
         EXPECT_TRUE(capture.Contains(LogLevel::Error, _file.string() + " is unreadable"));
         EXPECT_TRUE(capture.Contains(LogLevel::Error, "moved to " + MovedAside().string()));
         ASSERT_TRUE(std::filesystem::exists(MovedAside()));
-        if (wasFile)
+        if (wasFile) {
             EXPECT_TRUE(original == ReadBytes(MovedAside())) << "the moved file differs";
+        }
 
         capture.Clear();
         SettingsStore reopened(_file);
