@@ -1,8 +1,8 @@
 #include "engine/platform/Clock.h"
 
-#include <atomic>
-
 #include "engine/platform/SystemClock.h"
+
+#include <atomic>
 
 namespace Korvel::Engine {
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/log/Log.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Korvel::Engine {
 

@@ -54,12 +54,16 @@ class Resources {
         AssetReport report(std::string(name) + EXTENSION);
         std::shared_ptr<const T> asset;
         if (std::optional<nlohmann::json> json = Read(name, report)) {
-            JsonReader root(*json, report);
-            if constexpr (std::is_same_v<decltype(T::FromJson(root)), std::unique_ptr<T>>)
-                asset = T::FromJson(root);
-            else
-                asset = std::make_shared<const T>(T::FromJson(root));
-        }  // the root reader reports unknown members here
+            {
+                JsonReader root(*json, report);
+                if constexpr (std::is_same_v<decltype(T::FromJson(root)), std::unique_ptr<T>>)
+                    asset = T::FromJson(root);
+                else
+                    asset = std::make_shared<const T>(T::FromJson(root));
+            }  // the root reader reports unknown members here
+            if (asset == nullptr && !report.HasErrors())
+                report.Error({}, "the file holds no asset");
+        }
         report.WriteToLog();
         if (report.HasErrors() || asset == nullptr)
             return nullptr;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/settings/SettingsStore.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "engine/settings/SettingsStore.h"
 
 namespace Korvel::Engine {
 

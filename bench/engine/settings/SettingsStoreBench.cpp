@@ -1,10 +1,10 @@
 #include "engine/settings/SettingsStore.h"
 
+#include "engine/platform/TemporaryFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
-
-#include "engine/platform/TemporaryFolder.h"
 
 namespace Korvel::Engine {
 namespace {

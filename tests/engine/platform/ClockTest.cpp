@@ -1,10 +1,10 @@
 #include "engine/platform/Clock.h"
 
+#include "engine/platform/FakeClock.h"
+
 #include <gtest/gtest.h>
 
 #include <ctime>
-
-#include "engine/platform/FakeClock.h"
 
 namespace Korvel::Engine {
 namespace {

@@ -1,5 +1,8 @@
 #include "engine/platform/DataFolder.h"
 
+#include "engine/log/LogCapture.h"
+#include "engine/platform/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,9 +10,6 @@
 #include <map>
 #include <optional>
 #include <string>
-
-#include "engine/log/LogCapture.h"
-#include "engine/platform/TemporaryFolder.h"
 
 namespace Korvel::Engine {
 namespace {

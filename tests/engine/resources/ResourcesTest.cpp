@@ -1,15 +1,15 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/log/LogCapture.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/resources/TypeRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/log/LogCapture.h"
-#include "engine/platform/TemporaryFolder.h"
-#include "engine/resources/TypeRegistry.h"
 
 namespace Korvel::Engine {
 namespace {
@@ -152,6 +152,10 @@ TEST_F(ResourcesTest, PolymorphicAssetLoadsThroughItsRegistry) {
     EXPECT_EQ(nullptr, Resources::Load<Feature>("features/Unknown"));
     EXPECT_TRUE(
         capture.Contains(LogLevel::Error, "features/Unknown.json: type: unknown type \"MagnetFeature\""));
+
+    Write("features/Empty", "null");
+    EXPECT_EQ(nullptr, Resources::Load<Feature>("features/Empty"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "features/Empty.json: the file holds no asset"));
 }
 
 TEST_F(ResourcesTest, MissingAssetGivesNothingWithAWarning) {

@@ -1,5 +1,10 @@
 #include "engine/settings/SettingsStore.h"
 
+#include "engine/log/LogCapture.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FakeClock.h"
+#include "engine/platform/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -8,15 +13,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <variant>
 #include <vector>
-
-#include "engine/log/LogCapture.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/FakeClock.h"
-#include "engine/platform/TemporaryFolder.h"
 
 namespace Korvel::Engine {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/settings/StoredSettings.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/log/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Engine {
 namespace {
