@@ -1,0 +1,196 @@
+#include "engine/resources/Resources.h"
+
+#include "engine/log/Log.h"
+#include "engine/text/Format.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace Korvel::Engine {
+namespace {
+
+struct State {
+    std::mutex mutex;
+    std::filesystem::path folder;  // set or found
+    bool found = false;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+bool IsFolder(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+std::filesystem::path ExecutableFolder() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr)
+        return {};
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
+// A name as it can be shown in a log line: control bytes escaped.
+std::string Printable(std::string_view name) {
+    std::string text;
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(c));
+            text += escaped;
+        } else
+            text += c;
+    }
+    return text;
+}
+
+std::string_view RefusalReason(std::string_view name) {
+    if (name.empty())
+        return "empty name";
+    if (name.find('\0') != std::string_view::npos)
+        return "NUL byte in the name";
+    if (name.find('\\') != std::string_view::npos)
+        return "backslash in the name";
+    if (name.front() == '/')
+        return "absolute path";
+    for (std::size_t start = 0; start <= name.size();) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string_view::npos)
+            end = name.size();
+        if (name.substr(start, end - start) == "..")
+            return "\"..\" in the name";
+        start = end + 1;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::filesystem::path Resources::FindFolder(std::string_view environmentValue,
+                                            const std::filesystem::path& executableFolder) {
+    if (!environmentValue.empty())
+        return std::filesystem::path(environmentValue);
+    if (!executableFolder.empty()) {
+        if (IsFolder(executableFolder / "assets"))
+            return executableFolder / "assets";
+        std::filesystem::path installed =
+            (executableFolder / ".." / "share" / "korvel-pairs" / "assets").lexically_normal();
+        if (IsFolder(installed))
+            return installed;
+    }
+    return std::filesystem::path(KORVEL_SOURCE_ASSETS_DIR);
+}
+
+std::filesystem::path Resources::FindFolder() {
+    const char* variable = std::getenv(ENVIRONMENT_VARIABLE);
+    return FindFolder(variable != nullptr ? variable : "", ExecutableFolder());
+}
+
+std::filesystem::path Resources::Folder() {
+    auto& state = Current();
+    std::lock_guard lock(state.mutex);
+    if (!state.found) {
+        state.folder = FindFolder();
+        state.found = true;
+    }
+    return state.folder;
+}
+
+void Resources::SetFolder(std::filesystem::path folder) {
+    auto& state = Current();
+    std::lock_guard lock(state.mutex);
+    state.folder = std::move(folder);
+    state.found = !state.folder.empty();
+    state.cache.clear();
+}
+
+std::optional<std::filesystem::path> Resources::FileOf(std::string_view name) {
+    std::string_view refusal = RefusalReason(name);
+    if (!refusal.empty()) {
+        Log::Error(
+            Format("<b>[Resources]</b> Refused the asset name \"{0}\": {1}", Printable(name), refusal));
+        return std::nullopt;
+    }
+    std::filesystem::path file = Folder() / std::filesystem::path(name);
+    file += EXTENSION;
+    return file;
+}
+
+std::optional<nlohmann::json> Resources::ParseFile(const std::filesystem::path& file, AssetReport& report) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        report.Error({}, "cannot read " + file.string());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    try {
+        return nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& error) {
+        // what() is "[json.exception.parse_error.101] parse error at line 3, column 7: ..."
+        std::string message = error.what();
+        std::size_t start = message.find("] ");
+        report.Error({},
+                     "malformed JSON: " + (start == std::string::npos ? message : message.substr(start + 2)));
+        return std::nullopt;
+    }
+}
+
+std::optional<nlohmann::json> Resources::Read(std::string_view name, AssetReport& report) {
+    std::optional<std::filesystem::path> file = FileOf(name);
+    if (!file)
+        return std::nullopt;
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(*file, ignored)) {
+        report.Warning({}, "no such asset in " + Folder().string());
+        return std::nullopt;
+    }
+    return ParseFile(*file, report);
+}
+
+std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view name) {
+    if (auto cached = Cached(typeid(nlohmann::json), name))
+        return std::static_pointer_cast<const nlohmann::json>(cached);
+    AssetReport report(std::string(name) + EXTENSION);
+    std::optional<nlohmann::json> json = Read(name, report);
+    report.WriteToLog();
+    if (!json)
+        return nullptr;
+    auto asset = std::make_shared<const nlohmann::json>(std::move(*json));
+    Store(typeid(nlohmann::json), name, asset);
+    return asset;
+}
+
+void Resources::ClearCache() {
+    auto& state = Current();
+    std::lock_guard lock(state.mutex);
+    state.cache.clear();
+}
+
+std::shared_ptr<const void> Resources::Cached(std::type_index type, std::string_view name) {
+    auto& state = Current();
+    std::lock_guard lock(state.mutex);
+    auto found = state.cache.find({type, std::string(name)});
+    return found == state.cache.end() ? nullptr : found->second;
+}
+
+void Resources::Store(std::type_index type, std::string_view name, std::shared_ptr<const void> asset) {
+    auto& state = Current();
+    std::lock_guard lock(state.mutex);
+    state.cache.insert_or_assign({type, std::string(name)}, std::move(asset));
+}
+
+}  // namespace Korvel::Engine
