@@ -7,11 +7,17 @@
 #include "engine/jni/AndroidContext.h"
 #include "engine/jni/JavaVm.h"
 
-// The JVM uses SIGSEGV internally (implicit null checks, safepoint polls); the address sanitizer must
-// leave that signal to it.
+// Sanitizer defaults compiled into the JNI test executables, so that they hold however the tests are
+// started. The JVM uses SIGSEGV internally (implicit null checks, safepoint polls): the address sanitizer
+// must leave that signal to it. The JVM keeps its own allocations where the leak checker cannot see
+// them, so leaks allocated by the JVM's allocator (and by zlib, which it reads jars with) are not ours
+// to report; our own still are.
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __asan_default_options() {
     return "handle_segv=0:allow_user_segv_handler=1";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:os::malloc\nleak:os::strdup\nleak:libz.so\n";
 }
 #endif
 
