@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <exception>
 #include <mutex>
 #include <stdexcept>
 
@@ -21,7 +22,7 @@ namespace {
 std::mutex _queueMutex;
 MainThreadQueue* _queue = nullptr;
 
-void JNICALL SendMessage(JNIEnv* env, jclass, jstring objectName, jstring method, jstring argument) {
+void Post(JNIEnv* env, jstring objectName, jstring method, jstring argument) {
     std::string object = JniString::ToUtf8(env, objectName);
     std::string name = JniString::ToUtf8(env, method);
     std::lock_guard lock(_queueMutex);
@@ -31,6 +32,15 @@ void JNICALL SendMessage(JNIEnv* env, jclass, jstring objectName, jstring method
         return;
     }
     _queue->Post(std::move(object), std::move(name), JniString::ToUtf8(env, argument));
+}
+
+void JNICALL SendMessage(JNIEnv* env, jclass, jstring objectName, jstring method, jstring argument) {
+    // A C++ exception must not unwind through the JVM's frames.
+    try {
+        Post(env, objectName, method, argument);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("<b>[JavaMessageBridge]</b> Message lost: ") + error.what());
+    }
 }
 
 }  // namespace
