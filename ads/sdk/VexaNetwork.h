@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ class VexaBase;
 class VexaManager;
 
 // The ads SDK as the game sees it: one per run. Turns game calls into bridge calls and the SDK's
-// messages (through VexaManager) into the game's events. Main thread only.
+// messages (through VexaManager) into the game's events. The bridge and the manager must outlive it.
+// Main thread only.
 class VexaNetwork final : public IConsentProvider {
   public:
     static constexpr std::string_view SDK_VERSION = "1.3.1";

@@ -60,15 +60,16 @@ TEST(MainThreadQueue, KeepsEachSendersOrderUnderConcurrentPosts) {
             }
         });
     }
-    // Draining while they post: every message arrives exactly once, wherever the cut falls.
+    // Draining while they post: every message arrives exactly once, wherever the cuts fall.
     std::size_t delivered = 0;
-    while (delivered < SENDERS * MESSAGES) {
+    for (int frame = 0; frame < 200; ++frame) {
         delivered += queue.Drain();
     }
     for (auto& sender : senders) {
         sender.join();
     }
-    EXPECT_EQ(0u, queue.Drain());
+    delivered += queue.Drain();
+    EXPECT_EQ(static_cast<std::size_t>(SENDERS * MESSAGES), delivered);
     ASSERT_EQ(static_cast<std::size_t>(SENDERS), bySender.size());
     for (const auto& [sender, indices] : bySender) {
         ASSERT_EQ(static_cast<std::size_t>(MESSAGES), indices.size()) << sender;
