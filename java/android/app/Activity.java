@@ -1,0 +1,6 @@
+package android.app;
+
+import android.content.Context;
+
+/** Desktop stand-in of the Android activity. */
+public class Activity extends Context {}
