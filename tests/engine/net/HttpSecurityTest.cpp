@@ -68,13 +68,16 @@ TEST(HttpSecurity, OnlyHttpAndHttpsAreSpokenRedirectsIncluded) {
     const std::string fileUrl = "file://" + secret.string();
 
     Tools::Standin::StandinServer server;
-    Tools::Standin::StandinRoute redirect;
-    redirect.method = "GET";
-    redirect.path = "/redirect";
-    redirect.status = 302;
-    redirect.headers.push_back({"Location", fileUrl});
-    server.SetRoute(redirect);
     server.Start();
+    const std::string ftpUrl = "ftp://127.0.0.1:" + std::to_string(server.Port()) + "/";
+    for (const auto& [path, target] : {std::pair{"/to-file", fileUrl}, std::pair{"/to-ftp", ftpUrl}}) {
+        Tools::Standin::StandinRoute redirect;
+        redirect.method = "GET";
+        redirect.path = path;
+        redirect.status = 302;
+        redirect.headers.push_back({"Location", target});
+        server.SetRoute(redirect);
+    }
 
     const struct {
         const char* name;
@@ -82,16 +85,20 @@ TEST(HttpSecurity, OnlyHttpAndHttpsAreSpokenRedirectsIncluded) {
         std::size_t requestsReceived;
     } cases[] = {
         {"file address", fileUrl, 0},
-        {"ftp address", "ftp://127.0.0.1:" + std::to_string(server.Port()) + "/", 0},
-        {"redirect to a file", server.Url("/redirect"), 1},
+        {"ftp address", ftpUrl, 0},
+        {"redirect to a file", server.Url("/to-file"), 1},
+        {"redirect to ftp", server.Url("/to-ftp"), 1},
     };
     HttpClient client;
     for (const auto& c : cases) {
         server.ClearRequests();
-        HttpResponse response = Exchange(client, HttpRequest::Get(c.url));
+        auto request = HttpRequest::Get(c.url);
+        request.timeout = std::chrono::seconds(5);
+        HttpResponse response = Exchange(client, request);
         EXPECT_TRUE(response.isNetworkError) << c.name;
         EXPECT_FALSE(response.IsSuccess()) << c.name;
         EXPECT_EQ(std::string::npos, response.body.find("secret-content")) << c.name;
+        EXPECT_FALSE(response.isTimeout) << c.name << ": refused at once, not tried";
         EXPECT_NE(std::string::npos, response.error.find("rotocol")) << c.name << ": " << response.error;
         EXPECT_EQ(c.requestsReceived, server.Requests().size()) << c.name;
     }
