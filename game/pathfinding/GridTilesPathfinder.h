@@ -18,10 +18,10 @@ namespace Korvel::Game::Pathfinding {
 // direction the turn cells are tried nearest to the start first, and a turn cell's one-turn and two-turn
 // continuations before the next turn cell.
 //
-// Each direction is decided from runs of free cells read a word at a time instead of walking every side
-// line: for a first segment along the start's row, a turn cell t leads to the end exactly when the cells
-// of t's column between the two rows are free and t lies in the free run of the end's row around the end.
-// The first such t in walk order gives the path the walks would find.
+// Each direction is decided from the runs of free cells the occupancy keeps, instead of walking every
+// side line: for a first segment along the start's row, a turn cell t leads to the end exactly when the
+// cells of t's column between the two rows are free and t lies in the free run of the end's row around
+// the end. The first such t in walk order gives the path the walks would find.
 //
 // Not re-entrant; main thread only.
 class GridTilesPathfinder final : public IPathfinder {
@@ -39,14 +39,6 @@ class GridTilesPathfinder final : public IPathfinder {
     const PathNode* GetNode(Engine::Vector2Int position) const;
 
   private:
-    // Positions relative to the extended area's corner, and the free runs beside each end, indexed by
-    // direction: right, down, left, up (each a quarter turn clockwise from the one before).
-    struct Ends {
-        Engine::Vector2Int start;
-        Engine::Vector2Int end;
-        std::array<std::int32_t, 4> startRuns;
-        std::array<std::int32_t, 4> endRuns;
-    };
     // The cells where the path starts, turns and ends.
     struct Route {
         std::array<Engine::Vector2Int, 4> corners;
@@ -54,12 +46,11 @@ class GridTilesPathfinder final : public IPathfinder {
     };
 
     void BuildNodes();
-    std::array<std::int32_t, 4> RunsBeside(Engine::Vector2Int local) const;
-    bool TryDirection(const Ends& ends, int direction, Route& route) const;
+    bool TryDirection(Engine::Vector2Int start, Engine::Vector2Int end, int direction, Route& route) const;
     std::vector<const IPathNode*> Assemble(const Route& route);
-    PathNode& NodeAt(Engine::Vector2Int local) {
-        return _pathNodes[static_cast<std::size_t>(local.y) * static_cast<std::size_t>(_size.x) +
-                          static_cast<std::size_t>(local.x)];
+    PathNode& NodeAt(Engine::Vector2Int position) {
+        return _pathNodes[static_cast<std::size_t>(position.y + _margin) * static_cast<std::size_t>(_size.x) +
+                          static_cast<std::size_t>(position.x + _margin)];
     }
 
     const Grid::CellOccupancy& _cells;

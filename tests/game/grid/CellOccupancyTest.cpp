@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/grid/BitLines.h"
-
 namespace Korvel::Game::Grid {
 namespace {
 
@@ -22,13 +20,14 @@ TEST(CellOccupancy, MarginCellsAreFreeAndGridCellsFollowTheirTiles) {
                             Vector2Int{9, 9}, Vector2Int{-5, 1}})
         EXPECT_TRUE(cells.IsFree(free)) << free.x << "," << free.y;
     EXPECT_FALSE(cells.IsFree({0, 0}));
-    // Both views agree: row y + margin bit x + margin, column x + margin bit y + margin.
-    EXPECT_FALSE(cells.Rows().Test(2, 3));
-    EXPECT_FALSE(cells.Columns().Test(3, 2));
-    EXPECT_TRUE(cells.Rows().Test(0, 0));
+    // Row 0 is "#..": from (1, 0) two free cells to the right (the margin counts), two down, none to the
+    // left.
+    EXPECT_EQ((CellOccupancy::Runs{2, 2, 0, 1}), cells.RunsBeside({1, 0}));
+    // The margin corner sees the whole top margin row to its right and the left margin column below.
+    EXPECT_EQ((CellOccupancy::Runs{4, 3, 0, 0}), cells.RunsBeside({-1, -1}));
     cells.SetFree({0, 0}, true);
     EXPECT_TRUE(cells.IsFree({0, 0}));
-    EXPECT_TRUE(cells.Columns().Test(1, 1));
+    EXPECT_EQ((CellOccupancy::Runs{2, 2, 2, 1}), cells.RunsBeside({1, 0}));
 }
 
 TEST(CellOccupancy, RejectsCellsOutsideTheGridAndBadSizes) {
@@ -37,36 +36,33 @@ TEST(CellOccupancy, RejectsCellsOutsideTheGridAndBadSizes) {
     EXPECT_THROW(cells.SetFree({3, 1}, false), std::out_of_range);
     EXPECT_THROW(CellOccupancy({3, 2}, -1), std::invalid_argument);
     EXPECT_THROW(CellOccupancy({-1, 2}, 0), std::invalid_argument);
-    EXPECT_THROW(CellOccupancy({3, CellOccupancy::MAX_EXTENDED_SIDE}, 1), std::invalid_argument);
+    EXPECT_THROW(CellOccupancy({3, CellOccupancy::MAX_EXTENDED_SIDE - 1}, 1), std::invalid_argument);
+    EXPECT_NO_THROW(CellOccupancy({3, CellOccupancy::MAX_EXTENDED_SIDE - 2}, 1));
 }
 
-// Runs and ranges within one word and across word boundaries, against a cell-by-cell count.
-TEST(BitLines, RunsAndRangesMatchACellByCellCount) {
+// After every change, every run of every cell against a cell-by-cell count.
+TEST(CellOccupancy, RunsFollowEveryChange) {
     std::mt19937 random(3);
-    for (int length : {1, 2, 63, 64, 65, 130, 200}) {
-        BitLines lines(2, length);
-        std::vector<bool> bits(static_cast<std::size_t>(length));
-        std::bernoulli_distribution set(0.9);
-        for (int i = 0; i < length; ++i) {
-            bits[static_cast<std::size_t>(i)] = set(random);
-            lines.Set(1, i, bits[static_cast<std::size_t>(i)]);
-        }
-        const auto bit = [&](int i) { return bits[static_cast<std::size_t>(i)]; };
-        for (int at = 0; at < length; ++at) {
-            for (int step : {1, -1}) {
-                int expected = 0;
-                for (int i = at + step; i >= 0 && i < length && bit(i); i += step)
-                    ++expected;
-                ASSERT_EQ(expected, lines.RunBeside(1, at, step)) << length << " " << at << " " << step;
-            }
-            for (int high = at + 1; high < length; ++high) {
-                bool expected = true;
-                for (int i = at + 1; i < high; ++i)
-                    expected = expected && bit(i);
-                ASSERT_EQ(expected, lines.AllSetBetween(1, at, high)) << length << " " << at << " " << high;
+    const Vector2Int size{7, 5};
+    const int margin = 2;
+    CellOccupancy cells(size, margin);
+    std::uniform_int_distribution<int> x(0, size.x - 1), y(0, size.y - 1);
+    std::bernoulli_distribution free(0.3);
+    const Vector2Int steps[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (int change = 0; change < 200; ++change) {
+        cells.SetFree({x(random), y(random)}, free(random));
+        for (int cy = -margin; cy < size.y + margin; ++cy) {
+            for (int cx = -margin; cx < size.x + margin; ++cx) {
+                for (int direction = 0; direction < 4; ++direction) {
+                    int expected = 0;
+                    for (Vector2Int p = Vector2Int{cx, cy} + steps[direction];
+                         cells.IsInExtendedArea(p) && cells.IsFree(p); p += steps[direction])
+                        ++expected;
+                    ASSERT_EQ(expected, cells.RunsBeside({cx, cy})[static_cast<std::size_t>(direction)])
+                        << cx << "," << cy << " direction " << direction;
+                }
             }
         }
-        EXPECT_EQ(0, lines.RunBeside(0, 0, 1));
     }
 }
 
