@@ -14,7 +14,6 @@ public:
 
     bool IsNetworkReachable() const { return _isNetworkReachable; }
 
-protected:
     nlohmann::ordered_json Members() const override { return {{"_isNetworkReachable", _isNetworkReachable}}; }
 
 private:

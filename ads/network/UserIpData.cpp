@@ -1,5 +1,6 @@
 #include "ads/network/UserIpData.h"
 
+#include "ads/network/AnswerReader.h"
 #include "ads/network/NetworkServices.h"
 #include "ads/network/RequestLimits.h"
 #include "ads/network/ServiceAddresses.h"
@@ -11,54 +12,35 @@
 
 #include <memory>
 #include <optional>
-#include <type_traits>
 
 namespace Korvel::Ads {
-namespace {
-
-template <class T>
-bool ReadMember(const nlohmann::json& record, const char* name, T& value, std::string& problem) {
-    const auto member = record.find(name);
-    if (member == record.end() || member->is_null()) {
-        return true;
-    }
-    if constexpr (std::is_same_v<T, std::string>) {
-        if (!member->is_string()) {
-            problem = std::string("\"") + name + "\" is not a text";
-            return false;
-        }
-    } else if (!member->is_number()) {
-        problem = std::string("\"") + name + "\" is not a number";
-        return false;
-    }
-    value = member->get<T>();
-    return true;
-}
-
-}  // namespace
-
 bool UserIpData::Data::Read(const std::string& text, Data& data, std::string& problem) {
-    const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
-    if (record.is_discarded() || !record.is_object()) {
-        problem = "not a JSON object";
+    const std::optional<nlohmann::json> record = AnswerReader::ParseObject(text, problem);
+    if (!record) {
         return false;
     }
     Data read;
-    const bool complete =
-        ReadMember(record, "status", read.status, problem) &&
-        ReadMember(record, "country", read.country, problem) &&
-        ReadMember(record, "countryCode", read.countryCode, problem) &&
-        ReadMember(record, "region", read.region, problem) &&
-        ReadMember(record, "regionName", read.regionName, problem) &&
-        ReadMember(record, "city", read.city, problem) && ReadMember(record, "zip", read.zip, problem) &&
-        ReadMember(record, "lat", read.lat, problem) && ReadMember(record, "lon", read.lon, problem) &&
-        ReadMember(record, "timezone", read.timezone, problem) &&
-        ReadMember(record, "isp", read.isp, problem) && ReadMember(record, "org", read.org, problem) &&
-        ReadMember(record, "as", read.as, problem) && ReadMember(record, "query", read.query, problem);
-    if (complete) {
-        data = std::move(read);
+    AnswerReader reader(*record);
+    reader.Read("status", read.status);
+    reader.Read("country", read.country);
+    reader.Read("countryCode", read.countryCode);
+    reader.Read("region", read.region);
+    reader.Read("regionName", read.regionName);
+    reader.Read("city", read.city);
+    reader.Read("zip", read.zip);
+    reader.Read("lat", read.lat);
+    reader.Read("lon", read.lon);
+    reader.Read("timezone", read.timezone);
+    reader.Read("isp", read.isp);
+    reader.Read("org", read.org);
+    reader.Read("as", read.as);
+    reader.Read("query", read.query);
+    if (!reader.Ok()) {
+        problem = reader.Problem();
+        return false;
     }
-    return complete;
+    data = std::move(read);
+    return true;
 }
 
 UserIpData::UserIpData() : UserIpData(ServiceAddresses::Current().ipGeolocation) {}

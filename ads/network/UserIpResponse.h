@@ -21,7 +21,6 @@ public:
     // The first dotted quad of the page's text, else NO_ADDRESS; any page is an answer.
     static std::optional<UserIpResponse> FromAnswer(const std::string& body, std::string& problem);
 
-protected:
     nlohmann::ordered_json Members() const override { return {{"_userIp", _userIp}}; }
 
 private:
