@@ -9,7 +9,8 @@ namespace Korvel::Ads {
 
 // The ads SDK's bridge and message receiver that the ad manager's wrapper talks through: the desktop
 // simulator or the editor bridge on desktop builds (chosen with --ads=simulator|editor), the Android
-// bridge on Android. The app installs them and keeps them alive; until it does, an editor bridge is used.
+// bridge on Android. The app installs them and keeps them alive until the frame loop is gone (the
+// manager's wrapper uses them to the end); until it does, an editor bridge is used.
 class AdsSdk {
 public:
     static void Install(VexaSdk::VexaBase& bridge, VexaSdk::VexaManager& manager);
