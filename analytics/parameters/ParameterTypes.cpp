@@ -2,6 +2,7 @@
 
 #include "analytics/parameters/DurationParameter.h"
 #include "analytics/parameters/ManualParameter.h"
+#include "analytics/parameters/NoInternetParameter.h"
 #include "analytics/parameters/PrefsParameter.h"
 #include "analytics/parameters/ScreenResolutionParameter.h"
 #include "analytics/parameters/SessionIdParameter.h"
@@ -18,6 +19,7 @@ const Engine::TypeRegistry<Parameter>& ParameterTypes::Registry() {
         types.Register<Parameter>("Parameter");
         types.Register<DurationParameter>("DurationParameter");
         types.Register<ManualParameter>("ManualParameter");
+        types.Register<NoInternetParameter>("NoInternetParameter");
         types.Register<PrefsParameter>("PrefsParameter");
         types.Register<ScreenResolutionParameter>("ScreenResolutionParameter");
         types.Register<SessionIdParameter>("SessionIdParameter");

@@ -6,6 +6,7 @@
 
 #include "analytics/parameters/DurationParameter.h"
 #include "analytics/parameters/ManualParameter.h"
+#include "analytics/parameters/NoInternetParameter.h"
 #include "analytics/parameters/ParameterTypes.h"
 #include "analytics/parameters/SessionIdParameter.h"
 #include "analytics/parameters/TileSetParameter.h"
@@ -13,6 +14,7 @@
 #include "analytics/sdk/EngineAnalytics.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/log/LogCapture.h"
+#include "engine/net/IReachability.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FakeClock.h"
 #include "engine/platform/TemporaryFolder.h"
@@ -170,6 +172,29 @@ TEST(UniqueDeviceIdParameter, TheInstalledFactsIdOrEmpty) {
     UniqueDeviceIdParameter::SetDeviceFacts(&facts);
     EXPECT_EQ(facts.UniqueDeviceId(), parameter.Value());
     UniqueDeviceIdParameter::SetDeviceFacts(nullptr);
+}
+
+// The platform's answer at the edge: whether any network is up.
+class FixedReachability final : public Engine::IReachability {
+public:
+    explicit FixedReachability(bool reachable) : _reachable(reachable) {}
+    bool IsNetworkReachable() const override { return _reachable; }
+
+private:
+    bool _reachable;
+};
+
+TEST(NoInternetParameter, TrueOnlyWithoutAnyNetwork) {
+    FixedReachability offline(false);
+    FixedReachability mobileOrLocal(true);
+    std::unique_ptr<Parameter> parameter = Make(R"({"type": "NoInternetParameter", "key": "no_internet"})");
+
+    NoInternetParameter::SetReachability(&offline);
+    EXPECT_EQ("True", parameter->Value());
+    NoInternetParameter::SetReachability(&mobileOrLocal);
+    EXPECT_EQ("False", parameter->Value());
+    NoInternetParameter::SetReachability(nullptr);
+    EXPECT_TRUE(parameter->Value() == "True" || parameter->Value() == "False");
 }
 
 TEST(Parameter, BaseAndManualValuesAndTheDebugLine) {
