@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routines/WaitCondition.h"
+
 namespace Korvel::Analytics {
 
 // The analytics SDK's start-up and its readiness flag. The flag is written once, from the SDK's worker
@@ -11,6 +13,8 @@ public:
     static void InitializeFirebaseApp();
     // True once the SDK reported that it is ready; never goes back.
     static bool IsInitialized();
+    // For routines: over on the first frame on which the SDK is ready; never, when its start-up failed.
+    static Engine::WaitCondition WaitInit() { return Engine::WaitCondition(IsInitialized); }
 
     // Forgets the readiness; for tests that start the SDK more than once in one process.
     static void Reset();
