@@ -1,6 +1,9 @@
 #include "analytics/parameters/UserIpParameter.h"
 
+#include <memory>
+
 #include "engine/log/Log.h"
+#include "engine/routines/WaitCondition.h"
 
 namespace Korvel::Analytics {
 namespace {
@@ -58,6 +61,13 @@ void UserIpParameter::GetIp(std::function<void()> done) {
             done();
         }
     });
+}
+
+Engine::Routine UserIpParameter::GetIpRoutine() {
+    auto finished = std::make_shared<bool>(false);
+    GetIp([finished] { *finished = true; });
+    auto ended = Engine::Until([finished] { return *finished; });
+    co_await ended;
 }
 
 void UserIpParameter::Initialize() {

@@ -6,6 +6,7 @@
 
 #include "analytics/parameters/IUserIpLookup.h"
 #include "analytics/parameters/Parameter.h"
+#include "engine/routines/Routine.h"
 
 namespace Korvel::Analytics {
 
@@ -30,6 +31,8 @@ public:
     // runs after that line: at once when the address is known or no lookup is installed, else when
     // this lookup ends.
     static void GetIp(std::function<void()> done = {});
+    // GetIp as a routine that ends with the lookup, for start-up code that waits for the address.
+    static Engine::Routine GetIpRoutine();
     // Start-up hook, just before the first scene.
     static void Initialize();
 

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/log/LogCapture.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/loop/Runtime.h"
+#include "engine/objects/GameObject.h"
 
 namespace Korvel::Analytics {
 namespace {
@@ -96,6 +99,32 @@ TEST_F(UserIpParameterTest, DoneRunsWhenTheLookupEndsOrAtOnceWhenNothingIsToBeDo
     UserIpParameter::SetLookup(nullptr);  // an editing tool: nothing looks anything up
     UserIpParameter::GetIp([&done] { ++done; });
     EXPECT_EQ(3, done);
+}
+
+// Start-up code that waits for the address.
+class WaitsForTheAddress final : public Engine::Component {
+public:
+    bool done = false;
+    Engine::Routine Run() {
+        co_await UserIpParameter::GetIpRoutine();
+        done = true;
+    }
+
+protected:
+    void Start() override { (void)StartRoutine(Run()); }
+};
+
+TEST_F(UserIpParameterTest, TheRoutineEndsWhenTheLookupEnds) {
+    Engine::Runtime runtime;
+    Engine::HeadlessDriver driver(runtime);
+    auto& waiter = Engine::GameObject::Create("AdsManager").AddComponent<WaitsForTheAddress>();
+    driver.Step(3);
+    EXPECT_FALSE(waiter.done);
+
+    _lookups.Answer(0, "203.0.113.7");
+    driver.Step();
+
+    EXPECT_TRUE(waiter.done);
 }
 
 }  // namespace
