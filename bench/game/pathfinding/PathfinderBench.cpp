@@ -28,12 +28,16 @@ void* operator new(std::size_t size) {
         return memory;
     throw std::bad_alloc();
 }
+// GCC sees free() meet memory from operator new and warns, not knowing that this new is malloc().
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
