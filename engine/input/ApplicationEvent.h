@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/math/Vector2Int.h"
+
+namespace Korvel::Engine {
+
+// What the platform tells the application besides input: the frame loop turns these into the
+// pause, focus and quit hooks, and a resize into a new camera aspect and screen size.
+enum class ApplicationEventType { Pause, Resume, FocusGained, FocusLost, QuitRequested, Resized };
+
+struct ApplicationEvent {
+    ApplicationEventType type = ApplicationEventType::Pause;
+    Vector2Int size;  // Resized: the new drawable size in pixels
+
+    bool operator==(const ApplicationEvent&) const = default;
+};
+
+}  // namespace Korvel::Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/ApplicationEvent.h"
+
+union SDL_Event;
+
+namespace Korvel::Engine {
+
+class InputQueue;
+class SdlWindow;
+
+// Drains SDL's event queue once per frame. Mouse buttons (positions scaled to drawable pixels),
+// fingers (as pointers), keys and typed text go into the input queue; minimising and restoring
+// (and Android's background and foreground), focus changes, quit requests and resizes come back as
+// application events, a pause or resume only when the state really changes. Works the same with
+// SDL_VIDEODRIVER=dummy, where tests push synthetic events with SDL_PushEvent.
+class SdlEventPump {
+  public:
+    explicit SdlEventPump(SdlWindow& window);
+
+    std::vector<ApplicationEvent> Pump(InputQueue& input);
+    bool IsPaused() const { return _paused; }
+
+  private:
+    void Translate(const SDL_Event& event, InputQueue& input, std::vector<ApplicationEvent>& out);
+    void SetPaused(bool paused, std::vector<ApplicationEvent>& out);
+
+    SdlWindow& _window;
+    bool _paused = false;
+};
+
+}  // namespace Korvel::Engine

@@ -1,0 +1,92 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/Format.h"
+
+#include <SDL2/SDL.h>
+
+namespace Korvel::Engine {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = Format("{0} [{1}]", NO_DISPLAY, SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
+    if (window == nullptr) {
+        error = Format("Cannot open the window: {0}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+    if (settings.vsync)
+        rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+    if (renderer == nullptr) {
+        Log::Warning(
+            Format("<b>[SdlWindow]</b> No accelerated renderer ({0}); drawing in software", SDL_GetError()));
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        error = Format("Cannot create a renderer for the window: {0}", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
+    : _window(window), _sdlRenderer(renderer), _renderer(std::make_unique<Renderer>(*renderer)) {}
+
+SdlWindow::~SdlWindow() {
+    _renderer.reset();
+    SDL_DestroyRenderer(_sdlRenderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vector2Int SdlWindow::Size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return {w, h};
+}
+
+Vector2Int SdlWindow::DrawableSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_sdlRenderer, &w, &h);
+    return {w, h};
+}
+
+float SdlWindow::PixelScaleX() const {
+    const Vector2Int size = Size();
+    return size.x > 0 ? static_cast<float>(DrawableSize().x) / size.x : 1.0f;
+}
+
+float SdlWindow::PixelScaleY() const {
+    const Vector2Int size = Size();
+    return size.y > 0 ? static_cast<float>(DrawableSize().y) / size.y : 1.0f;
+}
+
+float SdlWindow::Dpi() const {
+    float diagonal = 0;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0)
+        return 0;
+    return diagonal;
+}
+
+void SdlWindow::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(_window, title.c_str());
+}
+
+std::uint32_t SdlWindow::Id() const {
+    return SDL_GetWindowID(_window);
+}
+
+}  // namespace Korvel::Engine
