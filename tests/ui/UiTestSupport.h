@@ -1,7 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/device/ILinkLauncher.h"
+#include "engine/device/LinkOpener.h"
 #include "engine/log/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
@@ -42,6 +46,23 @@ public:
 
 private:
     Engine::FakeClock _clock;
+};
+
+// The platform's edge for links: records what would have been started instead of starting a browser.
+class RecordingLauncher final : public Engine::ILinkLauncher {
+public:
+    bool Launch(const std::vector<std::string>& arguments) override {
+        launched.push_back(arguments.back());
+        return true;
+    }
+    std::vector<std::string> launched;
+};
+
+// A link opener whose opened links the test reads.
+struct RecordedLinks {
+    RecordingLauncher launcher;
+    Engine::LinkOpener opener{launcher};
+    const std::vector<std::string>& Opened() const { return launcher.launched; }
 };
 
 }  // namespace Korvel::UI::Testing
