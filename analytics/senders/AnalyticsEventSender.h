@@ -21,8 +21,8 @@ public:
         std::string newEventName = "New event name";
         // Send the current values of additionalSOParameters instead of additionalParameters.
         bool isSendSOParameters = false;
-        std::vector<AdditionalParameter> additionalParameters;
-        std::vector<std::shared_ptr<Parameter>> additionalSOParameters;  // entries may be empty
+        std::vector<AdditionalParameter> additionalParameters{};
+        std::vector<std::shared_ptr<Parameter>> additionalSOParameters{};  // entries may be empty
     };
 
     AnalyticsEventSender() = default;

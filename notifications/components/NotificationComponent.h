@@ -13,10 +13,10 @@ namespace Korvel::Notifications {
 class NotificationComponent : public Engine::Component {
 public:
     struct Settings {
-        std::shared_ptr<const Notification> notification;
-        std::string title;
-        std::string text;
-        std::string intentData;
+        std::shared_ptr<const Notification> notification{};
+        std::string title{};
+        std::string text{};
+        std::string intentData{};
     };
 
     NotificationComponent() = default;
