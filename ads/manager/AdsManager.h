@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ads/lifetime/SingletonBehaviour.h"
 #include "ads/sdk/SdkEvent.h"
 #include "ads/sdk/VexaEvent.h"
+#include "core/lifetime/SingletonBehaviour.h"
 #include "engine/signals/Connection.h"
 #include "engine/signals/Event.h"
 
@@ -23,7 +23,7 @@ namespace Korvel::Ads {
 //
 // Before the SDK wrapper exists (the start-up has not got that far) the ad operations do nothing and
 // answer false.
-class AdsManager final : public SingletonBehaviour<AdsManager> {
+class AdsManager final : public Core::SingletonBehaviour<AdsManager> {
 public:
     static constexpr const char* FULL_NAME = "Korvel.Ads.AdsManager";
     static constexpr const char* SHORT_NAME = "AdsManager";

@@ -38,11 +38,6 @@ using Tools::Standin::StandinRoute;
 class GameRun {
 public:
     explicit GameRun(bool online) {
-        for (auto reset :
-             {&AdsManager::ResetForTests, &AdsTimer::ResetForTests, &ConsentManager::ResetForTests,
-              &ConfigManager::ResetForTests, &DeviceDataManager::ResetForTests}) {
-            reset();
-        }
         loop.reachability.reachable = online;
         ServiceAddresses addresses;
         addresses.config = loop.server.Url(StandinConfig::CONFIG_PATH);

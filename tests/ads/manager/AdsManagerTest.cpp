@@ -40,11 +40,6 @@ using VexaSdk::AdInterstitialReadyState;
 class AdsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AdsManager::ResetForTests();
-        AdsTimer::ResetForTests();
-        ConsentManager::ResetForTests();
-        ConfigManager::ResetForTests();
-        DeviceDataManager::ResetForTests();
         DeviceDataManager::SetSourceFactory([this] { return std::make_unique<DeviceDataEditor>(facts); });
         AdsSdk::Install(bridge, sdkManager);
         NetworkServices::SetReachability(&reachability);
