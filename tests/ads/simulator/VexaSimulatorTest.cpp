@@ -211,6 +211,7 @@ protected:
         NetworkServices::SetReachability(&reachability);
         reachability.reachable = false;
         Engine::StoredSettings::SetInt(ConsentManager::CONSENT_CONFIRMED_KEY, 1);
+        Testing::MakeAnalyticsReady();
     }
     void TearDown() override {
         NetworkServices::SetReachability(nullptr);
