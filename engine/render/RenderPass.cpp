@@ -63,13 +63,15 @@ void RenderPass::Visit(GameObject& object, RenderFrame& frame) {
         const auto* component = dynamic_cast<const Component*>(drawable);
         if (component && !component->Enabled())
             continue;
-        drawable->Draw(frame);
+        drawable->BeginScope(frame);
         drawn.push_back(drawable);
     }
+    for (IDrawable* drawable : drawn)
+        drawable->Draw(frame);
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         Visit(object.Child(i), frame);
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        (*it)->EndDraw(frame);
+        (*it)->EndScope(frame);
 }
 
 }  // namespace Korvel::Engine

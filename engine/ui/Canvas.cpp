@@ -65,12 +65,12 @@ void Canvas::LateUpdate() {
     RefreshLayout();
 }
 
-void Canvas::Draw(RenderFrame& frame) {
+void Canvas::BeginScope(RenderFrame& frame) {
     // A nested canvas keeps the scale its root canvas gave it.
     frame.PushCanvas(_sortingOrder, frame.InCanvas() ? frame.CanvasScale() : ScaleFactor());
 }
 
-void Canvas::EndDraw(RenderFrame& frame) {
+void Canvas::EndScope(RenderFrame& frame) {
     frame.PopCanvas();
 }
 

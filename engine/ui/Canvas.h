@@ -39,8 +39,8 @@ public:
     // The canvas's rectangle transform; null when the object was made with a plain one.
     RectTransform* GetRectTransform() const;
 
-    void Draw(RenderFrame& frame) override;
-    void EndDraw(RenderFrame& frame) override;
+    void BeginScope(RenderFrame& frame) override;
+    void EndScope(RenderFrame& frame) override;
 
 protected:
     void Awake() override;

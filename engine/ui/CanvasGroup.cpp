@@ -27,11 +27,11 @@ bool CanvasGroup::AllowsInteraction(const Engine::GameObject& element) {
     return true;
 }
 
-void CanvasGroup::Draw(RenderFrame& frame) {
+void CanvasGroup::BeginScope(RenderFrame& frame) {
     frame.PushGroup(_alpha, _blocksRaycasts, _ignoreParentGroups);
 }
 
-void CanvasGroup::EndDraw(RenderFrame& frame) {
+void CanvasGroup::EndScope(RenderFrame& frame) {
     frame.PopGroup();
 }
 

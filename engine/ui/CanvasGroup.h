@@ -28,8 +28,8 @@ public:
     // group that is not, or that ignores its parent groups.
     static bool AllowsInteraction(const Engine::GameObject& element);
 
-    void Draw(RenderFrame& frame) override;
-    void EndDraw(RenderFrame& frame) override;
+    void BeginScope(RenderFrame& frame) override;
+    void EndScope(RenderFrame& frame) override;
 
 private:
     float _alpha = 1;
