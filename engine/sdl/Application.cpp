@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/input/ApplicationEvent.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputQueue.h"
@@ -43,6 +44,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     _platformHook = _runtime->AddFrameHook(FramePhase::PlatformEvents, [this] { PumpPlatform(); });
     _dispatcher = std::make_unique<InputDispatcher>(*_runtime, *_input);
     _renderPass = std::make_unique<RenderPass>(*_runtime, *_graphics);
+    _console = std::make_unique<DebugConsole>(*_dispatcher, *_renderPass, *_graphics);
 }
 
 Application::~Application() {
@@ -51,6 +53,7 @@ Application::~Application() {
     if (_opened)
         StoredSettings::Close();
     _pump.reset();
+    _console.reset();
     _renderPass.reset();
     _softwareTarget.reset();
     _window.reset();

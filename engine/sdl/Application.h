@@ -13,6 +13,7 @@
 namespace Korvel::Engine {
 
 class AudioSystem;
+class DebugConsole;
 class Graphics;
 class HttpClient;
 class InputDispatcher;
@@ -31,7 +32,8 @@ struct ApplicationEvent;
 // and the platform services it drives once per frame. Frame hooks in the PlatformEvents phase pump
 // SDL's events (input into the queue, then the dispatcher; minimising pauses the runtime and restoring
 // resumes it; focus changes and quit requests reach every component's hooks), deliver the main-thread
-// messages, advance HTTP transfers and the audio; the render pass draws in the Render phase.
+// messages, advance HTTP transfers and the audio; the render pass draws in the Render phase, with the
+// debug console (backquote) over everything.
 //
 // Windowed, the loop runs at the display's rate (vsync) with measured frame times; headless at a
 // fixed frame time, as fast as it can. With --frames it quits after that many frames, saving the
@@ -70,6 +72,7 @@ public:
     InputQueue& Input() { return *_input; }
     InputDispatcher& Dispatcher() { return *_dispatcher; }
     RenderPass& Pass() { return *_renderPass; }
+    DebugConsole& Console() { return *_console; }
     MainThreadQueue& Messages() { return *_messages; }
     HttpClient& Http() { return *_http; }
     Localization& Terms() { return *_terms; }
@@ -105,6 +108,7 @@ private:
     HookHandle _platformHook;
     std::unique_ptr<InputDispatcher> _dispatcher;
     std::unique_ptr<RenderPass> _renderPass;
+    std::unique_ptr<DebugConsole> _console;
     std::unique_ptr<AudioSystem> _audio;
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<SoftwareTarget> _softwareTarget;
