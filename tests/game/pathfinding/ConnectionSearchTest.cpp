@@ -1,4 +1,4 @@
-#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/ConnectionSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ void ExpectEdgeCases() {
     for (const EdgeCase& c : EDGE_CASES) {
         TestBoard board(c.rows, c.margin);
         Finder finder = [&] {
-            if constexpr (std::is_same_v<Finder, GridTilesPathfinder>)
+            if constexpr (std::is_same_v<Finder, ConnectionSearch>)
                 return Finder(board.Cells());
             else
                 return Finder(board);
@@ -111,8 +111,8 @@ void ExpectEdgeCases() {
     }
 }
 
-TEST(GridTilesPathfinder, EdgeCases) {
-    ExpectEdgeCases<GridTilesPathfinder>();
+TEST(ConnectionSearch, EdgeCases) {
+    ExpectEdgeCases<ConnectionSearch>();
 }
 
 // The yardstick must pass the same cases, or the differential test below compares with nothing sound.
@@ -120,9 +120,9 @@ TEST(ReferencePathfinder, EdgeCases) {
     ExpectEdgeCases<ReferencePathfinder>();
 }
 
-TEST(GridTilesPathfinder, FailsBeforeTheGridIsCreated) {
+TEST(ConnectionSearch, FailsBeforeTheGridIsCreated) {
     Grid::CellOccupancy none;
-    GridTilesPathfinder pathfinder(none);
+    ConnectionSearch pathfinder(none);
     try {
         pathfinder.FindPath({0, 0}, {1, 0});
         FAIL() << "no error";
@@ -131,9 +131,9 @@ TEST(GridTilesPathfinder, FailsBeforeTheGridIsCreated) {
     }
 }
 
-TEST(GridTilesPathfinder, PathNodesAreLinkedStartFirst) {
+TEST(ConnectionSearch, PathNodesAreLinkedStartFirst) {
     TestBoard board({"AAA", "AAA"}, 1);
-    GridTilesPathfinder pathfinder(board.Cells());
+    ConnectionSearch pathfinder(board.Cells());
     EXPECT_EQ(nullptr, pathfinder.GetNode({0, 0}));
 
     const auto path = pathfinder.FindPath({0, 0}, {2, 0});
@@ -151,11 +151,11 @@ TEST(GridTilesPathfinder, PathNodesAreLinkedStartFirst) {
     EXPECT_EQ(nullptr, pathfinder.GetNode({4, 0}));
 }
 
-TEST(GridTilesPathfinder, ReadsTheCellsLiveAndFollowsANewGrid) {
+TEST(ConnectionSearch, ReadsTheCellsLiveAndFollowsANewGrid) {
     auto cells = std::make_unique<Grid::CellOccupancy>(Vector2Int{3, 1}, 0);
     for (int x = 0; x < 3; ++x)
         cells->SetFree({x, 0}, false);
-    GridTilesPathfinder pathfinder(*cells);
+    ConnectionSearch pathfinder(*cells);
     EXPECT_TRUE(pathfinder.FindPath({0, 0}, {2, 0}).empty());
     cells->SetFree({1, 0}, true);
     EXPECT_EQ("(0,0)(1,0)(2,0)", Text(PositionsOf(pathfinder.FindPath({0, 0}, {2, 0}))));

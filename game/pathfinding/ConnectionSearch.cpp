@@ -1,4 +1,4 @@
-#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/ConnectionSearch.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,11 +27,11 @@ bool AnyFree(const CellOccupancy::Runs& runs) {
 
 }  // namespace
 
-GridTilesPathfinder::GridTilesPathfinder(const CellOccupancy& cells) : _cells(cells) {}
+ConnectionSearch::ConnectionSearch(const CellOccupancy& cells) : _cells(cells) {}
 
 // Inlined into the pass loop: searches are many and short, and the call costs a good share of one.
-[[gnu::always_inline]] inline bool GridTilesPathfinder::TryDirection(Vector2Int start, Vector2Int end,
-                                                                     int direction, Route& route) const {
+[[gnu::always_inline]] inline bool ConnectionSearch::TryDirection(Vector2Int start, Vector2Int end,
+                                                                  int direction, Route& route) const {
     // (along, across) coordinates: "along" follows the first segment, "across" is perpendicular to it.
     const bool horizontal = direction == CellOccupancy::RIGHT || direction == CellOccupancy::LEFT;
     const std::int32_t step = direction == CellOccupancy::RIGHT || direction == CellOccupancy::DOWN ? 1 : -1;
@@ -88,8 +88,7 @@ GridTilesPathfinder::GridTilesPathfinder(const CellOccupancy& cells) : _cells(ce
     }
 }
 
-std::vector<const IPathNode*> GridTilesPathfinder::FindPath(Vector2Int startPosition,
-                                                            Vector2Int endPosition) {
+std::vector<const IPathNode*> ConnectionSearch::FindPath(Vector2Int startPosition, Vector2Int endPosition) {
     if (_cells.Size() == Vector2Int{0, 0})
         throw std::logic_error("The grid was not created");
     if (_pathNodes.empty() || _margin != _cells.Margin() || _size != _cells.ExtendedSize())
@@ -112,7 +111,7 @@ std::vector<const IPathNode*> GridTilesPathfinder::FindPath(Vector2Int startPosi
     return {};
 }
 
-const PathNode* GridTilesPathfinder::GetNode(Vector2Int position) const {
+const PathNode* ConnectionSearch::GetNode(Vector2Int position) const {
     const Vector2Int local = position + Vector2Int{_margin, _margin};
     if (local.x < 0 || local.y < 0 || local.x >= _size.x || local.y >= _size.y)
         return nullptr;
@@ -120,7 +119,7 @@ const PathNode* GridTilesPathfinder::GetNode(Vector2Int position) const {
                        static_cast<std::size_t>(local.x)];
 }
 
-void GridTilesPathfinder::BuildNodes() {
+void ConnectionSearch::BuildNodes() {
     _margin = _cells.Margin();
     _size = _cells.ExtendedSize();
     _pathNodes.clear();
@@ -130,7 +129,7 @@ void GridTilesPathfinder::BuildNodes() {
             _pathNodes.emplace_back(x, y);
 }
 
-std::vector<const IPathNode*> GridTilesPathfinder::Assemble(const Route& route) {
+std::vector<const IPathNode*> ConnectionSearch::Assemble(const Route& route) {
     std::size_t length = 1;
     for (int i = 1; i < route.count; ++i) {
         const Vector2Int delta = route.corners[i] - route.corners[i - 1];

@@ -24,9 +24,9 @@ namespace Korvel::Game::Pathfinding {
 // the end. The first such t in walk order gives the path the walks would find.
 //
 // Not re-entrant; main thread only.
-class GridTilesPathfinder final : public IPathfinder {
-  public:
-    explicit GridTilesPathfinder(const Grid::CellOccupancy& cells);
+class ConnectionSearch final : public IPathfinder {
+public:
+    explicit ConnectionSearch(const Grid::CellOccupancy& cells);
 
     const Grid::CellOccupancy& Cells() const { return _cells; }
 
@@ -38,7 +38,7 @@ class GridTilesPathfinder final : public IPathfinder {
     // The node of a position of the extended area; null before the first search and outside the area.
     const PathNode* GetNode(Engine::Vector2Int position) const;
 
-  private:
+private:
     // The cells where the path starts, turns and ends.
     struct Route {
         std::array<Engine::Vector2Int, 4> corners;
