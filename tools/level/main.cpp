@@ -1,11 +1,14 @@
 // korvel-level: the level designer's tool. Each subcommand lives in its own file and is listed below.
 
 #include <iostream>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "tools/level/PairCommand.h"
 #include "tools/level/PathCommand.h"
 #include "tools/level/QueryLoop.h"
+#include "tools/level/ValidateCommand.h"
 
 namespace {
 
@@ -14,19 +17,24 @@ using Korvel::Tools::Level::RunQueryLoop;
 struct Command {
     std::string_view name;
     std::string_view summary;
-    int (*run)();
+    // The arguments after the command's name.
+    int (*run)(std::span<const std::string_view> arguments);
 };
 
-int RunPath() {
+int RunPath(std::span<const std::string_view>) {
     return RunQueryLoop(std::cin, std::cout, Korvel::Tools::Level::AnswerPathQuery);
 }
-int RunPair() {
+int RunPair(std::span<const std::string_view>) {
     return RunQueryLoop(std::cin, std::cout, Korvel::Tools::Level::AnswerPairQuery);
+}
+int RunValidate(std::span<const std::string_view> files) {
+    return Korvel::Tools::Level::RunValidate(files, std::cout);
 }
 
 constexpr Command COMMANDS[] = {
     {"path", "the connecting path between two cells", RunPath},
     {"pair", "the first connectable pair the pair search reports", RunPair},
+    {"validate", "every problem of level files: validate FILE...", RunValidate},
 };
 
 constexpr std::string_view HELP_TEXT = R"(
@@ -45,6 +53,11 @@ JSON, an unknown or missing member, rows of unequal length, a cell outside the g
 {"error": "line N: reason"} on standard output, and the tool goes on with the next line; nothing is
 written to standard error. Blank lines are skipped. The exit code is 0 once the input ends, and 2 for
 an unknown subcommand.
+
+validate reads the level files named on the command line and prints one line per problem,
+"file: member: reason", or "file: valid". Grid settings and rewards named in a level are looked up in
+the assets folder (KORVEL_ASSETS_DIR, else the one beside the tool). The exit code is 1 when any file
+has a problem, 2 without files, else 0.
 )";
 
 void PrintHelp(std::ostream& out) {
@@ -67,9 +80,10 @@ int main(int argc, char** argv) {
         PrintHelp(std::cout);
         return 0;
     }
+    const std::vector<std::string_view> arguments(argv + 2, argv + argc);
     for (const Command& command : COMMANDS)
         if (command.name == name)
-            return command.run();
+            return command.run(arguments);
     std::cerr << "korvel-level: unknown command \"" << name << "\"\n";
     PrintHelp(std::cerr);
     return 2;
