@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -13,6 +12,7 @@
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
+#include "game/grid/TileTemplate.h"
 #include "game/input/AddScoreSignal.h"
 #include "game/input/Input.h"
 #include "game/input/MergeSignal.h"
@@ -26,23 +26,6 @@
 
 namespace Korvel::Game::Testing {
 namespace {
-
-// The tile template: a card, an icon and an overlay that is switched off until something is shown.
-Grid::Tile& BuildTile() {
-    Engine::GameObject& object = Engine::GameObject::Create("Tile");
-    object.AddComponent<Engine::BoxCollider2D>();
-    auto& tile = object.AddComponent<Grid::Tile>();
-    auto& card =
-        Engine::GameObject::Create("Card", &object.Transform()).AddComponent<Engine::SpriteRenderer>();
-    auto& icon =
-        Engine::GameObject::Create("Icon", &object.Transform()).AddComponent<Engine::SpriteRenderer>();
-    Engine::GameObject& highlight = Engine::GameObject::Create("Highlight", &object.Transform());
-    auto& overlay = highlight.AddComponent<Engine::SpriteRenderer>();
-    overlay.SetColor(Engine::Color::Clear());
-    highlight.SetActive(false);
-    tile.SetRenderers(&card, &icon, &overlay);
-    return tile;
-}
 
 Engine::SpriteRenderer& Part(const Grid::Tile& tile, std::size_t child) {
     return *tile.GameObject().Child(child).GetComponent<Engine::SpriteRenderer>();
@@ -89,7 +72,7 @@ TestScene::TestScene() {
     container.BindInstance(*input);
     container.BindInstance(*merge);
     container.BindInstance(*score);
-    container.BindFactory<TileFactory>(BuildTile);
+    container.BindFactory<TileFactory>([]() -> Grid::Tile& { return Grid::TileTemplate::Build(); });
     container.Initialize();
     tileFactory = &container.Resolve<TileFactory>();
 }
@@ -132,11 +115,11 @@ Engine::SpriteRenderer& TestScene::Card(const Grid::Tile& tile) {
 }
 
 Engine::SpriteRenderer& TestScene::Icon(const Grid::Tile& tile) {
-    return Part(tile, 1);
+    return Part(tile, 2);
 }
 
 Engine::SpriteRenderer& TestScene::Overlay(const Grid::Tile& tile) {
-    return Part(tile, 2);
+    return Part(tile, 1);
 }
 
 }  // namespace Korvel::Game::Testing

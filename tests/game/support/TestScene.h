@@ -49,10 +49,9 @@ void Click(Grid::Tile& tile, Engine::PointerButton button = Engine::PointerButto
 
 // The game scene's puzzle core as the scene wiring builds it: a grid object with the grid, the
 // connection search, the pair search and the shuffler; the selection, the merge and the score; a
-// container with the signal bus and the tile factory, whose template makes a tile with a collider, a
-// card, an icon and a highlight overlay; a camera on a 1080 × 1920 screen (5.625 × 10 world units) and
-// the engine's pointer dispatch. The frame loop runs at 64 frames per second, so the animations' lengths
-// are whole frames.
+// container with the signal bus and the tile factory, which builds the game's tile template; a camera on a
+// 1080 × 1920 screen (5.625 × 10 world units) and the engine's pointer dispatch. The frame loop runs at 64
+// frames per second, so the animations' lengths are whole frames.
 class TestScene {
 public:
     using TileFactory = Engine::Factory<Grid::Tile&(Engine::Sprite, std::int32_t)>;
