@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/parameters/TileSetParameter.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/text/Format.h"
@@ -38,6 +39,7 @@ void IconsSwitcher::SwitchIcons() {
         return;
     }
     _levelManager->SetIconsCollection(collection);
+    Analytics::TileSetParameter::SetName(collection->Name());
     const std::vector<std::string>& icons = collection->Icons();
     for (Tile* tile : GridTiles().Tiles()) {
         if (!tile)

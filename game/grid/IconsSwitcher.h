@@ -14,7 +14,8 @@ namespace Korvel::Game::Grid {
 class GridTiles;
 
 // Repaints every tile of the play from another icon collection, keeping the icon numbers and so the
-// pairs: icon number n shows the new collection's n-th icon, in the collection's own order.
+// pairs: icon number n shows the new collection's n-th icon, in the collection's own order. The new
+// collection's name becomes the tile set that analytics reports.
 class IconsSwitcher : public Engine::Component {
 public:
     // The level manager's logic holds the play's collection.

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "analytics/parameters/TileSetParameter.h"
 #include "engine/log/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/settings/StoredSettings.h"
 #include "game/generators/IconsGenerator.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
@@ -30,6 +33,9 @@ std::shared_ptr<const IconsCollection> Collection(std::string name, std::vector<
 
 class IconsSwitcherTest : public ::testing::Test {
 protected:
+    IconsSwitcherTest() { Engine::StoredSettings::Open(folder.Path()); }
+    ~IconsSwitcherTest() override { Engine::StoredSettings::Close(); }
+
     void Switch(std::vector<IconCollectionSettings> collections) {
         settings = Settings::IconsGeneratorSettings(std::move(collections));
         generator.Constructor(settings);
@@ -40,6 +46,7 @@ protected:
         return scene.At(x, y).Image().GetTexture().get();
     }
 
+    Engine::TemporaryFolder folder{"korvel_icons_switcher"};
     TestScene scene;
     IconsSwitcher& switcher = scene.grid->GameObject().AddComponent<IconsSwitcher>();
     Management::LevelProgression progression{Management::LevelManagerSettings{}};
@@ -57,6 +64,7 @@ TEST_F(IconsSwitcherTest, RepaintsEveryTileFromAnotherCollectionKeepingThePairs)
     Switch({{true, fruits}, {true, animals}});
 
     EXPECT_EQ(animals, progression.IconsCollection()) << "the play's collection is replaced";
+    EXPECT_EQ("Animals", Analytics::TileSetParameter::Name());
     EXPECT_EQ(TileTemplate::IconSprite("🐱").GetTexture().get(), Picture(0, 0)) << "removed tiles too";
     EXPECT_EQ(TileTemplate::IconSprite("🐶").GetTexture().get(), Picture(1, 0));
     EXPECT_EQ(TileTemplate::IconSprite("🦊").GetTexture().get(), Picture(2, 0));
@@ -74,6 +82,7 @@ TEST_F(IconsSwitcherTest, WithoutAnotherCollectionNothingChanges) {
     Switch({{true, fruits}, {false, animals}});
     EXPECT_EQ(fruits, progression.IconsCollection());
     EXPECT_EQ(before, Picture(0, 0));
+    EXPECT_EQ(Analytics::TileSetParameter::NO_TILE_SET, Analytics::TileSetParameter::Name());
     EXPECT_TRUE(log.Contains("No other icons collection"));
 }
 
