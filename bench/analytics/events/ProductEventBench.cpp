@@ -22,8 +22,9 @@ public:
         Engine::StoredSettings::Open({});
         Engine::StoredSettings::SetInt("Level_Number", 7);
         Sdk::DesktopSdks::Open(_folder.Path());
-        AnalyticsManager::SetAnalyticsServicesProvider(withServices ? AnalyticsManager::LoadAnalyticsServicesProvider()
-                                                                    : std::make_unique<AnalyticsServicesProvider>());
+        AnalyticsManager::SetAnalyticsServicesProvider(withServices
+                                                           ? AnalyticsManager::LoadAnalyticsServicesProvider()
+                                                           : std::make_unique<AnalyticsServicesProvider>());
         ProductEventSystem::Initialization();
     }
     ~GameAnalytics() {
@@ -41,7 +42,9 @@ private:
 // "kv_level_finished" with its five own parameters and four from the caller: merge, log lines, routing.
 void LevelFinishedWithoutServices(benchmark::State& state) {
     GameAnalytics analytics(false);
-    const ParameterPairs pairs{{"level_score", "120"}, {"level_duration", "48"}, {"level_reward_1", "Hint"},
+    const ParameterPairs pairs{{"level_score", "120"},
+                               {"level_duration", "48"},
+                               {"level_reward_1", "Hint"},
                                {"level_reward_amount_1", "2"}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(ProductEventSystem::TrySendEvent("kv_level_finished", pairs));
@@ -52,7 +55,9 @@ BENCHMARK(LevelFinishedWithoutServices)->Unit(benchmark::kMicrosecond);
 // The same through the four services of the game, each desktop SDK writing its JSON line.
 void LevelFinishedThroughTheFourServices(benchmark::State& state) {
     GameAnalytics analytics(true);
-    const ParameterPairs pairs{{"level_score", "120"}, {"level_duration", "48"}, {"level_reward_1", "Hint"},
+    const ParameterPairs pairs{{"level_score", "120"},
+                               {"level_duration", "48"},
+                               {"level_reward_1", "Hint"},
                                {"level_reward_amount_1", "2"}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(ProductEventSystem::TrySendEvent("kv_level_finished", pairs));
