@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/ConnectionSearch.h"
 #include "game/pathfinding/PathNode.h"
 #include "game/pathfinding/ReferencePathfinder.h"
 #include "game/pathfinding/TestBoard.h"
@@ -127,7 +127,7 @@ TEST(PairSearch, TenTilesWithoutAPairTakeTenFrames) {
     // A full grid without margin: tiles of one icon never touch, and nothing can pass between them.
     TestBoard board({"ABABA", "BABAB"}, 0);
     const std::vector<TestTile> tiles = board.Tiles();
-    GridTilesPathfinder pathfinder(board.Cells());
+    ConnectionSearch pathfinder(board.Cells());
     PairSearch search(pathfinder, Pointers(tiles));
     int waits = 0;
     while (search.Step(30) == Status::WaitForFrame)
@@ -139,7 +139,7 @@ TEST(PairSearch, TenTilesWithoutAPairTakeTenFrames) {
 TEST(PairSearch, KeepsTilesRemovedAfterItStarted) {
     TestBoard board({"AA"}, 0);
     std::vector<TestTile> tiles = board.Tiles();
-    GridTilesPathfinder pathfinder(board.Cells());
+    ConnectionSearch pathfinder(board.Cells());
     PairSearch search(pathfinder, Pointers(tiles));
     tiles[1].SetFree(true);
     board.Clear({1, 0});
@@ -177,7 +177,7 @@ TEST(PairSearch, MatchesTheLiteralLoopOnRandomBoards) {
                             expectedTo = &tiles[j];
                         }
 
-                GridTilesPathfinder pathfinder(board.Cells());
+                ConnectionSearch pathfinder(board.Cells());
                 PairSearch search(pathfinder, Pointers(tiles));
                 while (search.Step(30) != Status::Done) {
                 }
