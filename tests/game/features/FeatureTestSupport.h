@@ -41,22 +41,28 @@ private:
 // A component that runs the routines under test, as the level flow would.
 class RoutineHost final : public Engine::Component {};
 
+// Starts the routine on the host and steps frames until it has ended: the number of frames it took, or
+// -1 when it was still running after maxFrames.
+inline int RunToEnd(Engine::HeadlessDriver& driver, Engine::Component& host, Engine::Routine routine,
+                    int maxFrames = 600) {
+    const Engine::RoutineHandle handle = host.StartRoutine(std::move(routine));
+    auto& routines = Engine::Runtime::Current().Routines();
+    for (int frames = 0; frames <= maxFrames; ++frames) {
+        if (!routines.IsRunning(handle))
+            return frames;
+        driver.Step();
+    }
+    return -1;
+}
+
 // The real frame loop stepped headless, with one object to host routines.
 struct HeadlessLoop {
     Engine::Runtime runtime;
     Engine::HeadlessDriver driver{runtime};
     RoutineHost& host = Engine::GameObject::Create("Routines").AddComponent<RoutineHost>();
 
-    // Starts the routine and steps frames until it has ended; the number of frames it took, or -1 when
-    // it was still running after maxFrames.
     int RunToEnd(Engine::Routine routine, int maxFrames = 600) {
-        const Engine::RoutineHandle handle = host.StartRoutine(std::move(routine));
-        for (int frames = 0; frames <= maxFrames; ++frames) {
-            if (!runtime.Routines().IsRunning(handle))
-                return frames;
-            driver.Step();
-        }
-        return -1;
+        return Testing::RunToEnd(driver, host, std::move(routine), maxFrames);
     }
 };
 
