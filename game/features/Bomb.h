@@ -18,7 +18,7 @@ namespace Korvel::Game::Features {
 // countdown for good without raising anything. A bomb starts a countdown of DEFAULT_TIME seconds by
 // itself when it is created; the bomb feature replaces it at once with its own length.
 class Bomb final : public Engine::Component, public Management::ITimer {
-  public:
+public:
     static constexpr float DEFAULT_TIME = BombCountdown::DEFAULT_TIME;
 
     // Raised once, in the first frame that finds no time left.
@@ -35,11 +35,11 @@ class Bomb final : public Engine::Component, public Management::ITimer {
     bool IsPaused() const { return _countdown.IsPaused(); }
     bool IsCounting() const { return _countdown.IsRunning(); }
 
-  protected:
+protected:
     // Starts the bomb's own countdown.
     void Awake() override;
 
-  private:
+private:
     Engine::Routine TimerRoutine();
 
     Engine::IFillTarget* _spriteFilling = nullptr;

@@ -14,7 +14,8 @@ BombFeature::BombFeature(const BombFeature& other)
       _count(other._count),
       _time(other._time) {}
 
-void BombFeature::Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& grid, BombTemplate* bombTemplate) {
+void BombFeature::Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& grid,
+                              BombTemplate* bombTemplate) {
     _signalBus = &signalBus;
     _grid = &grid;
     _counter = 0;
@@ -24,8 +25,8 @@ void BombFeature::Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& gri
     if (bombTemplate && bombTemplate->Name() == _bombTemplateName)
         _bombTemplate = bombTemplate;
     else
-        Engine::Log::Warning(
-            Engine::Format("<b>[BombFeature]</b> Bomb template '{0}' not found; no bombs", _bombTemplateName));
+        Engine::Log::Warning(Engine::Format("<b>[BombFeature]</b> Bomb template '{0}' not found; no bombs",
+                                            _bombTemplateName));
 }
 
 Engine::Routine BombFeature::Append() {

@@ -27,7 +27,7 @@ namespace Korvel::Game::Features {
 // Without a template the feature stays silent. A copy carries the configuration only, so every play's
 // clone starts with no bomb and a counter of 0.
 class BombFeature final : public Feature<BombFeature>, public Management::IPausedResumed {
-  public:
+public:
     static constexpr const char* TYPE = "BombFeature";
     static constexpr std::int32_t DEFAULT_COUNT = 1;
     static constexpr float DEFAULT_TIME = 15.0f;
@@ -59,7 +59,7 @@ class BombFeature final : public Feature<BombFeature>, public Management::IPause
     Bomb* CurrentBomb() const { return _bomb.Get(); }
     Grid::Tile* BombTile() const;
 
-  private:
+private:
     // A placed bomb and its subscription. A bomb whose tile was merged keeps counting during the tile's
     // removal animation and may still explode, even when a newer bomb has been placed meanwhile.
     struct Placement {

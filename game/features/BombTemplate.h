@@ -15,7 +15,7 @@ class Bomb;
 // The bomb object of the game scene's templates, which bomb features copy onto tiles. A feature asset
 // names the template it wants; the scene binds the template it has.
 class BombTemplate {
-  public:
+public:
     // Builds a new bomb object under the parent and returns its bomb.
     using Builder = std::function<Bomb&(Engine::Transform& parent)>;
 
@@ -24,7 +24,7 @@ class BombTemplate {
     const std::string& Name() const { return _name; }
     Bomb& Instantiate(Engine::Transform& parent) const { return _builder(parent); }
 
-  private:
+private:
     std::string _name;
     Builder _builder;
 };

@@ -24,7 +24,7 @@ namespace Korvel::Game::Features {
 // The slides of one application all start at once and are waited for together. They are speed-based
 // tweens, which a tween sequence would run at their speed value as a duration, so the group is a list.
 class GravityFeature final : public Feature<GravityFeature> {
-  public:
+public:
     static constexpr const char* TYPE = "GravityFeature";
 
     using Slides = std::vector<Engine::Tween>;
@@ -53,7 +53,7 @@ class GravityFeature final : public Feature<GravityFeature> {
     // The direction of the next application.
     Direction CurrentDirection() const { return _currentDirection; }
 
-  private:
+private:
     Slides GravityLine(Direction direction, std::int32_t line);
 
     Direction _direction = Direction::Right;

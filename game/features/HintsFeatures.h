@@ -11,7 +11,7 @@ namespace Korvel::Game::Features {
 //
 //     {"type": "HintsFeatures", "waitTime": 3}
 class HintsFeatures final : public Feature<HintsFeatures> {
-  public:
+public:
     static constexpr const char* TYPE = "HintsFeatures";
     static constexpr float DEFAULT_WAIT_TIME = 3.0f;
 
@@ -23,7 +23,7 @@ class HintsFeatures final : public Feature<HintsFeatures> {
 
     float WaitTime() const { return _waitTime; }
 
-  private:
+private:
     float _waitTime = DEFAULT_WAIT_TIME;
     Pathfinding::PairFinder* _pairFinder = nullptr;
 };

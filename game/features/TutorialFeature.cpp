@@ -28,7 +28,8 @@ void TutorialFeature::Constructor(ITutorialOverlay* tutorial, Grid::GridTiles& g
     if (!_tutorial)
         return;
     _skipConnection = _tutorial->Skip().AddListener([this] { OnSkip(); });
-    _nextConnection = _tutorial->Next().AddListener([this] { _tutorial->RoutineHost().StartRoutine(Append()); });
+    _nextConnection =
+        _tutorial->Next().AddListener([this] { _tutorial->RoutineHost().StartRoutine(Append()); });
 }
 
 Engine::Routine TutorialFeature::Append() {
@@ -119,8 +120,8 @@ Grid::Tile* TutorialFeature::ActivateOnly(Engine::Vector2Int position) {
             target = tile;
     }
     if (!target) {
-        Engine::Log::Warning(
-            Engine::Format("<b>[TutorialFeature]</b> No tile at ({0}, {1}) to point at", position.x, position.y));
+        Engine::Log::Warning(Engine::Format("<b>[TutorialFeature]</b> No tile at ({0}, {1}) to point at",
+                                            position.x, position.y));
         return nullptr;
     }
     for (Grid::Tile* tile : _grid->Tiles()) {

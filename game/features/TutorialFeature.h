@@ -26,7 +26,7 @@ namespace Korvel::Game::Features {
 // Tiles 1 and 2 form the first pair, tiles 3 and 4 the second; the level's layout must match. A copy
 // carries the configuration only.
 class TutorialFeature final : public Feature<TutorialFeature> {
-  public:
+public:
     static constexpr const char* TYPE = "TutorialFeature";
     static constexpr const char* DEFAULT_PREFS_PROPERTY = "tutorial_showed";
     static constexpr float STEP_DELAY = 1.0f;
@@ -55,7 +55,7 @@ class TutorialFeature final : public Feature<TutorialFeature> {
     bool IsTutorial() const { return _sequence.IsTutorial(); }
     std::int32_t StepIndex() const { return _sequence.StepIndex(); }
 
-  private:
+private:
     // Only the tile at that cell is tappable; a missing tile leaves the taps as they are (logged).
     Grid::Tile* ActivateOnly(Engine::Vector2Int position);
     void OnPairTap(Engine::Vector2Int partnerPosition);

@@ -28,7 +28,7 @@ constexpr const char* ADD_BOMB = "<b>[BombFeature]</b> Add bomb";
 
 // The fill indicator on the bomb's picture.
 class TestFill final : public Engine::Component, public Engine::IFillTarget {
-  public:
+public:
     float GetFill() const override { return fill; }
     void SetFill(float value) override { fill = value; }
     float fill = 0;
@@ -47,7 +47,7 @@ float FillOf(const Bomb& bomb) {
 }
 
 class BombFeatureTest : public testing::Test {
-  protected:
+protected:
     BombFeatureTest() {
         Engine::Random::InitState(7);
         _scene.bus->DeclareSignal<BombExplodedSignal>();

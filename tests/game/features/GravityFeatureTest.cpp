@@ -20,7 +20,7 @@ using Game::Testing::TestScene;
 using Testing::ReadFeature;
 
 class GravityFeatureTest : public testing::Test {
-  protected:
+protected:
     // The feature of one play: a clone of the asset, injected by the scene's container.
     GravityFeature& Play(const ReadFeature& asset) {
         _plays.push_back(asset.feature->Clone());
@@ -62,8 +62,8 @@ class GravitySlides : public GravityFeatureTest, public testing::WithParamInterf
 
 TEST_P(GravitySlides, MovesMatrixPositionsAndPicturesBeforeTheRoutineEnds) {
     _scene.Build({"A.B.", ".C..", "D..E"});
-    const ReadFeature asset(std::string(R"({"type": "GravityFeature", "direction": ")") + GetParam().direction +
-                            R"("})");
+    const ReadFeature asset(std::string(R"({"type": "GravityFeature", "direction": ")") +
+                            GetParam().direction + R"("})");
     ASSERT_TRUE(asset.problems.empty());
     GravityFeature& gravity = Play(asset);
     EXPECT_GT(Apply(gravity), 1);  // the slides take frames
