@@ -1,22 +1,24 @@
 #include "game/effects/PathLine.h"
 
+#include <vector>
+
 #include "engine/objects/GameObject.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/tweens/Tweens.h"
-#include "game/effects/IPathLineRenderer.h"
 
 namespace Korvel::Game::Effects {
 
-IPathLineRenderer* PathLine::Line() {
+Engine::LineRenderer* PathLine::Line() {
     if (!_line)
-        _line = GameObject().GetComponent<IPathLineRenderer>();
+        _line = GameObject().GetComponent<Engine::LineRenderer>();
     return _line;
 }
 
 Engine::Tween PathLine::Show(std::span<const Engine::Vector3> points) {
-    IPathLineRenderer* line = Line();
+    Engine::LineRenderer* line = Line();
     if (!line)
         return {};
-    line->SetPoints(points);
+    line->SetPositions(std::vector<Engine::Vector3>(points.begin(), points.end()));
     line->SetColor(line->GetColor().WithAlpha(0));
     return Engine::Tweens::Fade(*line, 1, _animationDuration)
         .SetEase(_ease)

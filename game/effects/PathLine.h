@@ -7,22 +7,24 @@
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/Tween.h"
 
-namespace Korvel::Game::Effects {
+namespace Korvel::Engine {
+class LineRenderer;
+}
 
-class IPathLineRenderer;
+namespace Korvel::Game::Effects {
 
 // Flashes a line along a merge path: it fades in and out again, and keeps its points until the next one.
 class PathLine : public Engine::Component {
 public:
     // The line renderer on this object unless another was set; null when there is none.
-    IPathLineRenderer* Line();
-    void SetLine(IPathLineRenderer* line) { _line = line; }
+    Engine::LineRenderer* Line();
+    void SetLine(Engine::LineRenderer* line) { _line = line; }
 
     // Returns the flash, or none without a line renderer.
     Engine::Tween Show(std::span<const Engine::Vector3> points);
 
 private:
-    IPathLineRenderer* _line = nullptr;
+    Engine::LineRenderer* _line = nullptr;
     float _animationDuration = 0.25f;
     Engine::Ease _ease = Engine::Ease::Linear;
 };

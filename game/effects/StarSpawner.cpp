@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/extensions/UiRectUtils.h"
 #include "engine/objects/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tweens.h"
 
@@ -14,15 +14,15 @@ void StarSpawner::Constructor(Star::Pool& starPool) {
     _starPool = &starPool;
 }
 
-void StarSpawner::SetTarget(Engine::Rect targetRect, const Engine::Camera* camera) {
+void StarSpawner::SetTarget(const Engine::RectTransform* targetRect, const Engine::CameraComponent* camera) {
     _targetRect = targetRect;
     _camera = camera;
 }
 
 Engine::Vector3 StarSpawner::TargetPosition() const {
-    if (!_camera)
+    if (!_targetRect || !_camera)
         return {};
-    return Engine::Vector3(_camera->ScreenToWorldPoint(_targetRect.Center()));
+    return Engine::Vector3(Core::UiRectUtils::GetWorldPosition(*_targetRect, *_camera));
 }
 
 Engine::Tween StarSpawner::SpawnStars(std::span<const Engine::Vector3> points) {

@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/tweens/Ease.h"
@@ -10,8 +9,9 @@
 #include "game/effects/Star.h"
 
 namespace Korvel::Engine {
-class Camera;
-}
+class CameraComponent;
+class RectTransform;
+}  // namespace Korvel::Engine
 
 namespace Korvel::Game::Effects {
 
@@ -21,17 +21,17 @@ class StarSpawner : public Engine::Component {
 public:
     void Constructor(Star::Pool& starPool);
 
-    // Where the stars fly: a rectangle in screen pixels (y down) and the camera that sees the world.
-    void SetTarget(Engine::Rect targetRect, const Engine::Camera* camera);
-    // The centre of the target rectangle in the world, at z = 0; the origin without a camera.
+    // Where the stars fly: the score display on an overlay canvas, and the camera that sees the world.
+    void SetTarget(const Engine::RectTransform* targetRect, const Engine::CameraComponent* camera);
+    // The centre of the target rectangle in the world, at z = 0; the origin without the two.
     Engine::Vector3 TargetPosition() const;
 
     // One star per point, returned to the pool on arrival; the group completes with the last arrival.
     Engine::Tween SpawnStars(std::span<const Engine::Vector3> points);
 
 private:
-    Engine::Rect _targetRect;
-    const Engine::Camera* _camera = nullptr;
+    const Engine::RectTransform* _targetRect = nullptr;
+    const Engine::CameraComponent* _camera = nullptr;
     float _minDelay = 0.25f;
     float _maxDelay = 0.5f;
     float _duration = 0.5f;

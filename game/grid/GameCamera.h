@@ -4,7 +4,7 @@
 #include "engine/objects/Component.h"
 
 namespace Korvel::Engine {
-class Camera;
+class CameraComponent;
 }
 
 namespace Korvel::Game::Grid {
@@ -12,16 +12,16 @@ namespace Korvel::Game::Grid {
 // The game camera as the grid fitting sees it: how much of the world it shows, and where.
 class GameCamera : public Engine::Component {
 public:
-    // The camera it reports on, set by the scene; none reports a visible size of (0, 0).
-    const Engine::Camera* Camera() const { return _camera; }
-    void SetCamera(const Engine::Camera* camera) { _camera = camera; }
+    // The camera on this object, looked up on first use; null when there is none.
+    Engine::CameraComponent* Camera();
 
-    // Visible width and height in world units: (2 × orthographic size × aspect, 2 × orthographic size).
-    Engine::Vector2 CameraWorldSize() const;
-    Engine::Vector2 CameraPosition() const;
+    // Visible width and height in world units: (2 × orthographic size × aspect, 2 × orthographic size);
+    // (0, 0) without a camera.
+    Engine::Vector2 CameraWorldSize();
+    Engine::Vector2 CameraPosition();
 
 private:
-    const Engine::Camera* _camera = nullptr;
+    Engine::CameraComponent* _camera = nullptr;
 };
 
 }  // namespace Korvel::Game::Grid

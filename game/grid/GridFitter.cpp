@@ -4,25 +4,26 @@
 
 #include "engine/log/Log.h"
 #include "engine/objects/Transform.h"
-#include "engine/render/Screen.h"
+#include "engine/render/Graphics.h"
 #include "game/grid/GameCamera.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/IGridSettings.h"
 
 namespace Korvel::Game::Grid {
 
-void GridFitter::Constructor(GridTiles& grid, GameCamera& gameCamera, Engine::Screen* screen) {
+void GridFitter::Constructor(GridTiles& grid, GameCamera& gameCamera) {
     _grid = &grid;
     _gameCamera = &gameCamera;
-    _screen = screen;
     FitNoAds();
 }
 
 float GridFitter::CalcTopOffset() const {
-    if (!_screen || _screen->Height() <= 0)
+    const Engine::Graphics* graphics = Engine::Graphics::TryCurrent();
+    if (!graphics || graphics->GetScreen().Height() <= 0)
         return 0;
     // The safe area is measured from the top here, so the band above it is its top edge.
-    return _screen->SafeArea().y / static_cast<float>(_screen->Height());
+    const Engine::Screen& screen = graphics->GetScreen();
+    return screen.SafeArea().y / static_cast<float>(screen.Height());
 }
 
 void GridFitter::Fit(float top, float bottom) {

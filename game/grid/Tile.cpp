@@ -1,12 +1,13 @@
 #include "game/grid/Tile.h"
 
+#include "engine/input/PointerEventData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tweens.h"
 #include "game/grid/GridTiles.h"
-#include "game/grid/ITileSprite.h"
 #include "game/input/TileClickSignal.h"
 
 namespace Korvel::Game::Grid {
@@ -17,7 +18,8 @@ void Tile::Constructor(Engine::SignalBus& signalBus, Engine::Sprite sprite, std:
     _id = id;
 }
 
-void Tile::SetRenderers(ITileSprite* tile, ITileSprite* tileImage, ITileSprite* highlighting) {
+void Tile::SetRenderers(Engine::SpriteRenderer* tile, Engine::SpriteRenderer* tileImage,
+                        Engine::SpriteRenderer* highlighting) {
     _tile = tile;
     _tileImage = tileImage;
     _highlighting = highlighting;
@@ -44,8 +46,8 @@ void Tile::SetWorldPosition(Engine::Vector3 position) {
     Transform().SetPosition(position);
 }
 
-void Tile::OnPointerClick(Engine::PointerButton button) {
-    if (_block || !GameObject().ActiveInHierarchy() || button != Engine::PointerButton::Left)
+void Tile::OnPointerClick(const Engine::PointerEventData& event) {
+    if (_block || !GameObject().ActiveInHierarchy() || !event.IsPrimary())
         return;
     if (!_isAnimated) {
         Transform().SetLocalScale(CellScale(_clickAmimationFrom));
@@ -70,16 +72,12 @@ Engine::Tween Tile::Highlighting(Engine::Color color, bool enable) {
     if (!_highlighting)
         return {};
     _highlightingFade.Kill();
-    if (Engine::GameObject* overlay = OverlayObject())
-        overlay->SetActive(true);
+    _highlighting->GameObject().SetActive(true);
     _highlighting->SetColor(color);
     _highlightingFade =
         Engine::Tweens::Fade(*_highlighting, enable ? 1.0f : 0.0f, _highlightingAmimationDuration)
             .SetEase(_highlightingAmimationEase)
-            .OnComplete([this, enable] {
-                if (Engine::GameObject* object = OverlayObject())
-                    object->SetActive(enable);
-            });
+            .OnComplete([this, enable] { _highlighting->GameObject().SetActive(enable); });
     return _highlightingFade;
 }
 
@@ -109,7 +107,7 @@ Engine::Tween Tile::Remove() {
     Engine::Sequence group = Engine::Sequence::Create();
     group.Insert(0, Engine::Tweens::Scale(Transform(), CellScale(_removeAmimationScale),
                                           _removeAmimationScaleDuration));
-    for (ITileSprite* renderer : {_tile, _tileImage, _highlighting}) {
+    for (Engine::SpriteRenderer* renderer : {_tile, _tileImage, _highlighting}) {
         if (renderer)
             group.Insert(0, Engine::Tweens::Fade(*renderer, 0, _removeAmimationFadeDuration));
     }
@@ -138,11 +136,6 @@ void Tile::ReportFreeChange() {
 
 Engine::Vector3 Tile::CellScale(float factor) const {
     return Engine::Vector3::One() * (_cellSize * factor);
-}
-
-Engine::GameObject* Tile::OverlayObject() const {
-    auto* component = dynamic_cast<Engine::Component*>(_highlighting);
-    return component ? &component->GameObject() : nullptr;
 }
 
 }  // namespace Korvel::Game::Grid

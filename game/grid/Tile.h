@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/input/InputEvent.h"
+#include "engine/input/IPointerClickHandler.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
@@ -16,18 +16,19 @@
 
 namespace Korvel::Engine {
 class SignalBus;
-}
+class SpriteRenderer;
+}  // namespace Korvel::Engine
 
 namespace Korvel::Game::Grid {
 
 class GridTiles;
-class ITileSprite;
 
 // A tile of the grid: its cell, its icon number, and what it shows: a tap animation, the selection
 // highlight, the hint blink, the removal and the slide. A removed tile is free at once (it counts as an
 // empty cell everywhere) and is switched off when its removal animation ends; tiles are never destroyed
 // during a play. Every animation returned belongs to the tween layer and discards itself when done.
-class Tile : public Engine::Component, public IGridTile {
+// The engine's pointer dispatch delivers its taps (the template gives it a collider).
+class Tile : public Engine::Component, public IGridTile, public Engine::IPointerClickHandler {
 public:
     // Raised after each accepted tap, after TileClickSignal.
     Engine::Event<> Click;
@@ -36,7 +37,8 @@ public:
     void Constructor(Engine::SignalBus& signalBus, Engine::Sprite sprite, std::int32_t id);
 
     // The renderers of the template: background card, icon and highlight overlay; any may be missing.
-    void SetRenderers(ITileSprite* tile, ITileSprite* tileImage, ITileSprite* highlighting);
+    void SetRenderers(Engine::SpriteRenderer* tile, Engine::SpriteRenderer* tileImage,
+                      Engine::SpriteRenderer* highlighting);
 
     Engine::Vector2Int Position() const override { return _position; }
     void SetPosition(Engine::Vector2Int position) { _position = position; }
@@ -61,7 +63,7 @@ public:
     // The tap handler: ignores blocked and switched-off tiles and other buttons than the primary one;
     // otherwise plays the tap animation (unless a scale animation runs), fires TileClickSignal, then
     // raises Click.
-    void OnPointerClick(Engine::PointerButton button);
+    void OnPointerClick(const Engine::PointerEventData& event) override;
 
     // Selection highlight on or off; returns the overlay's fade.
     Engine::Tween ClickHighlighting(bool enable);
@@ -85,11 +87,10 @@ private:
     void ReportFreeChange();
     // The animations' scales are relative to the cell size the grid gives the tile.
     Engine::Vector3 CellScale(float factor) const;
-    Engine::GameObject* OverlayObject() const;
 
-    ITileSprite* _tile = nullptr;
-    ITileSprite* _tileImage = nullptr;
-    ITileSprite* _highlighting = nullptr;
+    Engine::SpriteRenderer* _tile = nullptr;
+    Engine::SpriteRenderer* _tileImage = nullptr;
+    Engine::SpriteRenderer* _highlighting = nullptr;
     float _clickAmimationScale = 0.95f;
     float _clickAmimationDuration = 0.125f;
     float _clickAmimationFrom = 1;

@@ -9,8 +9,11 @@
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/render/Camera.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/render/Graphics.h"
 #include "engine/tweens/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Korvel::Game::Effects {
 namespace {
@@ -24,9 +27,20 @@ int Frames(double seconds) {
 }
 
 // The star pool as the game scene binds it: 32 stars made in advance under a placeholder, switched off.
+// The score display is a 100-pixel square on a 1080 × 1920 overlay canvas, centred 192 pixels below the
+// top of the screen, which the camera (orthographic size 5) sees at (0, 4).
 class StarSpawnerTest : public ::testing::Test {
 protected:
     StarSpawnerTest() {
+        graphics.GetScreen().SetSize(1080, 1920);
+        Engine::GameObject& canvasObject = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
+        auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+        canvas.SetScaleMode(Engine::CanvasScaleMode::ConstantPixelSize);
+        canvas.RefreshLayout();
+        Engine::GameObject& display =
+            Engine::GameObject::Create<Engine::RectTransform>("Score", &canvasObject.Transform());
+        auto& rect = static_cast<Engine::RectTransform&>(display.Transform());
+        rect.Configure({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -192}, {100, 100});
         container.BindMemoryPool<Star::Pool>(
             [this]() -> Star& {
                 Engine::GameObject& object = Engine::GameObject::Create("Star", &placeholder.Transform());
@@ -37,8 +51,7 @@ protected:
         container.BindInstance(spawner);
         container.Initialize();
         pool = &container.Resolve<Star::Pool>();
-        // The score display: a 100-pixel square whose centre the camera sees at (0, 4).
-        spawner.SetTarget({490, 142, 100, 100}, &camera);
+        spawner.SetTarget(&rect, &camera);
     }
 
     // The star that stands at a point, one per point of a path just spawned.
@@ -59,10 +72,12 @@ protected:
         return stars;
     }
 
+    Engine::Graphics graphics;
     Engine::Runtime runtime;
     Engine::HeadlessDriver driver{runtime, FRAME_TIME};
     Engine::Container container;
-    Engine::Camera camera{5, {1080, 1920}};
+    Engine::CameraComponent& camera =
+        Engine::GameObject::Create("Camera").AddComponent<Engine::CameraComponent>();
     Engine::GameObject& placeholder = Engine::GameObject::Create("Stars");
     StarSpawner& spawner = Engine::GameObject::Create("Spawner").AddComponent<StarSpawner>();
     Star::Pool* pool = nullptr;

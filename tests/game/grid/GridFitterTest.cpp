@@ -8,8 +8,8 @@
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/render/Graphics.h"
 #include "game/grid/GameCamera.h"
 #include "game/grid/GridSettings.h"
 #include "game/grid/GridTiles.h"
@@ -24,25 +24,23 @@ constexpr float TOLERANCE = 1e-4f;
 // A 9:16 screen seen by a camera of orthographic size 5: the visible world is 5.625 × 10.
 class GridFitterTest : public ::testing::Test {
 protected:
-    GridFitterTest() {
-        screen.SetSize(1080, 1920);
-        gameCamera.SetCamera(&camera);
-    }
+    GridFitterTest() { graphics.GetScreen().SetSize(1080, 1920); }
 
     // The grid keeps the settings it was generated with, so they live as long as the test.
     GridFitter& Fit(const GridSettings& settings) {
         grid.GenerateGrid(*kept.emplace_back(std::make_unique<GridSettings>(settings)), {}, false);
         GridFitter& fitter = grid.GameObject().AddComponent<GridFitter>();
-        fitter.Constructor(grid, gameCamera, &screen);
+        fitter.Constructor(grid, gameCamera);
         return fitter;
     }
     float Scale() const { return grid.Transform().LocalScale().x; }
     float CentreY() const { return grid.Transform().Position().y; }
 
+    Engine::Graphics graphics;
     Engine::Runtime runtime;
-    Engine::Screen screen;
-    Engine::Camera camera{5, {1080, 1920}};
-    GameCamera& gameCamera = Engine::GameObject::Create("Camera").AddComponent<GameCamera>();
+    Engine::GameObject& cameraObject = Engine::GameObject::Create("Camera");
+    Engine::CameraComponent& camera = cameraObject.AddComponent<Engine::CameraComponent>();
+    GameCamera& gameCamera = cameraObject.AddComponent<GameCamera>();
     GridTiles& grid = Engine::GameObject::Create("Grid").AddComponent<GridTiles>();
     std::vector<std::unique_ptr<GridSettings>> kept;
 };
@@ -50,8 +48,9 @@ protected:
 TEST_F(GridFitterTest, TheCameraReportsItsVisibleWorld) {
     EXPECT_NEAR(5.625f, gameCamera.CameraWorldSize().x, TOLERANCE);
     EXPECT_NEAR(10, gameCamera.CameraWorldSize().y, TOLERANCE);
-    gameCamera.SetCamera(nullptr);
-    EXPECT_EQ((Engine::Vector2{0, 0}), gameCamera.CameraWorldSize());
+    auto& bare = Engine::GameObject::Create("No camera").AddComponent<GameCamera>();
+    EXPECT_EQ(nullptr, bare.Camera());
+    EXPECT_EQ((Engine::Vector2{0, 0}), bare.CameraWorldSize());
 }
 
 TEST_F(GridFitterTest, ATallGridShrinksToTheUsableHeightBetweenTheBands) {
@@ -91,7 +90,7 @@ TEST_F(GridFitterTest, ASmallGridGrowsToTheLargestScaleThatFits) {
 }
 
 TEST_F(GridFitterTest, ANotchWidensTheTopBand) {
-    screen.SetSafeAreaInsets({0, 96, 0, 0});  // 5 % of 1920 pixels
+    graphics.GetScreen().SetSafeAreaInsets({0, 96, 0, 0});  // 5 % of 1920 pixels
     GridFitter& fitter = Fit(GridSettings());
     EXPECT_NEAR(0.05f, fitter.CalcTopOffset(), TOLERANCE);
     EXPECT_NEAR(6.5f, fitter.CameraHeight(), TOLERANCE);
@@ -100,7 +99,7 @@ TEST_F(GridFitterTest, ANotchWidensTheTopBand) {
 }
 
 TEST_F(GridFitterTest, TheBannerLayoutUsesItsOwnBandsAroundTheCameraPosition) {
-    camera.SetPosition({2, 3});
+    cameraObject.Transform().SetPosition({2, 3, -10});
     GridFitter& fitter = Fit(GridSettings());
     fitter.FitAds();
     EXPECT_NEAR(8, fitter.CameraHeight(), TOLERANCE);
@@ -113,10 +112,10 @@ TEST_F(GridFitterTest, TheBannerLayoutUsesItsOwnBandsAroundTheCameraPosition) {
 
 TEST_F(GridFitterTest, WithoutAGridOnlyThePositionIsSet) {
     GridFitter& fitter = grid.GameObject().AddComponent<GridFitter>();
-    fitter.Constructor(grid, gameCamera, nullptr);
+    fitter.Constructor(grid, gameCamera);
     EXPECT_NEAR(0.5f, CentreY(), TOLERANCE);
     EXPECT_EQ(1, Scale());
-    EXPECT_EQ(0, fitter.CalcTopOffset()) << "no screen, no notch";
+    EXPECT_EQ(0, fitter.CalcTopOffset()) << "no notch";
 }
 
 }  // namespace

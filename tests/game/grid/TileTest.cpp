@@ -7,6 +7,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/signals/SignalBus.h"
 #include "game/grid/GridSettings.h"
 #include "game/grid/GridTiles.h"
@@ -68,11 +69,11 @@ TEST_F(TileTest, TheFactoryGivesTheTileItsPictureAndIcon) {
     Tile& made = scene.tileFactory->Create(sprite, 7);
     EXPECT_EQ(7, made.Id());
     EXPECT_EQ(sprite.GetTexture(), made.Image().GetTexture());
-    EXPECT_EQ(sprite.GetTexture(), TestScene::Icon(made).sprite.GetTexture());
+    EXPECT_EQ(sprite.GetTexture(), TestScene::Icon(made).GetSprite().GetTexture());
 }
 
 TEST_F(TileTest, AnAcceptedTapAnimatesThenSignalsThenRaisesClick) {
-    tile.OnPointerClick(PointerButton::Left);
+    Testing::Click(tile, PointerButton::Left);
     EXPECT_EQ((std::vector<std::string>{"signal", "Click"}), events);
     EXPECT_TRUE(tile.IsAnimated());
     scene.driver.Step(Frames(0.125));
@@ -99,18 +100,18 @@ TEST_F(TileTest, RefusedTapsFireNothing) {
         SCOPED_TRACE(c.name);
         tile.SetBlock(c.block);
         tile.GameObject().SetActive(c.active);
-        tile.OnPointerClick(c.button);
+        Testing::Click(tile, c.button);
         EXPECT_TRUE(events.empty());
         EXPECT_FALSE(tile.IsAnimated());
     }
 }
 
 TEST_F(TileTest, ASecondTapDuringTheAnimationSignalsAgainWithoutRestartingIt) {
-    tile.OnPointerClick(PointerButton::Left);
+    Testing::Click(tile, PointerButton::Left);
     scene.driver.Step(Frames(0.0625));
     const float pressed = Scale();
     ASSERT_LT(pressed, 1);
-    tile.OnPointerClick(PointerButton::Left);
+    Testing::Click(tile, PointerButton::Left);
     EXPECT_EQ(4u, events.size());
     EXPECT_EQ(pressed, Scale()) << "the scale was not reset to the start";
     scene.driver.Step(Frames(0.1875));
@@ -121,7 +122,7 @@ TEST_F(TileTest, SelectionHighlightFadesInAndOut) {
     tile.ClickHighlighting(true);
     EXPECT_TRUE(OverlayObject().ActiveSelf());
     scene.driver.Step(Frames(0.125));
-    ExpectColor(SELECTION, TestScene::Overlay(tile).color);
+    ExpectColor(SELECTION, TestScene::Overlay(tile).GetColor());
     EXPECT_TRUE(OverlayObject().ActiveSelf());
     EXPECT_TRUE(tile.IsClickHighlighting());
 
@@ -130,7 +131,7 @@ TEST_F(TileTest, SelectionHighlightFadesInAndOut) {
     EXPECT_TRUE(OverlayObject().ActiveSelf()) << "the overlay stays on while it fades";
     scene.driver.Step(Frames(0.125));
     EXPECT_FALSE(OverlayObject().ActiveSelf());
-    EXPECT_NEAR(0, TestScene::Overlay(tile).color.a, 1e-5f);
+    EXPECT_NEAR(0, TestScene::Overlay(tile).GetColor().a, 1e-5f);
 }
 
 TEST_F(TileTest, ANewHighlightReplacesAFadeStillRunning) {
@@ -141,14 +142,14 @@ TEST_F(TileTest, ANewHighlightReplacesAFadeStillRunning) {
     tile.ClickHighlighting(true);
     scene.driver.Step(Frames(0.25));
     EXPECT_TRUE(OverlayObject().ActiveSelf()) << "the earlier fade-out must not switch the overlay off";
-    EXPECT_NEAR(1, TestScene::Overlay(tile).color.a, 1e-5f);
+    EXPECT_NEAR(1, TestScene::Overlay(tile).GetColor().a, 1e-5f);
 }
 
 TEST_F(TileTest, BlinkPulsesInItsColourAndClearsItsHighlightAfterwards) {
     const Engine::Tween pulse = tile.Blink();
     ASSERT_TRUE(pulse.IsActive());
     EXPECT_TRUE(tile.IsBlinkHighlighting());
-    ExpectColor(BLINK, TestScene::Overlay(tile).color);
+    ExpectColor(BLINK, TestScene::Overlay(tile).GetColor());
     scene.driver.Step(Frames(0.5));
     EXPECT_NEAR(0.75f, Scale(), 1e-4f);
     scene.driver.Step(Frames(0.5));
@@ -166,12 +167,12 @@ TEST_F(TileTest, BlinkOnASelectedTileKeepsTheSelectionHighlight) {
     tile.ClickHighlighting(true);
     scene.driver.Step(Frames(0.125));
     const Engine::Tween pulse = tile.Blink();
-    ExpectColor(SELECTION, TestScene::Overlay(tile).color);
+    ExpectColor(SELECTION, TestScene::Overlay(tile).GetColor());
     while (pulse.IsActive())
         scene.driver.Step();
     scene.driver.Step(Frames(0.25));
     EXPECT_TRUE(OverlayObject().ActiveSelf());
-    ExpectColor(SELECTION, TestScene::Overlay(tile).color);
+    ExpectColor(SELECTION, TestScene::Overlay(tile).GetColor());
 }
 
 TEST_F(TileTest, ATapDuringTheBlinkKeepsTheSelectionAfterIt) {
@@ -182,15 +183,15 @@ TEST_F(TileTest, ATapDuringTheBlinkKeepsTheSelectionAfterIt) {
         scene.driver.Step();
     scene.driver.Step(Frames(0.25));
     EXPECT_TRUE(OverlayObject().ActiveSelf());
-    ExpectColor(SELECTION, TestScene::Overlay(tile).color);
+    ExpectColor(SELECTION, TestScene::Overlay(tile).GetColor());
 }
 
 TEST_F(TileTest, BlinkDuringATapAnimationOnlyHighlights) {
-    tile.OnPointerClick(PointerButton::Left);
+    Testing::Click(tile, PointerButton::Left);
     const Engine::Tween pulse = tile.Blink();
     EXPECT_FALSE(pulse.IsActive());
     EXPECT_FALSE(tile.IsBlinkHighlighting());
-    ExpectColor(BLINK, TestScene::Overlay(tile).color);
+    ExpectColor(BLINK, TestScene::Overlay(tile).GetColor());
     scene.driver.Step(Frames(1.0));
     EXPECT_TRUE(OverlayObject().ActiveSelf()) << "the highlight stays until something replaces it";
 }
@@ -204,16 +205,16 @@ TEST_F(TileTest, RemovalFreesAtOnceAndHidesWhenItsAnimationEnds) {
     EXPECT_TRUE(tile.GameObject().ActiveSelf()) << "still visible while it shrinks";
     EXPECT_TRUE(scene.grid->IsFreeCell({0, 0}));
 
-    tile.OnPointerClick(PointerButton::Left);
+    Testing::Click(tile, PointerButton::Left);
     EXPECT_EQ(2u, events.size()) << "a tile still shrinking answers taps";
 
     scene.driver.Step(Frames(0.25));
     EXPECT_FALSE(tile.GameObject().ActiveSelf());
     EXPECT_EQ(&tile, scene.grid->GetCell({0, 0}));
     EXPECT_EQ(1u, scene.grid->Tiles().size());
-    EXPECT_NEAR(0, TestScene::Card(tile).color.a, 1e-5f);
-    EXPECT_NEAR(0, TestScene::Icon(tile).color.a, 1e-5f);
-    EXPECT_NEAR(0, TestScene::Overlay(tile).color.a, 1e-5f);
+    EXPECT_NEAR(0, TestScene::Card(tile).GetColor().a, 1e-5f);
+    EXPECT_NEAR(0, TestScene::Icon(tile).GetColor().a, 1e-5f);
+    EXPECT_NEAR(0, TestScene::Overlay(tile).GetColor().a, 1e-5f);
 }
 
 TEST_F(TileTest, ASlideMovesAtTheConfiguredSpeedAndLeavesThePosition) {
@@ -232,7 +233,7 @@ TEST_F(TileTest, AnimationsScaleWithTheCellSize) {
     Tile& small = scene.MakeTile(0);
     const std::vector<Tile*> cells{&small};
     scene.grid->GenerateGrid(settings, cells, false);
-    small.OnPointerClick(PointerButton::Left);
+    Testing::Click(small, PointerButton::Left);
     EXPECT_NEAR(0.5f, small.Transform().LocalScale().x, 1e-5f);
     scene.driver.Step(Frames(0.125));
     EXPECT_NEAR(0.475f, small.Transform().LocalScale().x, 1e-4f);

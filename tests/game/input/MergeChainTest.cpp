@@ -41,7 +41,8 @@ protected:
         connections.push_back(scene.merge->FailMerge.AddListener([this] { events.push_back("FailMerge"); }));
     }
 
-    void Tap(std::int32_t x, std::int32_t y) { scene.At(x, y).OnPointerClick(PointerButton::Left); }
+    // A real tap: pointer down and up over the tile, dispatched by the engine in the next frame.
+    void Tap(std::int32_t x, std::int32_t y) { scene.Tap(scene.At(x, y)); }
 
     TestScene scene;
     std::vector<std::string> events;
@@ -112,6 +113,14 @@ TEST_F(MergeChainTest, MergesAddTheirPathLengthsToTheScore) {
     Tap(2, 0);
     EXPECT_EQ((std::vector<std::int32_t>{2, 7}), updates);
     EXPECT_EQ(7, scene.score->Score());
+}
+
+TEST_F(MergeChainTest, ASecondaryButtonTapSelectsNothing) {
+    Build({"DD"}, 1);
+    scene.Tap(scene.At(0, 0), PointerButton::Right);
+    EXPECT_EQ(nullptr, scene.input->CurrentTile());
+    scene.Tap(scene.At(0, 0));
+    EXPECT_EQ(&scene.At(0, 0), scene.input->CurrentTile());
 }
 
 TEST_F(MergeChainTest, ADisabledControllerDoesNotMerge) {

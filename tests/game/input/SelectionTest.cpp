@@ -32,7 +32,7 @@ protected:
         });
     }
 
-    void Tap(Tile& tile) { tile.OnPointerClick(PointerButton::Left); }
+    void Tap(Tile& tile) { Testing::Click(tile, PointerButton::Left); }
 
     TestScene built;
     TestScene& scene = Built(built);
@@ -67,7 +67,7 @@ TEST(Selection, TapsMoveTheSelection) {
         TestScene scene;
         scene.Build({"ABCA", "CCBB"}, 0);
         for (const Step& step : c.steps) {
-            scene.At(step.tapped.x, step.tapped.y).OnPointerClick(PointerButton::Left);
+            Testing::Click(scene.At(step.tapped.x, step.tapped.y), PointerButton::Left);
             Tile* selected = step.selected == NONE ? nullptr : &scene.At(step.selected.x, step.selected.y);
             EXPECT_EQ(selected, scene.input->CurrentTile());
             for (const Engine::Vector2Int cell : {A1, B1, A2}) {

@@ -23,7 +23,7 @@ using Call = std::pair<Vector2Int, Vector2Int>;
 
 // Answers with a path for the listed pairs only, and records every search.
 class ScriptedPathfinder final : public IPathfinder {
-  public:
+public:
     explicit ScriptedPathfinder(std::vector<Call> connectable = {}) : _connectable(std::move(connectable)) {}
 
     std::vector<const IPathNode*> FindPath(Vector2Int start, Vector2Int end) override {
@@ -36,7 +36,7 @@ class ScriptedPathfinder final : public IPathfinder {
 
     std::vector<Call> calls;
 
-  private:
+private:
     std::vector<Call> _connectable;
     PathNode _node{0, 0};
 };

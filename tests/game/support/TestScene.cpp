@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/PointerEventData.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/CameraComponent.h"
 #include "engine/render/Image.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
+#include "game/grid/TileTemplate.h"
 #include "game/input/AddScoreSignal.h"
 #include "game/input/Input.h"
 #include "game/input/MergeSignal.h"
@@ -22,22 +27,8 @@
 namespace Korvel::Game::Testing {
 namespace {
 
-// The tile template: a card, an icon and an overlay that is switched off until something is shown.
-Grid::Tile& BuildTile() {
-    Engine::GameObject& object = Engine::GameObject::Create("Tile");
-    auto& tile = object.AddComponent<Grid::Tile>();
-    auto& card = Engine::GameObject::Create("Card", &object.Transform()).AddComponent<TestSprite>();
-    auto& icon = Engine::GameObject::Create("Icon", &object.Transform()).AddComponent<TestSprite>();
-    Engine::GameObject& highlight = Engine::GameObject::Create("Highlight", &object.Transform());
-    auto& overlay = highlight.AddComponent<TestSprite>();
-    overlay.color = Engine::Color::Clear();
-    highlight.SetActive(false);
-    tile.SetRenderers(&card, &icon, &overlay);
-    return tile;
-}
-
-TestSprite& Part(const Grid::Tile& tile, std::size_t child) {
-    return *tile.GameObject().Child(child).GetComponent<TestSprite>();
+Engine::SpriteRenderer& Part(const Grid::Tile& tile, std::size_t child) {
+    return *tile.GameObject().Child(child).GetComponent<Engine::SpriteRenderer>();
 }
 
 }  // namespace
@@ -46,7 +37,16 @@ Engine::Sprite MakeSprite() {
     return Engine::Sprite(std::make_shared<const Engine::Texture>(Engine::Image(2, 2)));
 }
 
+void Click(Grid::Tile& tile, Engine::PointerButton button) {
+    Engine::PointerEventData event;
+    event.button = button;
+    event.target = &tile.GameObject();
+    tile.OnPointerClick(event);
+}
+
 TestScene::TestScene() {
+    graphics.GetScreen().SetSize(1080, 1920);
+    camera = &Engine::GameObject::Create("Camera").AddComponent<Engine::CameraComponent>();
     container.Bind<Engine::SignalBus>().AsSingle();
     bus = &container.Resolve<Engine::SignalBus>();
     bus->DeclareSignal<Input::TileClickSignal>();
@@ -72,7 +72,7 @@ TestScene::TestScene() {
     container.BindInstance(*input);
     container.BindInstance(*merge);
     container.BindInstance(*score);
-    container.BindFactory<TileFactory>(BuildTile);
+    container.BindFactory<TileFactory>([]() -> Grid::Tile& { return Grid::TileTemplate::Build(); });
     container.Initialize();
     tileFactory = &container.Resolve<TileFactory>();
 }
@@ -101,16 +101,25 @@ Grid::Tile& TestScene::MakeTile(std::int32_t id) {
     return tileFactory->Create(MakeSprite(), id);
 }
 
-TestSprite& TestScene::Card(const Grid::Tile& tile) {
+void TestScene::Tap(const Grid::Tile& tile, Engine::PointerButton button) {
+    const Engine::Vector3 centre = camera->WorldToScreenPoint(tile.WorldPosition());
+    // Canvas space has y up; pointers have it down.
+    const Engine::Vector2 pointer{centre.x, static_cast<float>(camera->TargetSize().y) - centre.y};
+    inputQueue.Push(Engine::InputEvent::Pointer(Engine::InputEventType::PointerDown, button, pointer));
+    inputQueue.Push(Engine::InputEvent::Pointer(Engine::InputEventType::PointerUp, button, pointer));
+    driver.Step();
+}
+
+Engine::SpriteRenderer& TestScene::Card(const Grid::Tile& tile) {
     return Part(tile, 0);
 }
 
-TestSprite& TestScene::Icon(const Grid::Tile& tile) {
-    return Part(tile, 1);
+Engine::SpriteRenderer& TestScene::Icon(const Grid::Tile& tile) {
+    return Part(tile, 2);
 }
 
-TestSprite& TestScene::Overlay(const Grid::Tile& tile) {
-    return Part(tile, 2);
+Engine::SpriteRenderer& TestScene::Overlay(const Grid::Tile& tile) {
+    return Part(tile, 1);
 }
 
 }  // namespace Korvel::Game::Testing

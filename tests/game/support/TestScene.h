@@ -7,14 +7,20 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/Factory.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputQueue.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
-#include "engine/math/Color.h"
-#include "engine/objects/Component.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/signals/SignalBus.h"
 #include "game/grid/GridSettings.h"
-#include "game/grid/ITileSprite.h"
+
+namespace Korvel::Engine {
+class CameraComponent;
+class SpriteRenderer;
+}  // namespace Korvel::Engine
 
 namespace Korvel::Game::Grid {
 class GridShuffler;
@@ -35,26 +41,17 @@ class PairFinder;
 
 namespace Korvel::Game::Testing {
 
-// A sprite renderer stand-in: keeps the colour and the picture the tile gives it.
-class TestSprite final : public Engine::Component, public Grid::ITileSprite {
-public:
-    Engine::Color GetColor() const override { return color; }
-    void SetColor(Engine::Color value) override { color = value; }
-    Engine::Sprite GetSprite() const override { return sprite; }
-    void SetSprite(Engine::Sprite value) override { sprite = std::move(value); }
-
-    Engine::Color color = Engine::Color::White();
-    Engine::Sprite sprite;
-};
-
 // A picture told apart from others by its texture.
 Engine::Sprite MakeSprite();
 
+// Calls the tile's tap handler as the pointer dispatch does.
+void Click(Grid::Tile& tile, Engine::PointerButton button = Engine::PointerButton::Left);
+
 // The game scene's puzzle core as the scene wiring builds it: a grid object with the grid, the
 // connection search, the pair search and the shuffler; the selection, the merge and the score; a
-// container with the signal bus and the tile factory, whose template makes a tile with a card, an icon
-// and a highlight overlay. The frame loop runs at 64 frames per second, so the animations' lengths are
-// whole frames.
+// container with the signal bus and the tile factory, which builds the game's tile template; a camera on a
+// 1080 × 1920 screen (5.625 × 10 world units) and the engine's pointer dispatch. The frame loop runs at 64
+// frames per second, so the animations' lengths are whole frames.
 class TestScene {
 public:
     using TileFactory = Engine::Factory<Grid::Tile&(Engine::Sprite, std::int32_t)>;
@@ -69,13 +66,20 @@ public:
     // The tile at a cell (fails the test when there is none).
     Grid::Tile& At(std::int32_t x, std::int32_t y) const;
     Grid::Tile& MakeTile(std::int32_t id);
+    // Presses and releases a pointer over the tile's centre on the screen and runs the frame that
+    // dispatches it.
+    void Tap(const Grid::Tile& tile, Engine::PointerButton button = Engine::PointerButton::Left);
     // The renderers of a tile made by the template.
-    static TestSprite& Card(const Grid::Tile& tile);
-    static TestSprite& Icon(const Grid::Tile& tile);
-    static TestSprite& Overlay(const Grid::Tile& tile);
+    static Engine::SpriteRenderer& Card(const Grid::Tile& tile);
+    static Engine::SpriteRenderer& Icon(const Grid::Tile& tile);
+    static Engine::SpriteRenderer& Overlay(const Grid::Tile& tile);
 
+    Engine::Graphics graphics;
     Engine::Runtime runtime;
     Engine::HeadlessDriver driver{runtime, FRAME_TIME};
+    Engine::InputQueue inputQueue;
+    Engine::InputDispatcher dispatcher{runtime, inputQueue};
+    Engine::CameraComponent* camera = nullptr;
     Engine::Container container;
     Engine::SignalBus* bus = nullptr;
     Grid::GridTiles* grid = nullptr;
