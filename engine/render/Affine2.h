@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/Trs.h"
 #include "engine/math/Vector2.h"
 
 namespace Korvel::Engine {
@@ -19,6 +20,14 @@ struct Affine2 {
         const float radians = degrees * 3.14159265358979f / 180.0f;
         const float cs = std::cos(radians), sn = std::sin(radians);
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+    }
+
+    // The x-y plane of a transform's placement: where its local x and y axes and its origin land.
+    static constexpr Affine2 FromTrs(const Trs& placement) {
+        const Vector3 origin = placement.TransformPoint({0, 0, 0});
+        const Vector3 x = placement.TransformPoint({1, 0, 0}) - origin;
+        const Vector3 y = placement.TransformPoint({0, 1, 0}) - origin;
+        return {x.x, x.y, y.x, y.y, origin.x, origin.y};
     }
 
     constexpr Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

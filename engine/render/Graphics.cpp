@@ -1,0 +1,31 @@
+#include "engine/render/Graphics.h"
+
+#include <stdexcept>
+
+namespace Korvel::Engine {
+
+namespace {
+Graphics* g_current = nullptr;
+}
+
+Graphics::Graphics() {
+    if (g_current)
+        throw std::logic_error("A Graphics exists already; there is one per process");
+    g_current = this;
+}
+
+Graphics::~Graphics() {
+    g_current = nullptr;
+}
+
+Graphics& Graphics::Current() {
+    if (!g_current)
+        throw std::logic_error("No Graphics is alive");
+    return *g_current;
+}
+
+Graphics* Graphics::TryCurrent() {
+    return g_current;
+}
+
+}  // namespace Korvel::Engine

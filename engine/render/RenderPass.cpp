@@ -1,0 +1,77 @@
+#include "engine/render/RenderPass.h"
+
+#include "engine/loop/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/IDrawable.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/Renderer.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneSet.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Korvel::Engine {
+
+RenderPass::RenderPass(Runtime& runtime, Graphics& graphics) : _runtime(runtime), _graphics(graphics) {
+    _hook = runtime.AddFrameHook(FramePhase::Render, [this] { Render(); });
+}
+
+RenderPass::~RenderPass() = default;
+
+void RenderPass::SetTarget(Renderer* target, bool present) {
+    _target = target;
+    _present = present;
+    // Layout in this frame's LateUpdate already sees the new size.
+    if (_target) {
+        const Vector2Int output = _target->OutputSize();
+        _graphics.GetScreen().SetSize(output.x, output.y);
+    }
+}
+
+void RenderPass::Render() {
+    Screen& screen = _graphics.GetScreen();
+    if (_target) {
+        const Vector2Int output = _target->OutputSize();
+        screen.SetSize(output.x, output.y);
+    }
+    const CameraComponent* main = CameraComponent::Main();
+    const Vector2Int size{std::max(screen.Width(), 1), std::max(screen.Height(), 1)};
+    const Camera camera = main ? main->GetCamera() : Camera(CameraComponent::DEFAULT_ORTHOGRAPHIC_SIZE, size);
+    _list.Clear();
+    RenderFrame frame(_list, camera, camera.TargetSize());
+    _runtime.Scenes().ForEachScene([&](Scene& scene) {
+        for (std::size_t i = 0; i < scene.RootCount(); ++i)
+            Visit(scene.GetRoot(i), frame);
+    });
+    _overlays.Invoke(frame);
+    if (!_target)
+        return;
+    _target->Clear(main ? main->BackgroundColor() : Color::Black());
+    _target->Draw(_list, camera);
+    if (_present)
+        _target->Present();
+}
+
+void RenderPass::Visit(GameObject& object, RenderFrame& frame) {
+    if (!object.ActiveInHierarchy())
+        return;
+    std::vector<IDrawable*> drawn;
+    for (IDrawable* drawable : object.GetComponents<IDrawable>()) {
+        const auto* component = dynamic_cast<const Component*>(drawable);
+        if (component && !component->Enabled())
+            continue;
+        drawable->BeginScope(frame);
+        drawn.push_back(drawable);
+    }
+    for (IDrawable* drawable : drawn)
+        drawable->Draw(frame);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Visit(object.Child(i), frame);
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        (*it)->EndScope(frame);
+}
+
+}  // namespace Korvel::Engine

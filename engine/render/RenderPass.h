@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/loop/HookHandle.h"
+#include "engine/loop/HookList.h"
+#include "engine/render/DrawList.h"
+
+namespace Korvel::Engine {
+
+class GameObject;
+class Graphics;
+class RenderFrame;
+class Renderer;
+class Runtime;
+
+// The frame's drawing, a hook in the Render phase: it keeps the screen's size equal to the target's,
+// walks the loaded scenes and the persistent scene in hierarchy order (see IDrawable) to fill the draw
+// list, adds the overlays, and draws the list through the renderer with the main camera, cleared to the
+// camera's background colour. Without a target it still walks, so UI elements know where they were
+// drawn for hit testing, but draws nothing (headless runs).
+class RenderPass {
+public:
+    RenderPass(Runtime& runtime, Graphics& graphics);
+    ~RenderPass();
+    RenderPass(const RenderPass&) = delete;
+    RenderPass& operator=(const RenderPass&) = delete;
+
+    // The renderer must outlive the pass or be replaced first; present for a window, not for a
+    // software target. The screen takes the target's size at once.
+    void SetTarget(Renderer* target, bool present);
+    Renderer* Target() const { return _target; }
+
+    // Called after the scenes, every frame while the handle lives (the debug console).
+    HookHandle AddOverlay(std::function<void(RenderFrame&)> overlay) {
+        return _overlays.Add(std::move(overlay));
+    }
+
+    // What the hook runs; tests may call it directly.
+    void Render();
+    // The commands of the last frame drawn.
+    const DrawList& LastDrawList() const { return _list; }
+
+private:
+    void Visit(GameObject& object, RenderFrame& frame);
+
+    Runtime& _runtime;
+    Graphics& _graphics;
+    Renderer* _target = nullptr;
+    bool _present = false;
+    DrawList _list;
+    HookList<RenderFrame&> _overlays;
+    HookHandle _hook;
+};
+
+}  // namespace Korvel::Engine
