@@ -65,7 +65,21 @@ KeyCode ToKey(SDL_Keycode key) {
 
 }  // namespace
 
-SdlEventPump::SdlEventPump(SdlWindow& window) : _window(window) {}
+SdlEventPump::SdlEventPump(SdlWindow& window) : _window(&window) {}
+
+SdlEventPump::SdlEventPump(Vector2Int headlessSize) : _headlessSize(headlessSize) {}
+
+Vector2Int SdlEventPump::DrawableSize() const {
+    return _window ? _window->DrawableSize() : _headlessSize;
+}
+
+float SdlEventPump::PixelScaleX() const {
+    return _window ? _window->PixelScaleX() : 1.0f;
+}
+
+float SdlEventPump::PixelScaleY() const {
+    return _window ? _window->PixelScaleY() : 1.0f;
+}
 
 std::vector<ApplicationEvent> SdlEventPump::Pump(InputQueue& input) {
     std::vector<ApplicationEvent> out;
@@ -110,7 +124,7 @@ void SdlEventPump::Translate(const SDL_Event& event, InputQueue& input, std::vec
                     out.push_back({ApplicationEventType::FocusLost, {}});
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    out.push_back({ApplicationEventType::Resized, _window.DrawableSize()});
+                    out.push_back({ApplicationEventType::Resized, DrawableSize()});
                     break;
                 default:
                     break;
@@ -124,8 +138,7 @@ void SdlEventPump::Translate(const SDL_Event& event, InputQueue& input, std::vec
             const auto button = ToButton(event.button.button);
             if (!button)
                 break;
-            const Vector2 position{event.button.x * _window.PixelScaleX(),
-                                   event.button.y * _window.PixelScaleY()};
+            const Vector2 position{event.button.x * PixelScaleX(), event.button.y * PixelScaleY()};
             input.Push(InputEvent::Pointer(
                 event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp,
                 *button, position));
@@ -134,7 +147,7 @@ void SdlEventPump::Translate(const SDL_Event& event, InputQueue& input, std::vec
         case SDL_FINGERDOWN:
         case SDL_FINGERUP: {
             // Finger coordinates are normalised to the window.
-            const Vector2Int drawable = _window.DrawableSize();
+            const Vector2Int drawable = DrawableSize();
             const Vector2 position{event.tfinger.x * drawable.x, event.tfinger.y * drawable.y};
             input.Push(InputEvent::Pointer(
                 event.type == SDL_FINGERDOWN ? InputEventType::PointerDown : InputEventType::PointerUp,

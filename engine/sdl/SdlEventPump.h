@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/ApplicationEvent.h"
+#include "engine/math/Vector2Int.h"
 
 union SDL_Event;
 
@@ -15,19 +16,27 @@ class SdlWindow;
 // fingers (as pointers), keys and typed text go into the input queue; minimising and restoring
 // (and Android's background and foreground), focus changes, quit requests and resizes come back as
 // application events, a pause or resume only when the state really changes. Works the same with
-// SDL_VIDEODRIVER=dummy, where tests push synthetic events with SDL_PushEvent.
+// SDL_VIDEODRIVER=dummy, and without a window at all (headless runs, where only SDL's event subsystem
+// is up), where tests push synthetic events with SDL_PushEvent.
 class SdlEventPump {
-  public:
+public:
     explicit SdlEventPump(SdlWindow& window);
+    // Without a window: positions are taken as pixels of a drawable of that size.
+    explicit SdlEventPump(Vector2Int headlessSize);
 
     std::vector<ApplicationEvent> Pump(InputQueue& input);
     bool IsPaused() const { return _paused; }
 
-  private:
+private:
     void Translate(const SDL_Event& event, InputQueue& input, std::vector<ApplicationEvent>& out);
     void SetPaused(bool paused, std::vector<ApplicationEvent>& out);
 
-    SdlWindow& _window;
+    Vector2Int DrawableSize() const;
+    float PixelScaleX() const;
+    float PixelScaleY() const;
+
+    SdlWindow* _window = nullptr;
+    Vector2Int _headlessSize;
     bool _paused = false;
 };
 

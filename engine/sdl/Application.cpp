@@ -1,0 +1,204 @@
+#include "engine/sdl/Application.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/input/ApplicationEvent.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/InputQueue.h"
+#include "engine/locale/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Runtime.h"
+#include "engine/loop/Time.h"
+#include "engine/messaging/MainThreadQueue.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/scenes/SceneSet.h"
+#include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/text/Format.h"
+
+#include <SDL2/SDL.h>
+
+#include <stdexcept>
+
+namespace Korvel::Engine {
+
+Application::Application(ApplicationOptions options) : _options(std::move(options)) {
+    _graphics = std::make_unique<Graphics>();
+    _terms = std::make_unique<Localization>(
+        Localization::DefaultFolder(),
+        _options.language.empty() ? Localization::SystemLanguage() : _options.language);
+    _graphics->SetTerms(_terms.get());
+    _messages = std::make_unique<MainThreadQueue>();
+    _http = std::make_unique<HttpClient>();
+    _runtime = std::make_unique<Runtime>();
+    _input = std::make_unique<InputQueue>();
+    // Before the dispatcher's hook, so that a frame's input is dispatched in the same frame.
+    _platformHook = _runtime->AddFrameHook(FramePhase::PlatformEvents, [this] { PumpPlatform(); });
+    _dispatcher = std::make_unique<InputDispatcher>(*_runtime, *_input);
+    _renderPass = std::make_unique<RenderPass>(*_runtime, *_graphics);
+    _console = std::make_unique<DebugConsole>(*_dispatcher, *_renderPass, *_graphics);
+}
+
+Application::~Application() {
+    // Objects first: their OnDestroy may still use every service.
+    _runtime.reset();
+    if (_opened)
+        StoredSettings::Close();
+    _pump.reset();
+    _console.reset();
+    _renderPass.reset();
+    _softwareTarget.reset();
+    _window.reset();
+    _audio.reset();
+    if (_eventsInitialised)
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+bool Application::Open() {
+    if (_opened)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        _error = Format("Cannot start SDL's events: {0}", SDL_GetError());
+        Log::Error(Format("<b>[Application]</b> {0}", _error));
+        return false;
+    }
+    _eventsInitialised = true;
+    Screen& screen = _graphics->GetScreen();
+    screen.SetSafeAreaInsets(_options.safeArea);
+    if (_options.RunsHeadless()) {
+        screen.SetSize(_options.windowSize.x, _options.windowSize.y);
+        _pump = std::make_unique<SdlEventPump>(_options.windowSize);
+        if (!_options.screenshot.empty()) {
+            _softwareTarget = SoftwareTarget::Create(_options.windowSize);
+            if (!_softwareTarget) {
+                _error = "Cannot create the software render target";
+                Log::Error(Format("<b>[Application]</b> {0}", _error));
+                return false;
+            }
+            _renderPass->SetTarget(&_softwareTarget->GetRenderer(), false);
+        }
+        _audio = std::make_unique<AudioSystem>(std::make_unique<SilentAudioBackend>());
+    } else {
+        _window = SdlWindow::Open({_options.title, _options.windowSize, true, _options.vsync}, _error);
+        if (!_window) {
+            Log::Error(Format("<b>[Application]</b> {0}", _error));
+            return false;
+        }
+        _pump = std::make_unique<SdlEventPump>(*_window);
+        _renderPass->SetTarget(&_window->GetRenderer(), true);
+        screen.SetDpi(_window->Dpi());
+        _audio = std::make_unique<AudioSystem>();
+    }
+    _dataFolder = DataFolder::Resolve(_options.dataDir);
+    StoredSettings::Open(_dataFolder);
+    _opened = true;
+    return true;
+}
+
+AudioSystem& Application::Audio() {
+    if (!_audio)
+        throw std::logic_error("The audio opens with Application::Open");
+    return *_audio;
+}
+
+int Application::AddScene(std::string name, std::function<void(Scene&)> builder) {
+    return _runtime->Scenes().Register(std::move(name), std::move(builder));
+}
+
+void Application::LoadFirstScene(std::string_view name) {
+    SceneManager::LoadScene(name);
+    _runtime->Scenes().ProcessPending();
+}
+
+int Application::Run(std::string_view firstScene) {
+    if (!Open())
+        return 1;
+    LoadFirstScene(firstScene);
+    return Run();
+}
+
+int Application::Run() {
+    while (Step()) {
+    }
+    return _exitCode;
+}
+
+bool Application::Step() {
+    if (!_opened && !Open()) {
+        _exitCode = 1;
+        return false;
+    }
+    if (_runtime->IsQuitting())
+        return false;
+    double frameTime = ApplicationOptions::HEADLESS_FRAME_TIME;
+    if (_window) {
+        // Minimised: nothing to show, so wait for the next event instead of spinning.
+        if (_runtime->IsPaused())
+            SDL_WaitEventTimeout(nullptr, 100);
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        if (_lastCounter != 0)
+            frameTime = double(now - _lastCounter) / double(SDL_GetPerformanceFrequency());
+        _lastCounter = now;
+    }
+    _runtime->Step(frameTime);
+    ++_framesRun;
+    if (_options.FrameLimit() > 0 && _framesRun >= _options.FrameLimit()) {
+        if (!_options.screenshot.empty() && !SaveScreenshot())
+            _exitCode = 1;
+        _runtime->Quit();
+    }
+    return !_runtime->IsQuitting();
+}
+
+void Application::PumpPlatform() {
+    if (_pump) {
+        for (const ApplicationEvent& event : _pump->Pump(*_input))
+            Apply(event);
+    }
+    _messages->Drain();
+    _http->Poll();
+    if (_audio)
+        _audio->Update(Time::UnscaledDeltaTime());
+}
+
+void Application::Apply(const ApplicationEvent& event) {
+    switch (event.type) {
+        case ApplicationEventType::Pause:
+            _runtime->SetPaused(true);
+            break;
+        case ApplicationEventType::Resume:
+            _runtime->SetPaused(false);
+            break;
+        case ApplicationEventType::FocusGained:
+            _runtime->SetFocus(true);
+            break;
+        case ApplicationEventType::FocusLost:
+            _runtime->SetFocus(false);
+            break;
+        case ApplicationEventType::QuitRequested:
+            _runtime->Quit();
+            break;
+        case ApplicationEventType::Resized:
+            _graphics->GetScreen().SetSize(event.size.x, event.size.y);
+            break;
+    }
+}
+
+bool Application::SaveScreenshot() {
+    if (!_softwareTarget)
+        return false;
+    const bool saved = PngWriter::Write(_softwareTarget->ReadPixels(), _options.screenshot);
+    if (saved)
+        Log::Info(Format("<b>[Application]</b> Screenshot saved to {0}", _options.screenshot.string()));
+    return saved;
+}
+
+}  // namespace Korvel::Engine

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/loop/HookHandle.h"
+#include "engine/sdl/ApplicationOptions.h"
+
+namespace Korvel::Engine {
+
+class AudioSystem;
+class DebugConsole;
+class Graphics;
+class HttpClient;
+class InputDispatcher;
+class InputQueue;
+class Localization;
+class MainThreadQueue;
+class RenderPass;
+class Runtime;
+class Scene;
+class SdlEventPump;
+class SdlWindow;
+class SoftwareTarget;
+struct ApplicationEvent;
+
+// The running game: the window (or, headless, a software target or no target at all), the frame loop
+// and the platform services it drives once per frame. Frame hooks in the PlatformEvents phase pump
+// SDL's events (input into the queue, then the dispatcher; minimising pauses the runtime and restoring
+// resumes it; focus changes and quit requests reach every component's hooks), deliver the main-thread
+// messages, advance HTTP transfers and the audio; the render pass draws in the Render phase, with the
+// debug console (backquote) over everything.
+//
+// Windowed, the loop runs at the display's rate (vsync) with measured frame times; headless at a
+// fixed frame time, as fast as it can. With --frames it quits after that many frames, saving the
+// last one as a PNG when a screenshot was asked for.
+//
+// Typical use: construct with the options, register the scenes, Open, Run with the first scene.
+class Application {
+public:
+    explicit Application(ApplicationOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Opens the window or the headless target, the audio and the stored settings. False when the window
+    // cannot open; Error() then holds one line, also logged (without a display it points to --headless).
+    bool Open();
+    const std::string& Error() const { return _error; }
+    const ApplicationOptions& Options() const { return _options; }
+
+    // Registers a scene under the next build index, which it returns.
+    int AddScene(std::string name, std::function<void(Scene&)> builder);
+    // Builds the scene at once, so that the first frame already shows it.
+    void LoadFirstScene(std::string_view name);
+
+    // Runs frames until the application quits (or the frame count is reached). Returns the process
+    // exit code: 0, or 1 when it could not open or the screenshot could not be saved.
+    int Run();
+    // Opens, builds the first scene and runs.
+    int Run(std::string_view firstScene);
+    // One frame of Run; false once the application quits.
+    bool Step();
+    std::int64_t FramesRun() const { return _framesRun; }
+
+    Runtime& GetRuntime() { return *_runtime; }
+    Graphics& GetGraphics() { return *_graphics; }
+    InputQueue& Input() { return *_input; }
+    InputDispatcher& Dispatcher() { return *_dispatcher; }
+    RenderPass& Pass() { return *_renderPass; }
+    DebugConsole& Console() { return *_console; }
+    MainThreadQueue& Messages() { return *_messages; }
+    HttpClient& Http() { return *_http; }
+    Localization& Terms() { return *_terms; }
+    // Opened by Open(); std::logic_error before.
+    AudioSystem& Audio();
+    // The folder of the stored settings; empty before Open() or when none could be made.
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    // Null when headless.
+    SdlWindow* Window() const { return _window.get(); }
+
+private:
+    void PumpPlatform();
+    void Apply(const ApplicationEvent& event);
+    bool SaveScreenshot();
+
+    ApplicationOptions _options;
+    std::string _error;
+    bool _opened = false;
+    bool _eventsInitialised = false;
+    int _exitCode = 0;
+    std::int64_t _framesRun = 0;
+    std::uint64_t _lastCounter = 0;
+    std::filesystem::path _dataFolder;
+
+    // Declared in the order they are made; the destructor takes them down in reverse, the runtime
+    // (and with it every object's OnDestroy) first.
+    std::unique_ptr<Graphics> _graphics;
+    std::unique_ptr<Localization> _terms;
+    std::unique_ptr<MainThreadQueue> _messages;
+    std::unique_ptr<HttpClient> _http;
+    std::unique_ptr<Runtime> _runtime;
+    std::unique_ptr<InputQueue> _input;
+    HookHandle _platformHook;
+    std::unique_ptr<InputDispatcher> _dispatcher;
+    std::unique_ptr<RenderPass> _renderPass;
+    std::unique_ptr<DebugConsole> _console;
+    std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<SdlWindow> _window;
+    std::unique_ptr<SoftwareTarget> _softwareTarget;
+    std::unique_ptr<SdlEventPump> _pump;
+};
+
+}  // namespace Korvel::Engine
