@@ -137,7 +137,8 @@ TEST_F(RateAppTest, NotNowIsRememberedPerRunPerDayAndThreeTimesAtMost) {
     EXPECT_FALSE(OpensAfterTwoLevels(prompt)) << "after the third not-now";
     EXPECT_TRUE(log.Contains("Korvel.UI.RateUs.AskMeLaterRule - False"));
     EXPECT_TRUE(links.Opened().empty());
-    EXPECT_EQ(3, std::count(Sent().begin(), Sent().end(), "kv_rateus_postponed"));
+    const std::vector<std::string> sent = Sent();
+    EXPECT_EQ(3, std::count(sent.begin(), sent.end(), "kv_rateus_postponed"));
 }
 
 TEST_F(RateAppTest, RateNowOpensTheStorePageAndNeverAsksAgain) {
