@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/objects/Component.h"
 #include "game/generators/IIconsGenerator.h"
 #include "game/settings/IIconsGeneratorSettings.h"
 
 namespace Korvel::Game::Generators {
 
-// The game scene's icon generator over the game's icon settings. Random choices come from the engine's
-// random generator, so a seeded run draws the same pictures.
-class IconsGenerator : public IIconsGenerator {
+// The game scene's icon generator over the game's icon settings, a component without hooks. Random
+// choices come from the engine's random generator, so a seeded run draws the same pictures.
+class IconsGenerator final : public Engine::Component, public IIconsGenerator {
 public:
     void Constructor(const Settings::IIconsGeneratorSettings& generatorSettings);
 

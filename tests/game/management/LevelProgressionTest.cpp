@@ -5,6 +5,7 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/text/Format.h"
+#include "game/features/TestFeatures.h"
 #include "game/generators/IconsGenerator.h"
 #include "game/generators/LevelChoice.h"
 #include "game/settings/IconsGeneratorSettings.h"
@@ -109,6 +110,25 @@ TEST_F(LevelProgressionTest, AFirstStartPlaysTheFirstLevelInShuffledPairs) {
                   .size());
 
     EXPECT_EQ((LevelProductEvent{"kv_level_started", {}, false, 1}), play->startEvent);
+}
+
+TEST_F(LevelProgressionTest, ThePlaysFeaturesAreInjectedWithTheScene) {
+    Tests::RegisterTestFeatures();
+    const auto level =
+        GridLevel(2, 2, 60, R"("features": [{"type": "CounterFeature"}, null, {"type": "CounterFeature"}])");
+    Tests::FeatureDependency dependency;
+    _container.BindInstance(dependency);
+    auto progression = Progression({level});
+    ASSERT_TRUE(Prepare(progression));
+
+    const auto features = progression.Level()->Features();
+    ASSERT_EQ(2u, features.size());
+    for (const auto* feature : features)
+        EXPECT_EQ(nullptr, dynamic_cast<const Tests::CounterFeature&>(*feature).Dependency());
+    _container.Initialize();
+    for (const auto* feature : features)
+        EXPECT_EQ(&dependency, dynamic_cast<const Tests::CounterFeature&>(*feature).Dependency());
+    EXPECT_EQ(nullptr, dynamic_cast<const Tests::CounterFeature&>(*level->Features()[0]).Dependency());
 }
 
 TEST_F(LevelProgressionTest, OnlyALevelWithATimeAboveZeroStartsTheCountdown) {

@@ -1,5 +1,6 @@
 #include "game/settings/Level.h"
 
+#include "game/features/TestFeatures.h"
 #include "game/settings/TestAssets.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,32 @@ TEST(Level, CloneHasItsOwnListsAndSharesTheAssets) {
     EXPECT_EQ(1u, result.asset.ListLines().size());
     EXPECT_EQ(result.asset.GridSettings(), copy.GridSettings());
     EXPECT_EQ(result.asset.Rewards(), copy.Rewards());
+}
+
+TEST(Level, EveryPlayGetsFreshFeaturesAndEmptyEntriesAreSkipped) {
+    Tests::RegisterTestFeatures();
+    const auto result =
+        ReadAsset<Level>(R"({"gridSettings": {}, "features": [{"type": "CounterFeature", "step": 2},
+        null, {"type": "StrayFeature"}]})");
+    ASSERT_TRUE(result.problems.empty());
+    const Level& asset = result.asset;
+    EXPECT_NE(std::string::npos, asset.ToString().find("; Features count: 3 Grid: "));
+    ASSERT_EQ(2u, asset.Features().size());
+
+    const std::unique_ptr<ILevel> first = asset.Clone();
+    ASSERT_EQ(2u, first->Features().size());
+    auto* counter = dynamic_cast<Tests::CounterFeature*>(first->Features()[0]);
+    ASSERT_NE(nullptr, counter);
+    EXPECT_NE(asset.Features()[0], counter);
+    counter->Advance();
+
+    const std::unique_ptr<ILevel> second = asset.Clone();
+    const auto* fresh = dynamic_cast<const Tests::CounterFeature*>(second->Features()[0]);
+    EXPECT_EQ(2, fresh->Step());
+    EXPECT_EQ(0, fresh->Count());
+    EXPECT_EQ(0, dynamic_cast<const Tests::CounterFeature*>(asset.Features()[0])->Count());
+    // A feature whose copy is no feature asset stays the asset's own entry.
+    EXPECT_EQ(asset.Features()[1], first->Features()[1]);
 }
 
 }  // namespace
