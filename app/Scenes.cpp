@@ -72,7 +72,10 @@ Engine::CameraComponent& MakeCamera(Engine::Scene& scene) {
 
 Engine::RectTransform& MakeCanvas(Engine::Scene& scene, int order = 0) {
     Engine::GameObject& object = scene.CreateGameObject<Engine::RectTransform>("Canvas");
-    object.AddComponent<Engine::Canvas>().SetSortingOrder(order);
+    auto& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.SetSortingOrder(order);
+    // Match the height, so that a wide desktop window keeps the phone's proportions of text to bands.
+    canvas.SetMatchWidthOrHeight(1);
     return static_cast<Engine::RectTransform&>(object.Transform());
 }
 
