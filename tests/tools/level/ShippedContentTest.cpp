@@ -1,5 +1,6 @@
 // The shipped content holds together across files: what one asset promises, another must provide.
-// Each level file on its own is the validator's (tools_level_validate_shipped_levels).
+// Each level file on its own is the validator's (tools_level_validate_shipped_levels); that every
+// collection has icons enough for the largest level is checked with the level assets.
 
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -59,31 +59,20 @@ TEST(ShippedContent, EveryLevelFileIsListedOnceAndEveryEntryNamesOne) {
     }
 }
 
-TEST(ShippedContent, EveryEnabledCollectionHasIconsForTheLargestLevel) {
-    std::int32_t largest = 0;
-    for (const std::string& name : ListedLevels())
-        largest = std::max(largest, Asset(name).value("uniqueImages", 8));
-    const auto settings = Resources::Load<IconsGeneratorSettings>(IconsGeneratorSettings::ASSET_NAME);
-    ASSERT_NE(nullptr, settings);
-    const auto collections = settings->IconsCollections();
-    // Switching icons needs another collection that fits.
-    EXPECT_GE(collections.size(), 2u);
-    for (const auto& collection : collections) {
-        const auto& icons = collection->Icons();
-        EXPECT_GE(static_cast<std::int32_t>(icons.size()), largest) << collection->Name();
-        EXPECT_EQ(icons.size(), std::set<std::string>(icons.begin(), icons.end()).size())
-            << collection->Name() << " repeats an icon, so two numbers would look alike";
-    }
-}
-
-TEST(ShippedContent, IconsAreSingleCodepointsTheEmojiFontDrawsInColour) {
+TEST(ShippedContent, IconsAreDistinctSingleCodepointsTheEmojiFontDrawsInColour) {
     const auto settings = Resources::Load<IconsGeneratorSettings>(IconsGeneratorSettings::ASSET_NAME);
     ASSERT_NE(nullptr, settings);
     FontLibrary fonts;
     Korvel::Engine::Font* emoji = fonts.Emoji();
     ASSERT_NE(nullptr, emoji);
-    for (const auto& collection : settings->IconsCollections()) {
-        for (const std::string& icon : collection->Icons()) {
+    const auto collections = settings->IconsCollections();
+    // Switching icons needs another collection.
+    EXPECT_GE(collections.size(), 2u);
+    for (const auto& collection : collections) {
+        const auto& icons = collection->Icons();
+        EXPECT_EQ(icons.size(), std::set<std::string>(icons.begin(), icons.end()).size())
+            << collection->Name() << " repeats an icon, so two icon numbers would look alike";
+        for (const std::string& icon : icons) {
             const std::u32string codepoints = Utf8::Decode(icon);
             // Sequences (ZWJ, flags, skin tones, variation selectors) fall apart where a font lacks them.
             ASSERT_EQ(1u, codepoints.size()) << collection->Name() << ": \"" << icon << "\"";
