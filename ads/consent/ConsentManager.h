@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/lifetime/SingletonBehaviour.h"
+#include "core/lifetime/SingletonBehaviour.h"
 #include "engine/signals/Event.h"
 
 namespace Korvel::Ads {
@@ -8,7 +8,7 @@ namespace Korvel::Ads {
 // Owns the stored consent flags and the two exchanges with the consent server: the install report,
 // which says whether the CCPA and the GDPR apply to the device, and the confirmation of a granted
 // consent. Its events open and close the data-protection popup; they are connected in the scene.
-class ConsentManager final : public SingletonBehaviour<ConsentManager> {
+class ConsentManager final : public Core::SingletonBehaviour<ConsentManager> {
 public:
     static constexpr const char* FULL_NAME = "Korvel.Ads.ConsentManager";
     static constexpr const char* SHORT_NAME = "ConsentManager";

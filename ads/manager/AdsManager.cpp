@@ -5,12 +5,13 @@
 #include "ads/consent/ConsentRules.h"
 #include "ads/device/DeviceDataManager.h"
 #include "ads/manager/AdsSdk.h"
-#include "ads/manager/AdsStartupWaits.h"
 #include "ads/manager/AdsTimer.h"
 #include "ads/network/CheckInternetConnectionRequest.h"
 #include "ads/network/NetworkServices.h"
 #include "ads/network/Watchdog.h"
 #include "ads/sdk/VexaNetwork.h"
+#include "analytics/parameters/UserIpParameter.h"
+#include "analytics/services/FirebaseServices.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Clock.h"
@@ -195,11 +196,9 @@ void AdsManager::ReleaseAds() {
 }
 
 Engine::Routine AdsManager::StartUp() {
-    Engine::Routine lookup = AdsStartupWaits::UserIpLookup();
-    const Engine::RoutineHandle userIp =
-        lookup.IsValid() ? StartRoutine(std::move(lookup)) : Engine::RoutineHandle();
-    const Watchdog analyticsLimit(AdsStartupWaits::ANALYTICS_WAIT_LIMIT_SECONDS);
-    while (!AdsStartupWaits::IsAnalyticsReady()) {
+    const Engine::RoutineHandle userIp = StartRoutine(Analytics::UserIpParameter::GetIpRoutine());
+    const Watchdog analyticsLimit(ANALYTICS_WAIT_LIMIT_SECONDS);
+    while (!Analytics::FirebaseServices::IsInitialized()) {
         if (analyticsLimit.HasFired()) {
             Log::Warning("<b>[AdsManager]</b> The analytics SDK is not ready; ads start without it");
             break;

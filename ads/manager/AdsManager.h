@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ads/lifetime/SingletonBehaviour.h"
 #include "ads/sdk/SdkEvent.h"
 #include "ads/sdk/VexaEvent.h"
+#include "core/lifetime/SingletonBehaviour.h"
 #include "engine/signals/Connection.h"
 #include "engine/signals/Event.h"
 
@@ -15,15 +15,16 @@ class VexaNetwork;
 
 namespace Korvel::Ads {
 
-// The one place through which the game shows advertisements. At start it waits for the analytics
-// start-up, reports a first installation to the consent server, starts the ads SDK with every ad kind
-// disabled and either opens the data-protection popup or enables ads at once. Afterwards it paces and
-// shows interstitials, shows rewarded videos and announces their rewards, shows and hides the banner,
-// counts every ad in the stored settings and relays every advertising event.
+// The one place through which the game shows advertisements. At start it waits for the analytics SDK
+// (at most ANALYTICS_WAIT_LIMIT_SECONDS) and the user-IP lookup, reports a first installation to the consent
+// server, starts the ads SDK with every ad kind disabled and either opens the data-protection popup or
+// enables ads at once. Afterwards it paces and shows interstitials, shows rewarded videos and announces their
+// rewards, shows and hides the banner, counts every ad in the stored settings and relays every advertising
+// event.
 //
 // Before the SDK wrapper exists (the start-up has not got that far) the ad operations do nothing and
 // answer false.
-class AdsManager final : public SingletonBehaviour<AdsManager> {
+class AdsManager final : public Core::SingletonBehaviour<AdsManager> {
 public:
     static constexpr const char* FULL_NAME = "Korvel.Ads.AdsManager";
     static constexpr const char* SHORT_NAME = "AdsManager";
@@ -36,6 +37,9 @@ public:
     static constexpr const char* PLACEMENT_REWARDED = "hint";
     // The connectivity probe loop's pause.
     static constexpr float NETWORK_CHECK_INTERVAL_SECONDS = 10;
+    // An analytics SDK that never becomes ready (its start-up failed) must not hold ads back for the whole
+    // run: the start-up goes on without it after this much real time.
+    static constexpr double ANALYTICS_WAIT_LIMIT_SECONDS = 5.0;
 
     AdsManager();
     ~AdsManager() override;

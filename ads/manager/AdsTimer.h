@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/lifetime/SingletonBehaviour.h"
+#include "core/lifetime/SingletonBehaviour.h"
 #include "engine/platform/DateTime.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace Korvel::Ads {
 // The pacing state of advertisements: scene transitions counted in this run, the stored time of the
 // last interstitial and the stored count of rewarded videos shown in the current level. Time comes from
 // the engine's clock, so tests set it.
-class AdsTimer final : public SingletonBehaviour<AdsTimer> {
+class AdsTimer final : public Core::SingletonBehaviour<AdsTimer> {
 public:
     static constexpr const char* FULL_NAME = "Korvel.Ads.AdsTimer";
     static constexpr const char* SHORT_NAME = "AdsTimer";

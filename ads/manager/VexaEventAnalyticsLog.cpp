@@ -1,17 +1,20 @@
 #include "ads/manager/VexaEventAnalyticsLog.h"
 
-#include "engine/log/Log.h"
+#include "analytics/services/AnalyticsManager.h"
 
 namespace Korvel::Ads {
 
 void VexaEventAnalyticsLog::Log(const VexaSdk::VexaEvent& adsEvent) {
-    if (_eventLog == nullptr) {
-        Engine::Log::Warning(
-            "<b>[VexaEventAnalyticsLog]</b> No analytics event log; \"" + adsEvent.name + "\" not sent",
-            &GameObject());
+    const auto destination = static_cast<Analytics::AnalyticEventDestination>(adsEvent.destination);
+    if (!adsEvent.parameters) {
+        Analytics::AnalyticsManager::EventLog(adsEvent.name, destination);
         return;
     }
-    _eventLog->EventLog(adsEvent.name, adsEvent.parameters, static_cast<int>(adsEvent.destination));
+    Analytics::EventParameterMap parameters;
+    for (const auto& [key, value] : *adsEvent.parameters) {
+        parameters.TryAdd(key, value);
+    }
+    Analytics::AnalyticsManager::EventLog(adsEvent.name, parameters, destination);
 }
 
 }  // namespace Korvel::Ads

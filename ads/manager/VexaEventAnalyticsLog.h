@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ads/manager/IAnalyticsEventLog.h"
 #include "ads/sdk/VexaEvent.h"
 #include "engine/objects/Component.h"
 
@@ -9,13 +8,9 @@ namespace Korvel::Ads {
 // Carries advertising events to analytics: the scene connects Log to AdsManager's VexaEvent.
 class VexaEventAnalyticsLog final : public Engine::Component {
 public:
-    void Constructor(IAnalyticsEventLog& eventLog) { _eventLog = &eventLog; }
-
-    // The event's name, parameters and destination (by number) to the analytics event log.
+    // The event's name, parameters and destination (the same numbers in both enumerations) to the
+    // analytics manager's event log.
     void Log(const VexaSdk::VexaEvent& adsEvent);
-
-private:
-    IAnalyticsEventLog* _eventLog = nullptr;
 };
 
 }  // namespace Korvel::Ads

@@ -1,8 +1,8 @@
 #include "game/features/Bomb.h"
 
+#include "core/components/SpriteFilling.h"
 #include "engine/loop/Time.h"
 #include "engine/routines/Wait.h"
-#include "engine/tweens/IFillTarget.h"
 
 namespace Korvel::Game::Features {
 
@@ -24,7 +24,7 @@ Engine::Routine Bomb::TimerRoutine() {
             co_return;
         }
         if (_spriteFilling)
-            _spriteFilling->SetFill(_countdown.Fill());
+            _spriteFilling->SetFillAmount(_countdown.Fill());
         co_await Engine::NextFrame();
     }
 }

@@ -7,8 +7,8 @@
 #include "game/features/BombCountdown.h"
 #include "game/management/ITimer.h"
 
-namespace Korvel::Engine {
-class IFillTarget;
+namespace Korvel::Core {
+class SpriteFilling;
 }
 
 namespace Korvel::Game::Features {
@@ -25,7 +25,7 @@ public:
     Engine::Event<> TimeIsOver;
 
     // The fill indicator on the bomb's picture, showing the elapsed share; optional.
-    void SetSpriteFilling(Engine::IFillTarget* spriteFilling) { _spriteFilling = spriteFilling; }
+    void SetSpriteFilling(Core::SpriteFilling* spriteFilling) { _spriteFilling = spriteFilling; }
 
     // Starts or restarts the countdown; its first step is taken at once, with this frame's time.
     void StartTimer(float time) override;
@@ -42,7 +42,7 @@ protected:
 private:
     Engine::Routine TimerRoutine();
 
-    Engine::IFillTarget* _spriteFilling = nullptr;
+    Core::SpriteFilling* _spriteFilling = nullptr;
     BombCountdown _countdown;
     Engine::RoutineHandle _timerRoutine;
 };

@@ -5,12 +5,13 @@
 #include "ads/device/DeviceDataManager.h"
 #include "ads/manager/AdsManager.h"
 #include "ads/manager/AdsSdk.h"
-#include "ads/manager/AdsStartupWaits.h"
 #include "ads/manager/AdsTimer.h"
 #include "ads/network/ServiceAddresses.h"
-#include "ads/network/UserIpRequest.h"
+#include "ads/network/UserIpLookup.h"
 #include "ads/support/AdsTestSupport.h"
 #include "ads/support/RecordingBridge.h"
+#include "analytics/parameters/UserIpParameter.h"
+#include "analytics/services/FirebaseServices.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/log/LogCapture.h"
 #include "engine/objects/GameObject.h"
@@ -38,17 +39,13 @@ using Tools::Standin::StandinRoute;
 class GameRun {
 public:
     explicit GameRun(bool online) {
-        for (auto reset :
-             {&AdsManager::ResetForTests, &AdsTimer::ResetForTests, &ConsentManager::ResetForTests,
-              &ConfigManager::ResetForTests, &DeviceDataManager::ResetForTests}) {
-            reset();
-        }
         loop.reachability.reachable = online;
         ServiceAddresses addresses;
         addresses.config = loop.server.Url(StandinConfig::CONFIG_PATH);
         addresses.install = loop.server.Url(StandinConfig::INSTALL_PATH);
         addresses.confirm = loop.server.Url(StandinConfig::CONFIRM_PATH);
         addresses.ipEcho = loop.server.Url(StandinConfig::IP_ECHO_PATH);
+        addresses.probe = loop.server.Url(StandinConfig::PROBE_PATH);
         ServiceAddresses::Set(addresses);
         AdsSdk::Install(bridge, sdkManager);
         ConsentManager& consent = *ConsentManager::Instance();
@@ -113,11 +110,12 @@ class ConsentFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DeviceDataManager::SetSourceFactory([this] { return std::make_unique<DeviceDataEditor>(facts); });
+        Testing::MakeAnalyticsReady();
     }
     void TearDown() override {
         DeviceDataManager::SetSourceFactory(nullptr);
-        AdsStartupWaits::SetAnalyticsReady(nullptr);
-        AdsStartupWaits::SetUserIpLookup(nullptr);
+        Analytics::UserIpParameter::SetLookup(nullptr);
+        Analytics::UserIpParameter::ResetIp();
     }
 
     static bool Stored(const char* key) { return StoredSettings::GetInt(key, -1) == 1; }
@@ -262,14 +260,9 @@ TEST_F(ConsentFlowTest, RunWithoutADeviceRecordSkipsTheExchanges) {
 }
 
 TEST_F(ConsentFlowTest, StartUpWaitsForTheUserIpThenGoesOnWithoutAnAnalyticsSdk) {
-    struct Lookup {
-        static Engine::Routine Run() {
-            UserIpRequest request;
-            co_await request.Send();
-        }
-    };
-    AdsStartupWaits::SetAnalyticsReady([] { return false; });
-    AdsStartupWaits::SetUserIpLookup([] { return Lookup::Run(); });
+    Analytics::FirebaseServices::Reset();  // its start-up failed
+    UserIpLookup lookup;
+    Analytics::UserIpParameter::SetLookup(&lookup);
     GameRun run(true);
     run.InstallAnswer(200, R"({"ccpa_applies": false, "gdpr_applies": false})");
     StandinRoute echo;
@@ -279,14 +272,33 @@ TEST_F(ConsentFlowTest, StartUpWaitsForTheUserIpThenGoesOnWithoutAnAnalyticsSdk)
     echo.delay = std::chrono::milliseconds(500);
     run.loop.server.SetRoute(echo);
     const double start = run.loop.Realtime();
-    run.Start(AdsStartupWaits::ANALYTICS_WAIT_LIMIT_SECONDS + 5);
+    run.Start(AdsManager::ANALYTICS_WAIT_LIMIT_SECONDS + 5);
     EXPECT_EQ(1, run.initializationCompletes);
-    EXPECT_GE(run.loop.Realtime() - start, AdsStartupWaits::ANALYTICS_WAIT_LIMIT_SECONDS);
+    EXPECT_GE(run.loop.Realtime() - start, AdsManager::ANALYTICS_WAIT_LIMIT_SECONDS);
+    EXPECT_EQ("10.0.0.7", Analytics::UserIpParameter::Ip());
+    EXPECT_TRUE(log.Contains("User IP:10.0.0.7"));
     EXPECT_TRUE(log.Contains("The analytics SDK is not ready"));
     const auto requests = run.loop.server.Requests();
     ASSERT_GE(requests.size(), 2u);
     EXPECT_EQ(StandinConfig::IP_ECHO_PATH, requests[0].path);
     EXPECT_EQ(StandinConfig::INSTALL_PATH, requests[1].path);
+}
+
+TEST_F(ConsentFlowTest, ConnectivityProbeOfTheAdManager) {
+    GameRun run(true);
+    run.InstallAnswer(200, "{}");
+    run.Start();
+    ASSERT_TRUE(run.loop.Run(run.manager->CheckNetworkConnection()));
+    EXPECT_TRUE(run.manager->IsProbeReachable());
+    EXPECT_TRUE(log.Contains("Network connection - <b><color=#00FF00>TRUE</color></b>"));
+    StandinRoute silent;
+    silent.method = "GET";
+    silent.path = StandinConfig::PROBE_PATH;
+    silent.mode = Tools::Standin::StandinMode::Silent;
+    run.loop.server.SetRoute(silent);
+    ASSERT_TRUE(run.loop.Run(run.manager->CheckNetworkConnection()));
+    EXPECT_FALSE(run.manager->IsProbeReachable());
+    EXPECT_TRUE(log.Contains("Network connection - <b><color=#FF0000>FALSE</color></b>"));
 }
 
 }  // namespace

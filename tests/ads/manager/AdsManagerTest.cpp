@@ -40,17 +40,13 @@ using VexaSdk::AdInterstitialReadyState;
 class AdsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AdsManager::ResetForTests();
-        AdsTimer::ResetForTests();
-        ConsentManager::ResetForTests();
-        ConfigManager::ResetForTests();
-        DeviceDataManager::ResetForTests();
         DeviceDataManager::SetSourceFactory([this] { return std::make_unique<DeviceDataEditor>(facts); });
         AdsSdk::Install(bridge, sdkManager);
         NetworkServices::SetReachability(&reachability);
         Engine::Clock::SetCurrent(&clock);
         reachability.reachable = false;
         StoredSettings::SetInt(ConsentManager::CONSENT_CONFIRMED_KEY, 1);
+        Testing::MakeAnalyticsReady();
     }
     void TearDown() override {
         Engine::Clock::SetCurrent(nullptr);
@@ -247,25 +243,18 @@ TEST_F(AdsManagerTest, BannerFollowsLevelAndNetwork) {
     }
 }
 
-TEST_F(AdsManagerTest, AdEventsReachTheAnalyticsLogWithTheirDestination) {
-    struct Recorder final : IAnalyticsEventLog {
-        std::vector<std::string> events;
-        void EventLog(const std::string& name, const std::optional<VexaSdk::VexaParameters>& parameters,
-                      int destination) override {
-            events.push_back(name + "/" + std::to_string(destination) + "/" +
-                             std::to_string(parameters ? parameters->size() : 99));
-        }
-    } recorder;
+TEST_F(AdsManagerTest, AdEventsReachAnalyticsWithTheirDestination) {
     AdsManager& manager = StartedManager();
     VexaEventAnalyticsLog& relay =
         Engine::GameObject::Create("Analytics").AddComponent<VexaEventAnalyticsLog>();
-    relay.Constructor(recorder);
     Engine::Connection connection =
         manager.VexaEvent().AddListener([&relay](const VexaSdk::VexaEvent& e) { relay.Log(e); });
     sdkManager.AdsEvent(R"({"eventName":"ad_shown","service":"adjust","eventKeys":["a"],"eventVals":["1"]})");
     sdkManager.AdsEvent(R"({"eventName":"ad_click","eventKeys":["a","b"],"eventVals":["1"]})");
     sdkManager.AdsEvent(R"({not json)");
-    EXPECT_EQ((std::vector<std::string>{"ad_shown/3/1", "ad_click/0/99"}), recorder.events);
+    EXPECT_TRUE(log.Contains("<b>[AnalyticsManager]:</b> Event: ad_shown; Destination: Adjust;\na = 1;"));
+    EXPECT_TRUE(log.Contains("<b>[AnalyticsManager]:</b> Event: ad_click; Destination: Everywhere"));
+    EXPECT_EQ(2u, log.Count("<b>[AnalyticsManager]:</b> Event: "));
 }
 
 TEST_F(AdsManagerTest, OperationsBeforeTheSdkIsStartedDoNothing) {

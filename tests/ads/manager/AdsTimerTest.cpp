@@ -21,10 +21,7 @@ using Engine::StoredSettings;
 
 class AdsTimerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AdsTimer::ResetForTests();
-        Engine::Clock::SetCurrent(&clock);
-    }
+    void SetUp() override { Engine::Clock::SetCurrent(&clock); }
     void TearDown() override { Engine::Clock::SetCurrent(nullptr); }
 
     // The timer of a new run, once its Start has run.

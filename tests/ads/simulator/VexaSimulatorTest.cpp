@@ -207,15 +207,11 @@ TEST_F(VexaSimulatorTest, FlagAndEnvironmentSettings) {
 class DesktopAdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (auto reset :
-             {&AdsManager::ResetForTests, &AdsTimer::ResetForTests, &ConsentManager::ResetForTests,
-              &ConfigManager::ResetForTests, &DeviceDataManager::ResetForTests}) {
-            reset();
-        }
         DeviceDataManager::SetSourceFactory([this] { return std::make_unique<DeviceDataEditor>(facts); });
         NetworkServices::SetReachability(&reachability);
         reachability.reachable = false;
         Engine::StoredSettings::SetInt(ConsentManager::CONSENT_CONFIRMED_KEY, 1);
+        Testing::MakeAnalyticsReady();
     }
     void TearDown() override {
         NetworkServices::SetReachability(nullptr);

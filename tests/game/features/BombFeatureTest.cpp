@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/components/SpriteFilling.h"
 #include "engine/log/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Random.h"
@@ -26,7 +27,7 @@ using Testing::ReadFeature;
 
 constexpr const char* ADD_BOMB = "<b>[BombFeature]</b> Add bomb";
 
-// The fill indicator on the bomb's picture.
+// The renderer of the bomb's fill picture.
 class TestFill final : public Engine::Component, public Engine::IFillTarget {
 public:
     float GetFill() const override { return fill; }
@@ -38,10 +39,13 @@ public:
 Bomb& BuildBomb(Engine::Transform& parent) {
     Engine::GameObject& object = Engine::GameObject::Create("Bomb", &parent);
     auto& bomb = object.AddComponent<Bomb>();
-    bomb.SetSpriteFilling(&Engine::GameObject::Create("Fill", &object.Transform()).AddComponent<TestFill>());
+    Engine::GameObject& fill = Engine::GameObject::Create("Fill", &object.Transform());
+    fill.AddComponent<TestFill>();
+    bomb.SetSpriteFilling(&fill.AddComponent<Core::SpriteFilling>());
     return bomb;
 }
 
+// What the fill picture shows.
 float FillOf(const Bomb& bomb) {
     return bomb.GameObject().Child(0).GetComponent<TestFill>()->fill;
 }

@@ -45,7 +45,8 @@ protected:
         return dynamic_cast<TutorialFeature&>(*_plays.back());
     }
     int Apply(TutorialFeature& feature) { return Testing::RunToEnd(_scene.driver, _host, feature.Append()); }
-    void Tap(int x, int y) { Game::Testing::Click(_scene.At(x, y)); }
+    // A real tap through the pointer dispatch; it takes a frame.
+    void Tap(int x, int y) { _scene.Tap(_scene.At(x, y)); }
     // The cells whose tiles accept taps.
     std::vector<Vector2Int> Tappable() const {
         std::vector<Vector2Int> cells;

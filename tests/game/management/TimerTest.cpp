@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(TimerTest, TheFirstStepIsTakenAtOnce) {
-    for (const auto [start, expected] : {std::pair{120.0f, 119.0f}, std::pair{60.0f, 59.0f}}) {
+    for (const auto& [start, expected] : {std::pair{120.0f, 119.0f}, std::pair{60.0f, 59.0f}}) {
         timer.StartTimer(start);
         EXPECT_FLOAT_EQ(expected, timer.CurrentTime());
         EXPECT_FLOAT_EQ(expected, reports.back().second);
