@@ -71,6 +71,8 @@ void PrintHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Level files name their features by type, as the game reads them.
+    Korvel::Game::Features::FeatureTypes::Register();
     std::ios::sync_with_stdio(false);
     // Levels name their features by type.
     Korvel::Game::Features::FeatureTypes::Register();
