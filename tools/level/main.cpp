@@ -74,8 +74,6 @@ int main(int argc, char** argv) {
     // Level files name their features by type, as the game reads them.
     Korvel::Game::Features::FeatureTypes::Register();
     std::ios::sync_with_stdio(false);
-    // Levels name their features by type.
-    Korvel::Game::Features::FeatureTypes::Register();
     if (argc < 2) {
         PrintHelp(std::cerr);
         return 2;
