@@ -19,7 +19,7 @@ void PopupFitter::Fit() {
     auto* area = frame ? dynamic_cast<Engine::RectTransform*>(frame->Parent()) : nullptr;
     if (!area)
         return;
-    float scale = FitScale(frame->Size(), area->Size(), _margin);
+    float scale = FitScale(frame->Size() + _overhang * 2, area->Size(), _margin);
     if (frame->LocalScale().x != scale)
         frame->SetLocalScale({scale, scale, 1});
 }

@@ -9,8 +9,10 @@ namespace Korvel::UI::Popup {
 // size, on a wide desktop window (a short canvas) it scales down, never up.
 class PopupFitter : public Engine::Component {
 public:
-    // margin: the part of the canvas, per axis, left free around the card.
-    explicit PopupFitter(Engine::Vector2 margin = {0.06f, 0.08f}) : _margin(margin) {}
+    // overhang: what sticks out of the card on each side (an emoji over its top edge), in card units;
+    // margin: the part of the canvas, per axis, left free around it all.
+    explicit PopupFitter(Engine::Vector2 overhang = {}, Engine::Vector2 margin = {0.06f, 0.06f})
+        : _overhang(overhang), _margin(margin) {}
 
     // The scale that fits a card of that size into an area of that size.
     static float FitScale(Engine::Vector2 card, Engine::Vector2 area, Engine::Vector2 margin);
@@ -23,6 +25,7 @@ protected:
 private:
     void Fit();
 
+    Engine::Vector2 _overhang;
     Engine::Vector2 _margin;
 };
 

@@ -102,13 +102,16 @@ PopupView PopupView::Create(Engine::Transform& canvas, std::string name, Engine:
     view.backdrop->SetColor(ScreenStyle::BACKDROP);
 
     view.frame = &ScreenKit::At(content, "Frame", {0.5f, 0.5f}, {}, panelSize);
-    view.frame->GameObject().AddComponent<PopupFitter>();
+    // The accent stands out above the card; the fitter keeps room for it on both sides, so the card stays
+    // in the middle.
+    view.frame->GameObject().AddComponent<PopupFitter>(
+        Engine::Vector2{0, accentEmoji.empty() ? 0.0f : ACCENT_OVERHANG});
     view.panel = &ScreenKit::Stretch(*view.frame, "Panel");
     ScreenKit::Card(*view.panel, ScreenStyle::CARD_TOP, ScreenStyle::CARD_BOTTOM, ScreenStyle::CARD_RADIUS,
                     0.35f);
 
     if (!accentEmoji.empty())
-        ScreenKit::Emoji(*view.panel, "Accent", accentEmoji, {0.5f, 1}, {0, 10}, 150);
+        ScreenKit::Emoji(*view.panel, "Accent", accentEmoji, {0.5f, 1}, {0, ACCENT_SIZE * 0.1f}, ACCENT_SIZE);
     Engine::RectTransform& title =
         ScreenKit::At(*view.panel, "Title", {0.5f, 1}, {0, -150}, {panelSize.x - 100, 90});
     view.title = &ScreenKit::Label(title, titleTerm, ScreenStyle::TITLE_SIZE, ScreenStyle::TITLE, true);

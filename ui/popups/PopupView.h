@@ -35,6 +35,9 @@ class BasePopup;
 struct PopupView {
     static constexpr float SHOW_DURATION = 0.4f;
     static constexpr float CLOSE_DURATION = 0.22f;
+    static constexpr float ACCENT_SIZE = 150;
+    // How far the accent's element reaches above the card's top edge.
+    static constexpr float ACCENT_OVERHANG = ACCENT_SIZE * (0.1f + 0.625f);
 
     Engine::RectTransform* root = nullptr;
     Engine::GameObject* content = nullptr;
