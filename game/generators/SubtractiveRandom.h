@@ -9,13 +9,13 @@ namespace Korvel::Game::Generators {
 // gives the same sequence on every install and every run. The table is 32-bit integers and wraps as
 // such while it is seeded (large seeds rely on it).
 class SubtractiveRandom {
-  public:
+public:
     explicit SubtractiveRandom(std::int32_t seed);
 
     // Uniform in [0, 1).
     double NextDouble();
 
-  private:
+private:
     std::int32_t NextSample();
 
     std::array<std::int32_t, 56> _table{};

@@ -14,7 +14,7 @@ namespace Korvel::Game::Grid {
 // of free cells from it at once instead of stepping cell by cell. Both tables have one entry per cell of
 // the extended area, in rows that include the margin band, so margin cells need no special case.
 class CellOccupancy {
-  public:
+public:
     // Directions, each a quarter turn clockwise on the screen from the one before (rows grow downwards).
     static constexpr int RIGHT = 0, DOWN = 1, LEFT = 2, UP = 3;
     // Longest side of the extended area; keeps runs in 16 bits and the tables small.
@@ -52,7 +52,7 @@ class CellOccupancy {
     // The free cells that follow a cell of the extended area in each direction, itself not counted.
     const Runs& RunsBeside(Engine::Vector2Int position) const { return _runs[Index(position)]; }
 
-  private:
+private:
     std::size_t Index(Engine::Vector2Int position) const {
         return static_cast<std::size_t>(position.y + _margin) *
                    static_cast<std::size_t>(_size.x + 2 * _margin) +

@@ -9,7 +9,7 @@ namespace Korvel::Game::Grid {
 
 // The grid geometry of a level, a data asset shared by every play that uses it.
 class GridSettings : public IGridSettings {
-  public:
+public:
     GridSettings() = default;
     GridSettings(Engine::Vector2Int size, std::int32_t margin, float cellSize, float cellOffset);
 
@@ -22,7 +22,7 @@ class GridSettings : public IGridSettings {
     // "(Size: (5, 8); Margin: 1; Cell size: 1; Cell offset: 0.1; World size: (7.7000003, 11))".
     std::string ToString() const;
 
-  private:
+private:
     Engine::Vector2Int _size{5, 8};
     std::int32_t _margin = 1;
     float _cellSize = 1.0f;

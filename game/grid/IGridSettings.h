@@ -10,7 +10,7 @@ namespace Korvel::Game::Grid {
 // Read-only geometry of a grid: columns × rows, the margin band the connection search may use, and the
 // cell lattice in world units.
 class IGridSettings {
-  public:
+public:
     virtual ~IGridSettings() = default;
 
     virtual Engine::Vector2Int Size() const = 0;

@@ -9,7 +9,7 @@ namespace Korvel::Game::Grid {
 // What the searches read of a tile, live: its cell, its icon number and whether it counts as an empty
 // cell (hidden or removed).
 class IGridTile {
-  public:
+public:
     virtual ~IGridTile() = default;
 
     virtual Engine::Vector2Int Position() const = 0;

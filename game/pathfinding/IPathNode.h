@@ -6,7 +6,7 @@ namespace Korvel::Game::Pathfinding {
 
 // One cell of a connecting path.
 class IPathNode {
-  public:
+public:
     virtual ~IPathNode() = default;
     virtual Engine::Vector2Int Position() const = 0;
 };

@@ -9,7 +9,7 @@ namespace Korvel::Game::Pathfinding {
 
 // The connection search as the merge and the pair search use it.
 class IPathfinder {
-  public:
+public:
     virtual ~IPathfinder() = default;
 
     // The path from start to end, both included, every cell passed listed in order; empty when there is

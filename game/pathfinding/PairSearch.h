@@ -19,7 +19,7 @@ namespace Korvel::Game::Pathfinding {
 //     while (search.Step(_tilePerFrame) == PairSearch::Status::WaitForFrame) co_await NextFrame();
 //     result(search.From(), search.To());
 class PairSearch {
-  public:
+public:
     enum class Status { WaitForFrame, Done };
 
     // Keeps the tiles that exist and are not free now, in order; later removals leave them in place.
@@ -36,7 +36,7 @@ class PairSearch {
     const Grid::IGridTile* From() const { return _from; }
     const Grid::IGridTile* To() const { return _to; }
 
-  private:
+private:
     IPathfinder& _pathfinder;
     std::vector<const Grid::IGridTile*> _tiles;
     std::size_t _first = 0;

@@ -1,7 +1,7 @@
 #include "tools/level/PairCommand.h"
 
 #include "engine/text/Format.h"
-#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/ConnectionSearch.h"
 #include "game/pathfinding/PairSearch.h"
 #include "tools/level/Board.h"
 
@@ -15,7 +15,7 @@ constexpr std::int32_t FAILED_SEARCHES_PER_STEP = 30;
 
 std::string AnswerPairQuery(std::string_view line) {
     const Board board(line, false);
-    Game::Pathfinding::GridTilesPathfinder pathfinder(board.Cells());
+    Game::Pathfinding::ConnectionSearch pathfinder(board.Cells());
     Game::Pathfinding::PairSearch search(pathfinder, board.Tiles());
     while (search.Step(FAILED_SEARCHES_PER_STEP) != Game::Pathfinding::PairSearch::Status::Done) {
     }

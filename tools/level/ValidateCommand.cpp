@@ -4,7 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
 #include "game/grid/CellOccupancy.h"
-#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/ConnectionSearch.h"
 #include "game/settings/GridPositionJson.h"
 #include "game/settings/GridSettingsAsset.h"
 #include "game/settings/Level.h"
@@ -164,7 +164,7 @@ private:
         for (std::int32_t y = 0; y < size.y; ++y)
             for (std::int32_t x = 0; x < size.x; ++x)
                 occupancy.SetFree({x, y}, false);
-        Game::Pathfinding::GridTilesPathfinder pathfinder(occupancy);
+        Game::Pathfinding::ConnectionSearch pathfinder(occupancy);
         const Game::Settings::IconMatrix matrix = _level.Matrix();
         for (std::size_t first : {std::size_t{0}, std::size_t{2}}) {
             const Vector2Int a = cells[first];

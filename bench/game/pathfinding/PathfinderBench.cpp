@@ -12,7 +12,7 @@
 
 #include "game/grid/CellOccupancy.h"
 #include "game/grid/IGridTile.h"
-#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/ConnectionSearch.h"
 #include "game/pathfinding/PairSearch.h"
 
 namespace {
@@ -44,7 +44,7 @@ namespace {
 using Korvel::Engine::Vector2Int;
 using Korvel::Game::Grid::CellOccupancy;
 using Korvel::Game::Grid::IGridTile;
-using Korvel::Game::Pathfinding::GridTilesPathfinder;
+using Korvel::Game::Pathfinding::ConnectionSearch;
 using Korvel::Game::Pathfinding::PairSearch;
 
 constexpr std::int32_t MARGIN = 1;
@@ -90,7 +90,7 @@ void BM_FindPath(benchmark::State& state) {
         if (a != b)
             queries.emplace_back(tiles[a], tiles[b]);
     }
-    GridTilesPathfinder pathfinder(cells);
+    ConnectionSearch pathfinder(cells);
     pathfinder.FindPath(queries[0].first, queries[0].second);  // builds the node set
 
     std::size_t next = 0;
@@ -136,7 +136,7 @@ void BM_PairSearchWithoutPair(benchmark::State& state) {
     for (const BenchTile& tile : tiles)
         list.push_back(&tile);
 
-    GridTilesPathfinder pathfinder(cells);
+    ConnectionSearch pathfinder(cells);
     for (std::int32_t unique = 100;; ++unique) {
         PairSearch search(pathfinder, list);
         while (search.Step(30) != PairSearch::Status::Done) {

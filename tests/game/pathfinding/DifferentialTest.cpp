@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/ConnectionSearch.h"
 #include "game/pathfinding/ReferencePathfinder.h"
 #include "game/pathfinding/TestBoard.h"
 
@@ -52,7 +52,7 @@ struct Tally {
     int throughMargin = 0;
 };
 
-TEST(GridTilesPathfinderDifferential, MatchesTheLiteralSearchOnRandomBoards) {
+TEST(ConnectionSearchDifferential, MatchesTheLiteralSearchOnRandomBoards) {
     std::mt19937 random(SEED);
     Tally tally;
     for (int width = 1; width <= 12; ++width) {
@@ -67,7 +67,7 @@ TEST(GridTilesPathfinderDifferential, MatchesTheLiteralSearchOnRandomBoards) {
                             if (occupied(random))
                                 cell = static_cast<char>('A' + icon(random));
                     TestBoard board(rows, margin);
-                    GridTilesPathfinder fast(board.Cells());
+                    ConnectionSearch fast(board.Cells());
                     ReferencePathfinder reference(board);
 
                     std::uniform_int_distribution<int> x(-margin, width - 1 + margin);

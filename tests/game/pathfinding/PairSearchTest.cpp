@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/ConnectionSearch.h"
 #include "game/pathfinding/PathNode.h"
 #include "game/pathfinding/ReferencePathfinder.h"
 #include "game/pathfinding/TestBoard.h"
@@ -23,7 +23,7 @@ using Call = std::pair<Vector2Int, Vector2Int>;
 
 // Answers with a path for the listed pairs only, and records every search.
 class ScriptedPathfinder final : public IPathfinder {
-  public:
+public:
     explicit ScriptedPathfinder(std::vector<Call> connectable = {}) : _connectable(std::move(connectable)) {}
 
     std::vector<const IPathNode*> FindPath(Vector2Int start, Vector2Int end) override {
@@ -36,7 +36,7 @@ class ScriptedPathfinder final : public IPathfinder {
 
     std::vector<Call> calls;
 
-  private:
+private:
     std::vector<Call> _connectable;
     PathNode _node{0, 0};
 };
@@ -127,7 +127,7 @@ TEST(PairSearch, TenTilesWithoutAPairTakeTenFrames) {
     // A full grid without margin: tiles of one icon never touch, and nothing can pass between them.
     TestBoard board({"ABABA", "BABAB"}, 0);
     const std::vector<TestTile> tiles = board.Tiles();
-    GridTilesPathfinder pathfinder(board.Cells());
+    ConnectionSearch pathfinder(board.Cells());
     PairSearch search(pathfinder, Pointers(tiles));
     int waits = 0;
     while (search.Step(30) == Status::WaitForFrame)
@@ -139,7 +139,7 @@ TEST(PairSearch, TenTilesWithoutAPairTakeTenFrames) {
 TEST(PairSearch, KeepsTilesRemovedAfterItStarted) {
     TestBoard board({"AA"}, 0);
     std::vector<TestTile> tiles = board.Tiles();
-    GridTilesPathfinder pathfinder(board.Cells());
+    ConnectionSearch pathfinder(board.Cells());
     PairSearch search(pathfinder, Pointers(tiles));
     tiles[1].SetFree(true);
     board.Clear({1, 0});
@@ -177,7 +177,7 @@ TEST(PairSearch, MatchesTheLiteralLoopOnRandomBoards) {
                             expectedTo = &tiles[j];
                         }
 
-                GridTilesPathfinder pathfinder(board.Cells());
+                ConnectionSearch pathfinder(board.Cells());
                 PairSearch search(pathfinder, Pointers(tiles));
                 while (search.Step(30) != Status::Done) {
                 }
