@@ -1,7 +1,5 @@
 #include "ui/popups/PopupView.h"
 
-#include <vector>
-
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/tweens/Sequence.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupFitter.h"
+#include "ui/widgets/ConnectionKeeper.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace Korvel::UI::Popup {
@@ -22,12 +21,6 @@ namespace {
 using Engine::ObjectRef;
 using Widgets::ScreenKit;
 using Widgets::ScreenStyle;
-
-// Keeps the popup's Show and Hide connections for as long as the popup's object lives.
-class PopupWiring final : public Engine::Component {
-public:
-    std::vector<Engine::Connection> connections;
-};
 
 // The parts a clip animates, held weakly: a clip may outlive none of them, but checking costs nothing.
 struct ClipTargets {
@@ -129,17 +122,28 @@ void PopupView::Attach(BasePopup& popup) const {
     popup.SetAnimation(animation);
     ObjectRef<Engine::GameObject> shown(content);
     ObjectRef<Engine::CanvasGroup> input(group);
-    auto& wiring = root->GameObject().AddComponent<PopupWiring>();
-    wiring.connections.push_back(popup.Show.AddListener([shown, input] {
+    Widgets::ConnectionKeeper& wiring = Wiring();
+    wiring.Keep(popup.Show.AddListener([shown, input] {
         if (input)
             input->SetInteractable(false);
         if (shown)
             shown->SetActive(true);
     }));
-    wiring.connections.push_back(popup.Hide.AddListener([input] {
+    wiring.Keep(popup.Hide.AddListener([input] {
         if (input)
             input->SetInteractable(false);
     }));
+}
+
+}  // namespace Korvel::UI::Popup
+
+namespace Korvel::UI::Popup {
+
+Widgets::ConnectionKeeper& PopupView::Wiring() const {
+    Engine::GameObject& object = root->GameObject();
+    if (auto* keeper = object.GetComponent<Widgets::ConnectionKeeper>())
+        return *keeper;
+    return object.AddComponent<Widgets::ConnectionKeeper>();
 }
 
 }  // namespace Korvel::UI::Popup

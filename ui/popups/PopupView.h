@@ -16,6 +16,10 @@ class Transform;
 class UiImage;
 }  // namespace Korvel::Engine
 
+namespace Korvel::UI::Widgets {
+class ConnectionKeeper;
+}
+
 namespace Korvel::UI::Popup {
 
 class BasePopup;
@@ -55,6 +59,8 @@ struct PopupView {
     // Hands the clips to the popup and shows and hides the content on its Show and Hide. The
     // connections live on the root object, as long as the popup.
     void Attach(BasePopup& popup) const;
+    // Where the screen keeps the connections between its parts: on the root, as long as the popup.
+    Widgets::ConnectionKeeper& Wiring() const;
 };
 
 }  // namespace Korvel::UI::Popup

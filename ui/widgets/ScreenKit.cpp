@@ -82,6 +82,23 @@ Engine::UiImage& ScreenKit::Rounded(Engine::RectTransform& element, Engine::Colo
     return image;
 }
 
+Engine::UiImage& ScreenKit::Bar(Engine::RectTransform& element, Engine::Color color) {
+    Engine::Vector2 size = element.Size();
+    Engine::RoundedRectStyle style;
+    style.size = {std::max(1, static_cast<int>(std::round(size.x * DENSITY))),
+                  std::max(1, static_cast<int>(std::round(size.y * DENSITY)))};
+    style.cornerRadius = std::min(size.x, size.y) * DENSITY / 2;
+    style.shadow = Engine::Color::Clear();
+    float margin = static_cast<float>(Engine::ShapeRasterizer::ShadowMargin(style)) / DENSITY;
+    Engine::RectTransform& image = Stretch(element, element.GameObject().Name() + "Bar");
+    image.SetOffsetMin({-margin, -margin});
+    image.SetOffsetMax({margin, margin});
+    Engine::UiImage& picture = image.GameObject().AddComponent<Engine::UiImage>();
+    picture.SetSprite(Engine::Graphics::Current().Sprites().RoundedRect(style, SPRITE_PIXELS_PER_UNIT));
+    picture.SetColor(color);
+    return picture;
+}
+
 Engine::Text& ScreenKit::Label(Engine::RectTransform& element, std::string_view term, int fontSize,
                                Engine::Color color, bool bold) {
     Engine::Text& text = element.GameObject().AddComponent<Engine::Text>();

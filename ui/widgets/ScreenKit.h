@@ -40,6 +40,10 @@ public:
     // A plain rounded shape (a bar's well, a fill) without shadow, stretched over the element.
     static Engine::UiImage& Rounded(Engine::RectTransform& element, Engine::Color color, float cornerRadius);
 
+    // A rounded bar picture made for the element's exact size, so that it can be shown filled (a
+    // progress bar's fill): sliced pictures cannot.
+    static Engine::UiImage& Bar(Engine::RectTransform& element, Engine::Color color);
+
     // A label centred in the element, its text a term of the term tables (or plain text when the term
     // is empty).
     static Engine::Text& Label(Engine::RectTransform& element, std::string_view term, int fontSize,
