@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/lifetime/SingletonBehaviour.h"
+#include "core/lifetime/SingletonBehaviour.h"
 
 #include <optional>
 #include <string>
@@ -9,7 +9,7 @@ namespace Korvel::Ads {
 
 // Fetches the advertising configuration once per run and keeps the last good copy in the stored
 // settings, for runs that are offline or whose fetch fails. The text is not interpreted here.
-class ConfigManager final : public SingletonBehaviour<ConfigManager> {
+class ConfigManager final : public Core::SingletonBehaviour<ConfigManager> {
 public:
     static constexpr const char* FULL_NAME = "Korvel.Ads.ConfigManager";
     static constexpr const char* SHORT_NAME = "ConfigManager";

@@ -2,7 +2,7 @@
 
 #include "ads/device/DeviceDataBase.h"
 #include "ads/device/IDeviceData.h"
-#include "ads/lifetime/SingletonBehaviour.h"
+#include "core/lifetime/SingletonBehaviour.h"
 
 #include <functional>
 #include <memory>
@@ -13,7 +13,7 @@ namespace Korvel::Ads {
 // Keeps the device record of this run, built once from the platform's source, for the configuration
 // fetch and the consent exchanges. The platform's source comes from a factory the app installs (the
 // desktop source on desktop builds, the Android one on Android); without one the run has no record.
-class DeviceDataManager final : public SingletonBehaviour<DeviceDataManager>, public IDeviceData {
+class DeviceDataManager final : public Core::SingletonBehaviour<DeviceDataManager>, public IDeviceData {
 public:
     static constexpr const char* FULL_NAME = "Korvel.Ads.DeviceDataManager";
     static constexpr const char* SHORT_NAME = "DeviceDataManager";

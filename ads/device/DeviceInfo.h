@@ -33,8 +33,6 @@ public:
     // Compact JSON: the fields as members in declaration order, no white space.
     std::string ToJson() const;
     std::string ToString() const { return ToJson(); }
-
-protected:
     // The members of the JSON object, in order; a derived record appends its own.
     virtual nlohmann::ordered_json Members() const;
 

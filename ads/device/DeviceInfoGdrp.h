@@ -12,7 +12,6 @@ public:
     bool CcpaApplies() const { return ccpa_applies; }
     bool GdprApplies() const { return gdpr_applies; }
 
-protected:
     nlohmann::ordered_json Members() const override;
 
 private:

@@ -11,7 +11,7 @@ double Now() {
 
 }  // namespace
 
-Watchdog::Watchdog() : _deadline(Now() + SECONDS) {}
+Watchdog::Watchdog(double seconds) : _deadline(Now() + seconds) {}
 
 bool Watchdog::HasFired() const {
     return Now() >= _deadline;

@@ -2,13 +2,13 @@
 
 namespace Korvel::Ads {
 
-// The time limit of a waiting send, counted on the frame loop's real time from its making, so that it
-// also runs out while the game is paused.
+// The time limit of a wait, counted on the frame loop's real time from its making, so that it also runs
+// out while the game is paused. Waiting sends give their answer SECONDS.
 class Watchdog {
 public:
     static constexpr double SECONDS = 2.0;
 
-    Watchdog();
+    explicit Watchdog(double seconds = SECONDS);
     bool HasFired() const;
 
 private:

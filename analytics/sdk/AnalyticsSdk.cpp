@@ -88,10 +88,6 @@ void AnalyticsSdk::Close() {
     Current().file.Close();
 }
 
-std::filesystem::path AnalyticsSdk::File() {
-    return Current().file.Path();
-}
-
 void AnalyticsSdk::LogEvent(std::string_view name) {
     Current().file.Write({{"call", "LogEvent"}, {"name", name}});
 }

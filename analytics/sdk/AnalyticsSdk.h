@@ -26,7 +26,6 @@ public:
     static void Open(const std::filesystem::path& dataFolder);
     // Waits for a dependency check still running, then closes the file.
     static void Close();
-    static std::filesystem::path File();
 
     static void LogEvent(std::string_view name);
     static void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters);

@@ -28,10 +28,6 @@ void AttributionSdk::Close() {
     EventFile().Close();
 }
 
-std::filesystem::path AttributionSdk::File() {
-    return EventFile().Path();
-}
-
 void AttributionSdk::TrackEvent(const AttributionEvent& event) {
     nlohmann::ordered_json record{{"call", "TrackEvent"}, {"token", event.token}};
     if (!event.callbackParameters.empty()) {

@@ -14,7 +14,6 @@ public:
 
     static void Open(const std::filesystem::path& dataFolder);
     static void Close();
-    static std::filesystem::path File();
 
     static void TrackEvent(const AttributionEvent& event);
 };

@@ -20,10 +20,6 @@ void CrashReporterSdk::Close() {
     EventFile().Close();
 }
 
-std::filesystem::path CrashReporterSdk::File() {
-    return EventFile().Path();
-}
-
 void CrashReporterSdk::Log(std::string_view message) {
     EventFile().Write({{"call", "Log"}, {"message", message}});
 }

@@ -13,7 +13,6 @@ public:
 
     static void Open(const std::filesystem::path& dataFolder);
     static void Close();
-    static std::filesystem::path File();
 
     static void Log(std::string_view message);
 };

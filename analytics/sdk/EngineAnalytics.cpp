@@ -32,10 +32,6 @@ void EngineAnalytics::Close() {
     Current().file.Close();
 }
 
-std::filesystem::path EngineAnalytics::File() {
-    return Current().file.Path();
-}
-
 void EngineAnalytics::CustomEvent(std::string_view name) {
     Current().file.Write({{"call", "CustomEvent"}, {"name", name}});
 }

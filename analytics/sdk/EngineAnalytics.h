@@ -19,7 +19,6 @@ public:
 
     static void Open(const std::filesystem::path& dataFolder);
     static void Close();
-    static std::filesystem::path File();
 
     static void CustomEvent(std::string_view name);
     static void CustomEvent(std::string_view name, const Pairs& parameters);

@@ -38,7 +38,6 @@ void JsonLinesFile::Open(const std::filesystem::path& file) {
         std::fclose(_file);
         _file = nullptr;
     }
-    _path = file;
     _file = std::fopen(file.c_str(), "a");
     if (_file == nullptr) {
         Engine::Log::Error(Engine::Format("<b>[JsonLinesFile]:</b> Cannot open {0}: {1}", file.string(),
@@ -52,16 +51,6 @@ void JsonLinesFile::Close() {
         std::fclose(_file);
         _file = nullptr;
     }
-}
-
-bool JsonLinesFile::IsOpen() const {
-    std::lock_guard lock(_mutex);
-    return _file != nullptr;
-}
-
-std::filesystem::path JsonLinesFile::Path() const {
-    std::lock_guard lock(_mutex);
-    return _path;
 }
 
 void JsonLinesFile::Write(const nlohmann::ordered_json& record) {

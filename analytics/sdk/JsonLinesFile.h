@@ -21,15 +21,12 @@ public:
     // Opens (creating) the file for appending; logs an error and stays closed when it cannot.
     void Open(const std::filesystem::path& file);
     void Close();
-    bool IsOpen() const;
-    std::filesystem::path Path() const;
 
     void Write(const nlohmann::ordered_json& record);
 
 private:
     mutable std::mutex _mutex;
     std::FILE* _file = nullptr;
-    std::filesystem::path _path;
 };
 
 }  // namespace Korvel::Analytics::Sdk

@@ -22,14 +22,32 @@ void AnalyticApplicationStart::CheckFirstLaunch() {
 }
 
 void AnalyticApplicationStart::OnApplicationQuitting() {
-    if (!_isSessionEnd) {
+    if (!_isSessionEnd && !_isDiscarded) {
         _sessionEnd.Invoke();
         _isSessionEnd = true;
     }
 }
 
+void AnalyticApplicationStart::Awake() {
+    SingletonBehaviour::Awake();
+    // The base destroys a second copy at once, and the frame still starts it before removing it.
+    _isDiscarded = IsDestroyRequested();
+}
+
+void AnalyticApplicationStart::OnApplicationQuit() {
+    OnApplicationQuitting();
+    SingletonBehaviour::OnApplicationQuit();
+}
+
+void AnalyticApplicationStart::OnDestroy() {
+    OnApplicationQuitting();
+    SingletonBehaviour::OnDestroy();
+}
+
 void AnalyticApplicationStart::Start() {
-    (void)StartRoutine(StartSession());
+    if (!_isDiscarded) {
+        (void)StartRoutine(StartSession());
+    }
 }
 
 Engine::Routine AnalyticApplicationStart::StartSession() {

@@ -14,8 +14,6 @@ class FirebaseUserPropertyComponent : public Engine::Component {
 public:
     explicit FirebaseUserPropertyComponent(std::string name = {}) : _name(std::move(name)) {}
 
-    const std::string& Name() const { return _name; }
-
 protected:
     // Starts the routine that waits for the SDK, then for the value.
     void Start() override;

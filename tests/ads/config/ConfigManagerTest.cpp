@@ -27,8 +27,6 @@ using Tools::Standin::StandinRoute;
 class ConfigManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ConfigManager::ResetForTests();
-        DeviceDataManager::ResetForTests();
         DeviceDataManager::SetSourceFactory([this] { return std::make_unique<DeviceDataEditor>(facts); });
         ServiceAddresses addresses;
         addresses.config = loop.server.Url(StandinConfig::CONFIG_PATH);

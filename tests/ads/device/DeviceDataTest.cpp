@@ -37,7 +37,6 @@ protected:
 
 class DeviceDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { DeviceDataManager::ResetForTests(); }
     void TearDown() override { DeviceDataManager::SetSourceFactory(nullptr); }
 
     // Runs the routine as far as it goes within a few frames; true when it ended.

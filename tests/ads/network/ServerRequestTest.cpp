@@ -1,5 +1,8 @@
 #include "ads/network/UserIpRequest.h"
 
+#include "ads/network/ServiceAddresses.h"
+#include "ads/network/UserIpLookup.h"
+
 #include "ads/support/AdsTestSupport.h"
 #include "engine/log/LogCapture.h"
 #include "engine/objects/GameObject.h"
@@ -125,6 +128,22 @@ TEST_F(ServerRequestTest, WithoutAnHttpClientTheSendFails) {
     ASSERT_TRUE(loop.Run(request.Send()));
     EXPECT_TRUE(request.IsError());
     EXPECT_TRUE(log.Contains("No HTTP client is installed"));
+}
+
+TEST_F(ServerRequestTest, UserIpLookupAnswersTheAddressOrNothing) {
+    ServiceAddresses addresses;
+    addresses.ipEcho = Url();
+    ServiceAddresses::Set(addresses);
+    UserIpLookup lookup;
+    for (const int status : {200, 404}) {
+        SCOPED_TRACE(status);
+        Route(status, "Current IP Address: 10.0.0.7");
+        std::optional<std::optional<std::string>> answer;
+        lookup.Lookup([&answer](std::optional<std::string> ip) { answer = std::move(ip); });
+        ASSERT_TRUE(loop.RunUntil([&answer] { return answer.has_value(); }));
+        EXPECT_EQ(status == 200 ? std::optional<std::string>("10.0.0.7") : std::nullopt, *answer);
+    }
+    ServiceAddresses::Reset();
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "ads/support/AdsTestSupport.h"
 
 #include "ads/network/NetworkServices.h"
+#include "analytics/sdk/AnalyticsSdk.h"
+#include "analytics/services/FirebaseServices.h"
 #include "engine/loop/FramePhase.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
@@ -69,6 +73,13 @@ void RealtimeLoop::RunFor(double seconds) {
 bool RealtimeLoop::Run(Engine::Routine routine, double maxSeconds) {
     std::shared_ptr<bool> done = host.Run(std::move(routine));
     return RunUntil([done] { return *done; }, maxSeconds);
+}
+
+void MakeAnalyticsReady() {
+    Analytics::FirebaseServices::InitializeFirebaseApp();
+    // Close waits for the check's worker thread, which sets the flag before it ends.
+    Analytics::Sdk::AnalyticsSdk::Close();
+    EXPECT_TRUE(Analytics::FirebaseServices::IsInitialized());
 }
 
 StoredSettingsFolder::StoredSettingsFolder() {

@@ -64,6 +64,10 @@ private:
     double _lastStep = 0;
 };
 
+// Lets the analytics SDK's start-up report ready, as it does on a healthy device, so that the ad
+// manager's start-up does not wait out its limit.
+void MakeAnalyticsReady();
+
 // The stored-settings store in a temporary folder; Restart closes and opens it again, as a new run does.
 class StoredSettingsFolder {
 public:

@@ -78,6 +78,22 @@ TEST_F(AnalyticApplicationStartTest, DestroyingTheComponentEndsTheSession) {
     EXPECT_EQ((Moments{"install", "start", "end"}), _moments);
 }
 
+TEST_F(AnalyticApplicationStartTest, OnePerRunASecondCopyIsDiscardedWithoutEvents) {
+    MakeSdkReady();
+    AnalyticApplicationStart& first = Launch();
+    auto& second = Engine::GameObject::Create("AnotherScene").AddComponent<AnalyticApplicationStart>();
+    std::vector<Engine::Connection> secondListeners;
+    secondListeners.push_back(
+        second.SessionStart().AddListener([this] { _moments.push_back("second start"); }));
+    secondListeners.push_back(second.SessionEnd().AddListener([this] { _moments.push_back("second end"); }));
+    _driver->Step(2);
+
+    EXPECT_EQ(&first, AnalyticApplicationStart::Instance());
+    EXPECT_EQ((Moments{"install", "start"}), _moments)
+        << "the discarded copy neither starts nor ends a session";
+    EXPECT_TRUE(_log.Contains(Engine::LogLevel::Error, "An instance of this singleton already exists."));
+}
+
 TEST_F(AnalyticApplicationStartTest, TheInstallFlagIsTrueOnlyForAStoredOne) {
     Engine::StoredSettings::SetInt("kv_install", 2);
     EXPECT_FALSE(AnalyticApplicationStart::IsFirstLaunch());

@@ -68,6 +68,7 @@ TEST_F(ServiceKindsTest, AnalyticsServiceSetsItsUserPropertiesAtInitialization) 
     lines[0].erase("time");
     EXPECT_EQ(json::parse(R"({"call": "SetUserProperty", "name": "country_code", "value": "BR"})"), lines[0]);
     EXPECT_EQ("region", lines[1]["name"]);
+    EXPECT_EQ("(region: BR)", CountryCodeUserProperty("region").ToString());
 }
 
 TEST_F(ServiceKindsTest, AttributionServiceSendsOnlyEventsWithATokenWithCallbackParameters) {
