@@ -146,7 +146,7 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
     TutorialPopup* overlay = view.overlay;
     wiring.Keep(view.skip->AfterAnimationClick.AddListener([overlay] { overlay->SkipTutorial(); }));
 
-    OverlayParts parts{&content.GameObject(), &group, &caption, &hand.Transform(), &ring.Transform()};
+    OverlayParts parts{&content.GameObject(), &group, &caption, &hand.Transform(), &ring};
     animation.AddClip(TutorialPopup::DEFAULT_SHOW_ANIMATION, [parts] { return FadeClip(parts, true); });
     animation.AddClip(TutorialPopup::DEFAULT_HIDE_ANIMATION, [parts] { return FadeClip(parts, false); });
     ObjectRef<Engine::GameObject> shown(&content.GameObject());
