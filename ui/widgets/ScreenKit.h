@@ -45,7 +45,7 @@ public:
     static Engine::UiImage& Bar(Engine::RectTransform& element, Engine::Color color);
 
     // A label centred in the element, its text a term of the term tables (or plain text when the term
-    // is empty).
+    // is empty). An element draws before its children: a card of the same element would cover it.
     static Engine::Text& Label(Engine::RectTransform& element, std::string_view term, int fontSize,
                                Engine::Color color, bool bold = false);
     // An emoji label of the given height.

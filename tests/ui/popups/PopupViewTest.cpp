@@ -8,7 +8,7 @@
 #include "analytics/AnalyticsTestSupport.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/PopupScreenFixture.h"
+#include "ui/ShapedScreen.h"
 #include "ui/UiTestSupport.h"
 #include "ui/popups/DataProtectionPopup.h"
 #include "ui/popups/DataProtectionPopupView.h"
@@ -46,7 +46,7 @@ protected:
     Engine::LogCapture log;
     Testing::StoredSettingsFolder settings;
     Analytics::TestSupport::RecordedEvents events;
-    Testing::PopupScreenFixture fixture{Shape().size};
+    Testing::ShapedScreen fixture{Shape().size};
     Testing::RecordedLinks links;
 };
 

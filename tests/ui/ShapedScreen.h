@@ -41,9 +41,9 @@ public:
 
 // A screen with the game's canvas (scaled from the 1080 x 1920 reference by its width, the hardest
 // case for a landscape window), English terms, and a tile of the world in the middle under it.
-class PopupScreenFixture {
+class ShapedScreen {
 public:
-    explicit PopupScreenFixture(Engine::Vector2Int size) : screen(size) {
+    explicit ShapedScreen(Engine::Vector2Int size) : screen(size) {
         Engine::Canvas& canvas = *screen.canvas->GameObject().GetComponent<Engine::Canvas>();
         canvas.SetScaleMode(Engine::CanvasScaleMode::ScaleWithScreenSize);
         canvas.RefreshLayout();
