@@ -6,8 +6,8 @@ namespace Korvel::UI::Popup {
 
 Congratulations Congratulations::FromJson(Engine::JsonReader& reader) {
     Congratulations congratulations;
-    reader.Optional("format", congratulations.format);
-    reader.Array("texts", Engine::Presence::Required, [&](Engine::JsonReader& element, std::size_t) {
+    reader.Optional("congratulatoryFormat", congratulations.format);
+    reader.Array("congratulatoryTexts", Engine::Presence::Required, [&](Engine::JsonReader& element, std::size_t) {
         CongratulatoryText band;
         if (!element.Required("text", band.text) || !element.Required("scoreCount", band.scoreCount))
             return;

@@ -14,7 +14,7 @@ namespace Korvel::UI::Popup {
 // The victory popup's praise, a data asset: the format and the bands, whose texts are terms of the term
 // tables, in order of rising limits.
 //
-//     {"format": "{0}", "texts": [{"text": "congrats_good", "scoreCount": 60}, ...]}
+//     {"congratulatoryFormat": "{0}", "congratulatoryTexts": [{"text": "congratulation_nice", "scoreCount": 50}, ...]}
 struct Congratulations {
     static constexpr const char* RESOURCE_NAME = "congratulations";
 
