@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "analytics/events/ProductEventSystem.h"
+#include "analytics/sdk/DesktopSdks.h"
 #include "analytics/services/AnalyticsManager.h"
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
@@ -34,12 +35,16 @@ int main(int argc, char** argv) {
     Engine::Application application(parsed.options);
     if (!application.Open())
         return 1;
-    // The earliest start-up phase, once the stored settings are open.
+    // The earliest start-up phase, once the stored settings are open. The desktop SDK layers write
+    // every event they receive to JSON-lines files in the data folder.
+    Analytics::Sdk::DesktopSdks::Open(application.DataFolder());
     Analytics::ProductEventSystem::Initialization();
     Analytics::AnalyticsManager::Initialization();
     Notifications::NotificationCenter::Initialization();
 
     App::Scenes::Register(application, *options);
     application.LoadFirstScene(App::Scenes::START);
-    return application.Run();
+    const int status = application.Run();
+    Analytics::Sdk::DesktopSdks::Close();
+    return status;
 }
