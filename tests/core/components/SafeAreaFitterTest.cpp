@@ -35,8 +35,9 @@ TEST_P(SafeAreaFitterTest, AnElementAnchoredToTheSafeAreaTopMovesWithTheNotch) {
     bar.GameObject().AddComponent<UiImage>().SetColor(Color(1, 0, 0, 1));
 
     const Image frame = scene.Frame();
-    if (notch.barTop > 0)
+    if (notch.barTop > 0) {
         EXPECT_NE(RED, frame.At(100, notch.barTop - 1));
+    }
     EXPECT_EQ(RED, frame.At(100, notch.barTop));
     EXPECT_EQ(RED, frame.At(100, notch.barTop + 19));
     EXPECT_NE(RED, frame.At(100, notch.barTop + 20));
