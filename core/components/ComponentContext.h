@@ -7,10 +7,11 @@
 #include "core/components/IContext.h"
 #include "core/components/IState.h"
 #include "core/extensions/ArgumentNullError.h"
+#include "engine/objects/Component.h"
 
 namespace Korvel::Core {
 
-// A generic state machine holding at most one current state. A change asks the new state (HasEnter)
+// A generic state machine component holding at most one current state. A change asks the new state (HasEnter)
 // and the current one (HasExit); a refused new state is disposed and the current one kept; an accepted
 // change exits and disposes the old state before the new one enters. On an empty context the new state
 // enters without being asked.
@@ -19,14 +20,13 @@ namespace Korvel::Core {
 // the outermost change returns, so no state is destroyed while one of its own calls is running. From
 // other methods of a state, do not touch the state after the change.
 //
-// Holds no engine object yet; as a scene component it derives from Engine::Component as well, with no
-// life-cycle hook of its own.
+// It has no life-cycle hook of its own; the current state is disposed with the component.
 template <class TState>
-class ComponentContext : public IContext<TState> {
-  public:
+class ComponentContext : public Engine::Component, public IContext<TState> {
+public:
     TState* CurrentState() const override { return _currentState.get(); }
 
-  protected:
+protected:
     using typename IContext<TState>::Injector;
 
     bool TryChangeStateCore(std::unique_ptr<TState> newState, const Injector&) override {
@@ -49,7 +49,7 @@ class ComponentContext : public IContext<TState> {
         return true;
     }
 
-  private:
+private:
     struct ChangeScope {
         ComponentContext& context;
         explicit ChangeScope(ComponentContext& c) : context(c) { ++context._depth; }

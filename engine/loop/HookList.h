@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -42,11 +41,6 @@ class HookList {
         }
         --owner->depth;
         owner->Sweep();
-    }
-
-    bool IsEmpty() const {
-        return std::none_of(_owner->entries.begin(), _owner->entries.end(),
-                            [](const auto& entry) { return !entry->removed; });
     }
 
   private:

@@ -35,7 +35,6 @@ class Runtime {
 
     // Runs one frame that lasted unscaledDelta seconds (negative or NaN reads as 0). Not reentrant.
     void Step(double unscaledDelta);
-    bool IsInFrame() const { return _inFrame; }
 
     HookHandle AddFrameHook(FramePhase phase, std::function<void()> hook);
 

@@ -15,7 +15,6 @@ struct Trs {
     constexpr Vector3 TransformPoint(Vector3 p) const {
         return position + rotation * Vector3::Scale(scale, p);
     }
-    constexpr Vector3 TransformDirection(Vector3 d) const { return rotation * d; }
 
     // The inverse of TransformPoint; an axis of zero scale maps to 0.
     constexpr Vector3 InverseTransformPoint(Vector3 p) const {

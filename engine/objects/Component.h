@@ -12,6 +12,12 @@ namespace Korvel::Engine {
 class GameObject;
 class Transform;
 
+// A distinct address per component type, so that an exact type lookup is a pointer comparison.
+template <class T>
+struct ComponentTypeTag {
+    static constexpr char id = 0;
+};
+
 // A piece of behaviour or data on a game object, which owns it. Derived classes override the life-cycle
 // hooks they need; the frame loop calls them as described on each hook. An exception that escapes a hook
 // is logged with the object as context and the loop goes on.
@@ -76,6 +82,7 @@ class Component : public Object {
     void DestroyNow() override;
 
     Engine::GameObject* _gameObject = nullptr;
+    const void* _typeTag = nullptr;
     bool _enabled = true;
     bool _isTransform = false;
     bool _awoken = false;

@@ -29,8 +29,6 @@ GameObject::~GameObject() = default;
 
 GameObject& GameObject::Create(std::string name, std::unique_ptr<Engine::Transform> transform,
                                Engine::Transform* parent) {
-    if (!transform)
-        throw std::invalid_argument("GameObject::Create needs a transform");
     if (parent) {
         GameObject& parentObject = parent->GameObject();
         return CreateIn(parentObject.GetScene(), std::move(name), std::move(transform), &parentObject);

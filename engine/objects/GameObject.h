@@ -16,7 +16,8 @@ class Scene;
 
 // A named node of a scene: it owns its transform, its components and its children, and can be switched
 // on and off. Switching runs OnEnable / OnDisable down the tree for the components that change state and
-// stops the routines of everything switched off.
+// stops the routines of everything switched off. Lookups by type find derived kinds and interfaces too;
+// declaring a component class final makes GetComponent for it a plain tag comparison.
 class GameObject final : public Object {
   public:
     ~GameObject() override;
@@ -26,10 +27,8 @@ class GameObject final : public Object {
     template <class TTransform = Engine::Transform>
     static GameObject& Create(std::string name, Engine::Transform* parent = nullptr) {
         static_assert(std::is_base_of_v<Engine::Transform, TTransform>, "TTransform must be a Transform");
-        return Create(std::move(name), std::make_unique<TTransform>(), parent);
+        return Create(std::move(name), NewTransform<TTransform>(), parent);
     }
-    static GameObject& Create(std::string name, std::unique_ptr<Engine::Transform> transform,
-                              Engine::Transform* parent);
 
     // The first active object of that name in the loaded scenes and the persistent scene, or null.
     static GameObject* Find(std::string_view name);
@@ -54,6 +53,7 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>, "T must be a Component");
         static_assert(!std::is_base_of_v<Engine::Transform, T>, "the transform is chosen at Create");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->_typeTag = &ComponentTypeTag<T>::id;
         T& added = *component;
         Attach(std::move(component));
         return added;
@@ -61,9 +61,17 @@ class GameObject final : public Object {
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                return match;
+        // A final class has no derived kinds: comparing type tags finds it without any cast.
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            for (const auto& component : _components) {
+                if (component->_typeTag == &ComponentTypeTag<T>::id)
+                    return static_cast<T*>(component.get());
+            }
+        } else {
+            for (const auto& component : _components) {
+                if (auto* match = dynamic_cast<T*>(component.get()))
+                    return match;
+            }
         }
         return nullptr;
     }
@@ -104,6 +112,14 @@ class GameObject final : public Object {
     friend class Lifecycle;
 
     GameObject(std::string name, std::unique_ptr<Engine::Transform> transform);
+    template <class TTransform>
+    static std::unique_ptr<Engine::Transform> NewTransform() {
+        auto transform = std::make_unique<TTransform>();
+        transform->_typeTag = &ComponentTypeTag<TTransform>::id;
+        return transform;
+    }
+    static GameObject& Create(std::string name, std::unique_ptr<Engine::Transform> transform,
+                              Engine::Transform* parent);
     static GameObject& CreateIn(Scene& scene, std::string name, std::unique_ptr<Engine::Transform> transform,
                                 GameObject* parent);
 

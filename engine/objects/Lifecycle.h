@@ -37,11 +37,8 @@ class Lifecycle {
     void SendApplicationQuit();
 
     void QueueDestroy(Object& object);
-    bool HasPendingDestroys() const { return !_destroyQueue.empty(); }
     // Destroys what was queued, and what those destructions queue in turn.
     void FlushDestroys();
-
-    std::size_t LiveCount() const { return _live.Count(); }
 
   private:
     // Components in insertion order; removal leaves a hole that is closed once nobody iterates.
@@ -52,7 +49,6 @@ class Lifecycle {
         void Remove(Component& component);
         template <class F>
         void ForEach(F&& visit, bool includeAddedDuringVisit);
-        std::size_t Count() const { return _items.size() - _holes; }
 
       private:
         void Compact();

@@ -11,9 +11,10 @@ struct RoutineRoot;
 // nothing until it is started on a host (Component::StartRoutine) or awaited by another routine, which
 // then runs it to its end before going on. Move-only; it owns its coroutine frame.
 //
-// Write routines as member functions. GCC 12 destroys the captures of a lambda that appears in a co_await
-// expression twice: put such a wait in a named local first (`auto ready = Until([this] {...});
-// co_await ready;`), and never make a capturing lambda a coroutine.
+// Write routines as member functions and take their parameters by value: the frame outlives the call. GCC 12
+// destroys the captures of a lambda that appears in a co_await expression twice: put such a wait in a named
+// local first (`auto ready = Until([this] {...}); co_await ready;`), and never make a capturing lambda a
+// coroutine.
 class [[nodiscard]] Routine {
   public:
     struct promise_type;

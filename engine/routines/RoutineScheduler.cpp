@@ -99,20 +99,24 @@ void RoutineScheduler::ResumeWaiting() {
         RoutineRoot& root = *_slots[i];
         if (root.id == 0 || root.running)
             continue;
-        bool ready;
+        // A wait condition is code of the routine's frame: a stop it causes waits until it has returned.
+        root.running = true;
+        bool ready = false;
         try {
             ready = IsReady(root.wait);
         } catch (const std::exception& error) {
             LogFailure(root.host, error.what());
-            Finish(root);
-            continue;
+            root.stopRequested = true;
         } catch (...) {
             LogFailure(root.host, "unknown exception");
-            Finish(root);
-            continue;
+            root.stopRequested = true;
         }
-        if (ready)
+        root.running = false;
+        if (root.stopRequested) {
+            Finish(root);
+        } else if (ready) {
             Resume(root);
+        }
     }
 }
 

@@ -29,7 +29,7 @@ class Scene {
     // A new active root object of this scene.
     template <class TTransform = Transform>
     GameObject& CreateGameObject(std::string name) {
-        return GameObject::CreateIn(*this, std::move(name), std::make_unique<TTransform>(), nullptr);
+        return GameObject::CreateIn(*this, std::move(name), GameObject::NewTransform<TTransform>(), nullptr);
     }
 
   private:

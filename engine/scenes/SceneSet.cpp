@@ -148,7 +148,8 @@ void SceneSet::Perform(const Request& request) {
 }
 
 void SceneSet::Build(int buildIndex, LoadSceneMode mode) {
-    const Registration& registration = _registered[static_cast<std::size_t>(buildIndex)];
+    // A copy: the builder may register further scenes while it runs.
+    Registration registration = _registered[static_cast<std::size_t>(buildIndex)];
     _loaded.push_back(std::make_unique<Scene>(registration.name, buildIndex));
     Scene& scene = *_loaded.back();
     if (mode == LoadSceneMode::Single) {

@@ -1,5 +1,6 @@
 #include "engine/text/Format.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -50,6 +51,31 @@ std::string PadInteger(std::string text, int width) {
     return negative ? "-" + digits : digits;
 }
 
+// A custom numeric format of digit placeholders ("00", "0.0#"): '0' always shows a digit, '#' only a
+// significant one. Other custom formats are not needed by the game.
+bool IsDigitPlaceholders(std::string_view spec) {
+    return !spec.empty() && spec.find_first_not_of("0#.") == std::string_view::npos &&
+           spec.find('.') == spec.rfind('.') && spec.find('0') != std::string_view::npos;
+}
+
+std::string DigitPlaceholders(double value, std::string_view spec) {
+    std::size_t point = spec.find('.');
+    std::string_view whole = spec.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? std::string_view() : spec.substr(point + 1);
+    std::size_t minimumFraction = fraction.find_last_of('0') + 1;  // npos + 1 == 0
+    std::string text = Fixed(value, static_cast<int>(fraction.size()));
+    while (fraction.size() > minimumFraction && text.ends_with('0') &&
+           text.size() - text.find('.') - 1 > minimumFraction)
+        text.pop_back();
+    if (text.ends_with('.')) text.pop_back();
+    bool negative = text.starts_with('-');
+    std::size_t wholeEnd = text.find('.');
+    std::size_t wholeDigits = (wholeEnd == std::string::npos ? text.size() : wholeEnd) - (negative ? 1 : 0);
+    std::size_t minimumWhole = static_cast<std::size_t>(std::count(whole.begin(), whole.end(), '0'));
+    if (wholeDigits < minimumWhole) text.insert(negative ? 1 : 0, minimumWhole - wholeDigits, '0');
+    return text;
+}
+
 }  // namespace
 
 std::string ToText(float value) { return Shortest(value); }
@@ -67,6 +93,7 @@ std::string FormatArg::ToString(std::string_view spec) const {
                 return ToText(v);
             } else {
                 double number = static_cast<double>(v);
+                if (IsDigitPlaceholders(spec)) return DigitPlaceholders(number, spec);
                 switch (kind) {
                     case 'F': return Fixed(number, Precision(spec, 2));
                     case 'N': return GroupThousands(Fixed(number, Precision(spec, 2)));

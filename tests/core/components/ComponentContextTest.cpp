@@ -7,18 +7,21 @@
 #include <vector>
 
 #include "core/components/InjectComponentContext.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/loop/Runtime.h"
+#include "engine/objects/GameObject.h"
 
 namespace Korvel::Core {
 namespace {
 
 // Every call of every state, in order, as "<name>.<call>".
 class Journal {
-  public:
+public:
     std::vector<std::string> entries;
 };
 
 class TestState : public IState<TestState> {
-  public:
+public:
     TestState(Journal& journal, std::string name, bool acceptsEnter = true, bool acceptsExit = true)
         : _journal(journal), _name(std::move(name)), _acceptsEnter(acceptsEnter), _acceptsExit(acceptsExit) {}
     ~TestState() override { Note("dispose"); }
@@ -34,10 +37,10 @@ class TestState : public IState<TestState> {
     }
     void Exit() override { Note("Exit"); }
 
-  protected:
+protected:
     void Note(const std::string& call) { _journal.entries.push_back(_name + "." + call); }
 
-  private:
+private:
     Journal& _journal;
     std::string _name;
     bool _acceptsEnter, _acceptsExit;
@@ -90,7 +93,7 @@ TEST(ComponentContext, AbsentStateIsAnErrorNamingNewState) {
 
 // Moves straight on to another state when it enters.
 class PassingState : public TestState {
-  public:
+public:
     PassingState(Journal& journal, ComponentContext<TestState>& context)
         : TestState(journal, "pass"), _context(context), _journal(journal) {}
     void Enter() override {
@@ -99,7 +102,7 @@ class PassingState : public TestState {
         Note("after change");  // still alive: its disposal waits for the outer change
     }
 
-  private:
+private:
     ComponentContext<TestState>& _context;
     Journal& _journal;
 };
@@ -113,11 +116,24 @@ TEST(ComponentContext, StateMayChangeTheStateFromItsOwnEnter) {
               journal.entries);
 }
 
+TEST(ComponentContext, LivesOnAnObjectAndDisposesItsStateWithIt) {
+    Journal journal;
+    Engine::Runtime runtime;
+    Engine::HeadlessDriver driver(runtime);
+    Engine::GameObject& object = Engine::GameObject::Create("Flow");
+    auto& context = object.AddComponent<ComponentContext<TestState>>();
+    context.ChangeState(std::make_unique<TestState>(journal, "a"));
+    EXPECT_EQ(&context, Engine::Object::FindObjectOfType<IContext<TestState>>());
+    Engine::Object::Destroy(object);
+    driver.Step();
+    EXPECT_EQ((Entries{"a.Enter", "a.dispose"}), journal.entries);
+}
+
 class Clock {};
 
 // Asks for a dependency through its own Constructor, which only its concrete class has.
 class TimedState : public TestState {
-  public:
+public:
     explicit TimedState(Journal& journal) : TestState(journal, "timed") {}
     void Constructor(Clock& clock) {
         Note("Constructor");

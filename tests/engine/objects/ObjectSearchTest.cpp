@@ -20,6 +20,8 @@ class SpecialMarker : public Marker {
     SpecialMarker() : Marker(99) {}
 };
 
+class Sealed final : public Component {};
+
 class ObjectSearchTest : public ::testing::Test {
   protected:
     Runtime runtime;
@@ -45,6 +47,12 @@ TEST_F(ObjectSearchTest, GetComponentFamilyFindsDerivedTypesInOrder) {
     EXPECT_EQ(3u, root.GetComponentsInChildren<Marker>().size());
     EXPECT_EQ(4u, root.GetComponentsInChildren<Marker>(true).size());
     EXPECT_EQ(&root.Transform(), root.GetComponent<Transform>());
+
+    EXPECT_EQ(nullptr, root.GetComponent<Sealed>());
+    Sealed& sealed = child.AddComponent<Sealed>();
+    EXPECT_EQ(&sealed, child.GetComponent<Sealed>());
+    EXPECT_EQ(&sealed, root.GetComponentInChildren<Sealed>());
+    EXPECT_EQ(nullptr, root.GetComponent<Sealed>());
 }
 
 TEST_F(ObjectSearchTest, FindByTypeAndNameCoverLoadedAndPersistentScenes) {

@@ -116,9 +116,22 @@ class Host : public Component {
         events.push_back("tween over");
     }
 
-    Routine AwaitCondition(const WaitCondition& condition) {
+    Routine AwaitCondition(WaitCondition condition) {
         co_await condition;
         events.push_back("condition over");
+    }
+
+    // Its wait condition switches the host off on the second check, while the condition still runs.
+    Routine SwitchedOffByItsCondition() {
+        int checks = 0;
+        auto switchingOff = Until([this, &checks] {
+            if (++checks < 2)
+                return false;
+            GameObject().SetActive(false);
+            return true;
+        });
+        co_await switchingOff;
+        events.push_back("never");
     }
 
     Routine Immediate() {
@@ -255,6 +268,13 @@ TEST_F(RoutineTest, RoutineStoppedFromItsOwnCodeEndsAtItsNextWait) {
     (void)host.StartRoutine(host.StopsItself());
     driver.Step(2);
     EXPECT_EQ((Events{"before", "still running until the wait"}), host.events);
+    EXPECT_EQ(0u, runtime.Routines().RunningCount());
+}
+
+TEST_F(RoutineTest, WaitConditionMayStopItsOwnRoutine) {
+    (void)host.StartRoutine(host.SwitchedOffByItsCondition());
+    driver.Step(3);
+    EXPECT_TRUE(host.events.empty());
     EXPECT_EQ(0u, runtime.Routines().RunningCount());
 }
 

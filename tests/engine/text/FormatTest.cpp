@@ -25,6 +25,13 @@ TEST(Format, CompositeItems) {
         {"missing {3}", Format("missing {3}", 1)},
         {"0.00", Format("{0:F2}", -0.001)},
         {"unterminated {0", Format("unterminated {0", 1)},
+        {"02:05", Format("{0:00}:{1:00}", 2, 5)},
+        {"125", Format("{0:00}", 125)},
+        {"-03", Format("{0:00}", -3)},
+        {"03", Format("{0:00}", 2.6)},
+        {"1.50", Format("{0:0.00}", 1.5f)},
+        {"1.5 2", Format("{0:0.##} {1:0.##}", 1.5, 2.0)},
+        {"0", Format("{0:#0}", 0)},
     };
     for (const auto& c : cases) EXPECT_EQ(c.expected, c.actual);
 }

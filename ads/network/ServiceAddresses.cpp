@@ -1,0 +1,93 @@
+#include "ads/network/ServiceAddresses.h"
+
+#include "engine/resources/AssetReport.h"
+#include "engine/resources/Resources.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace Korvel::Ads {
+namespace {
+
+std::optional<ServiceAddresses> _current;
+
+void ApplyMember(Engine::JsonReader& reader, std::string_view member, std::string& address) {
+    std::string value;
+    if (!reader.Optional(member, value)) {
+        return;
+    }
+    if (std::string problem = ServiceAddresses::Problem(value); !problem.empty()) {
+        reader.Error(member, problem);
+        return;
+    }
+    address = std::move(value);
+}
+
+}  // namespace
+
+const ServiceAddresses& ServiceAddresses::Current() {
+    if (!_current) {
+        _current = Load();
+    }
+    return *_current;
+}
+
+void ServiceAddresses::Set(const ServiceAddresses& addresses) {
+    _current = addresses;
+}
+
+void ServiceAddresses::Reset() {
+    _current.reset();
+}
+
+ServiceAddresses ServiceAddresses::Load() {
+    ServiceAddresses addresses;
+    if (std::shared_ptr<const nlohmann::json> asset = Engine::Resources::LoadJson(ASSET_NAME)) {
+        Engine::AssetReport report(std::string(ASSET_NAME) + Engine::Resources::EXTENSION);
+        {
+            Engine::JsonReader reader(*asset, report);
+            addresses.Apply(reader);
+        }
+        report.WriteToLog();
+    }
+    const char* overrideFile = std::getenv(ENVIRONMENT_VARIABLE);
+    if (overrideFile != nullptr && *overrideFile != '\0') {
+        Engine::AssetReport report(overrideFile);
+        if (std::optional<nlohmann::json> json = Engine::Resources::ParseFile(overrideFile, report)) {
+            Engine::JsonReader reader(*json, report);
+            addresses.Apply(reader);
+        }
+        report.WriteToLog();
+    }
+    return addresses;
+}
+
+void ServiceAddresses::Apply(Engine::JsonReader& reader) {
+    if (!reader.Node().is_object()) {
+        reader.Error("expected an object of addresses");
+        reader.SkipRemainingMembers();
+        return;
+    }
+    ApplyMember(reader, "config", config);
+    ApplyMember(reader, "install", install);
+    ApplyMember(reader, "confirm", confirm);
+    ApplyMember(reader, "ipEcho", ipEcho);
+    ApplyMember(reader, "ipGeolocation", ipGeolocation);
+    ApplyMember(reader, "probe", probe);
+}
+
+std::string ServiceAddresses::Problem(std::string_view address) {
+    const bool web = address.starts_with("https://") || address.starts_with("http://");
+    if (!web) {
+        return "expected an http or https address";
+    }
+    for (const char c : address) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F) {
+            return "an address holds no white space or control characters";
+        }
+    }
+    return {};
+}
+
+}  // namespace Korvel::Ads

@@ -1,0 +1,23 @@
+#include "analytics/parameters/UniqueDeviceIdParameter.h"
+
+#include "engine/device/DeviceFacts.h"
+
+namespace Korvel::Analytics {
+namespace {
+
+const Engine::DeviceFacts*& Facts() {
+    static const Engine::DeviceFacts* facts = nullptr;
+    return facts;
+}
+
+}  // namespace
+
+void UniqueDeviceIdParameter::SetDeviceFacts(const Engine::DeviceFacts* facts) {
+    Facts() = facts;
+}
+
+std::optional<std::string> UniqueDeviceIdParameter::Value() const {
+    return Facts() != nullptr ? Facts()->UniqueDeviceId() : std::string();
+}
+
+}  // namespace Korvel::Analytics

@@ -1,0 +1,45 @@
+#include "analytics/services/CountryCodeUserProperty.h"
+
+#include "engine/resources/JsonReader.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace Korvel::Analytics {
+
+std::string CountryCodeUserProperty::Value() const {
+    // The order in which the C library picks the locale of formats.
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return RegionOf(value);
+        }
+    }
+    return {};
+}
+
+void CountryCodeUserProperty::Read(Engine::JsonReader& reader) {
+    reader.Optional("name", _name);
+}
+
+std::string CountryCodeUserProperty::RegionOf(std::string_view localeName) {
+    // language[_REGION][.codeset][@modifier], or language-REGION
+    std::size_t end = localeName.find_first_of(".@");
+    std::string_view name = localeName.substr(0, end);
+    std::size_t separator = name.find_first_of("_-");
+    if (separator == std::string_view::npos) {
+        return {};
+    }
+    std::string_view region = name.substr(separator + 1);
+    if (region.size() != 2 || !std::isalpha(static_cast<unsigned char>(region[0])) ||
+        !std::isalpha(static_cast<unsigned char>(region[1]))) {
+        return {};
+    }
+    std::string code;
+    for (char c : region) {
+        code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return code;
+}
+
+}  // namespace Korvel::Analytics

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "analytics/services/FirebaseUserProperty.h"
+
+namespace Korvel::Engine {
+class JsonReader;
+}
+
+namespace Korvel::Analytics {
+
+// The two-letter region code of the device's region setting, from the locale of the environment.
+class CountryCodeUserProperty : public FirebaseUserProperty {
+public:
+    CountryCodeUserProperty() = default;
+    explicit CountryCodeUserProperty(std::string name) : _name(std::move(name)) {}
+
+    std::string Name() const override { return _name; }
+    std::string Value() const override;
+
+    // The region of a locale name, upper case: "ru_RU.UTF-8" and "pt-BR" give "RU" and "BR"; empty when
+    // it names none ("C", "en", "POSIX").
+    static std::string RegionOf(std::string_view localeName);
+
+    // Reads "name".
+    void Read(Engine::JsonReader& reader);
+
+private:
+    std::string _name = "country_code";
+};
+
+}  // namespace Korvel::Analytics

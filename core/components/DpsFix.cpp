@@ -1,0 +1,52 @@
+#include "core/components/DpsFix.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioPlayback.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/text/Format.h"
+
+namespace Korvel::Core {
+
+DpsFix::DpsFix(Engine::AudioSystem& audioSystem, std::string deviceModel, Settings settings,
+               Engine::AudioPlayback* audioSource)
+    : _audioSystem(audioSystem),
+      _deviceModel(std::move(deviceModel)),
+      _dspBufferSize(settings.dspBufferSize),
+      _usePause(settings.usePause),
+      _deviceModels(std::move(settings.deviceModels)),
+      _audioSource(audioSource) {}
+
+bool DpsFix::ApplyFix() const {
+    return std::any_of(_deviceModels.begin(), _deviceModels.end(), [this](const std::string& model) {
+        return _deviceModel.find(model) != std::string::npos;
+    });
+}
+
+void DpsFix::Awake() {
+    if (!ApplyFix())
+        return;
+    bool restart = false;
+    if (_audioSource && (_audioSource->PlayOnCreation() || _audioSource->IsPlaying())) {
+        if (_usePause) {
+            _audioSource->Pause();
+        } else {
+            _audioSource->Stop();
+        }
+        restart = true;
+    }
+    Engine::AudioConfiguration configuration = _audioSystem.GetConfiguration();
+    configuration.dspBufferSize = _dspBufferSize;
+    if (!_audioSystem.Reset(configuration)) {
+        Engine::Log::Warning(
+            Engine::Format("<b>[DpsFix]</b> The audio system did not reopen with a DSP buffer of {0}",
+                           _dspBufferSize),
+            &GameObject());
+    }
+    if (restart)
+        _audioSource->Play();
+}
+
+}  // namespace Korvel::Core

@@ -1,0 +1,25 @@
+#include "core/development/FpsViewer.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/loop/Time.h"
+#include "engine/text/Format.h"
+
+namespace Korvel::Core {
+
+std::string FpsViewer::ReadOut(float frameSeconds) const {
+    auto framesPerSecond = static_cast<std::int32_t>(std::ceil(1.0f / frameSeconds));
+    float frameMilliseconds = frameSeconds * 1000.0f;
+    return Engine::Format(_formatString, framesPerSecond, frameMilliseconds);
+}
+
+void FpsViewer::Update() {
+    float frameSeconds = Engine::Time::UnscaledDeltaTime();
+    // A frame of no duration (a stepped frame that stood still) has no rate to show.
+    if (!(frameSeconds > 0))
+        return;
+    update.Invoke(ReadOut(frameSeconds));
+}
+
+}  // namespace Korvel::Core

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/objects/Component.h"
+#include "engine/signals/Event.h"
+
+namespace Korvel::Core {
+
+// Receives the formatted read-out every frame; the scene connects it to a text element.
+using FpsViewerEvent = Engine::Event<std::string>;
+
+// A frame-rate read-out: every frame it formats the frames per second (rounded up) and the frame time in
+// milliseconds, both from the frame's unscaled duration, and raises update with the text.
+class FpsViewer : public Engine::Component {
+public:
+    static constexpr const char* DEFAULT_FORMAT = "FPS: {0}; Frame Time: {1:F2}";
+
+    // {0} frames per second, {1} frame time in milliseconds.
+    void SetFormatString(std::string format) { _formatString = std::move(format); }
+    // The read-out of a frame that lasted that many seconds.
+    std::string ReadOut(float frameSeconds) const;
+
+    FpsViewerEvent update;
+
+protected:
+    void Update() override;
+
+private:
+    std::string _formatString = DEFAULT_FORMAT;
+};
+
+}  // namespace Korvel::Core

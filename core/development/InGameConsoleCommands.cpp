@@ -1,0 +1,19 @@
+#include "core/development/InGameConsoleCommands.h"
+
+#include "core/development/ConsoleCommandRegistry.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/StoredSettings.h"
+
+namespace Korvel::Core {
+
+void InGameConsoleCommands::Register(ConsoleCommandRegistry& registry) {
+    registry.Register(LOAD_LEVEL_COMMAND, LOAD_LEVEL_DESCRIPTION, &InGameConsoleCommands::LoadLevel);
+}
+
+void InGameConsoleCommands::LoadLevel(std::int32_t levelIndex) {
+    Engine::StoredSettings::SetInt(LEVEL_NUMBER_KEY, levelIndex);
+    Engine::StoredSettings::Save();
+    Engine::SceneManager::LoadScene(GAME_SCENE, Engine::LoadSceneMode::Single);
+}
+
+}  // namespace Korvel::Core

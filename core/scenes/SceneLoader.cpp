@@ -1,0 +1,22 @@
+#include "core/scenes/SceneLoader.h"
+
+#include "engine/scenes/SceneManager.h"
+
+namespace Korvel::Core::Managers {
+
+void SceneLoader::TransitionScene(std::string_view transitionsSceneName, std::string_view targetSceneName,
+                                  bool shouldShowInterstitial, Engine::LoadSceneMode loadSceneMode) {
+    _shouldShowInterstitial = shouldShowInterstitial;
+    _targetSceneName = std::string(targetSceneName);
+    Engine::SceneManager::LoadSceneAsync(transitionsSceneName, loadSceneMode);
+}
+
+void SceneLoader::TransitionScene() {
+    TransitionScene(m_transitionSceneName, m_targetSceneName, m_shouldShowInterstitial, _loadSceneMode);
+}
+
+void SceneLoader::UnloadScene(std::string_view sceneName) {
+    Engine::SceneManager::UnloadSceneAsync(sceneName);
+}
+
+}  // namespace Korvel::Core::Managers

@@ -1,0 +1,20 @@
+#include "core/scenes/plugins/TransitionManager.h"
+
+#include "core/scenes/plugins/SceneLoader.h"
+#include "engine/text/Format.h"
+
+namespace Korvel::Plugins::Korvel::Managers {
+
+bool TransitionManager::ShouldShowInterstitial() const {
+    return SceneLoader::ShouldShowInterstitial();
+}
+
+std::string TransitionManager::TargetSceneName() const {
+    return SceneLoader::TargetSceneName();
+}
+
+std::string TransitionManager::PauseLine(bool paused) const {
+    return Engine::Format("OnApplicationPause: {0}", paused);
+}
+
+}  // namespace Korvel::Plugins::Korvel::Managers

@@ -1,0 +1,28 @@
+#include "game/effects/PathLine.h"
+
+#include <vector>
+
+#include "engine/objects/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/tweens/Tweens.h"
+
+namespace Korvel::Game::Effects {
+
+Engine::LineRenderer* PathLine::Line() {
+    if (!_line)
+        _line = GameObject().GetComponent<Engine::LineRenderer>();
+    return _line;
+}
+
+Engine::Tween PathLine::Show(std::span<const Engine::Vector3> points) {
+    Engine::LineRenderer* line = Line();
+    if (!line)
+        return {};
+    line->SetPositions(std::vector<Engine::Vector3>(points.begin(), points.end()));
+    line->SetColor(line->GetColor().WithAlpha(0));
+    return Engine::Tweens::Fade(*line, 1, _animationDuration)
+        .SetEase(_ease)
+        .SetLoops(2, Engine::LoopType::Yoyo);
+}
+
+}  // namespace Korvel::Game::Effects

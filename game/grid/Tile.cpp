@@ -1,0 +1,141 @@
+#include "game/grid/Tile.h"
+
+#include "engine/input/PointerEventData.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/tweens/Tweens.h"
+#include "game/grid/GridTiles.h"
+#include "game/input/TileClickSignal.h"
+
+namespace Korvel::Game::Grid {
+
+void Tile::Constructor(Engine::SignalBus& signalBus, Engine::Sprite sprite, std::int32_t id) {
+    _signalBus = &signalBus;
+    SetImage(std::move(sprite));
+    _id = id;
+}
+
+void Tile::SetRenderers(Engine::SpriteRenderer* tile, Engine::SpriteRenderer* tileImage,
+                        Engine::SpriteRenderer* highlighting) {
+    _tile = tile;
+    _tileImage = tileImage;
+    _highlighting = highlighting;
+}
+
+bool Tile::IsFree() const {
+    return _isRemoved || !GameObject().ActiveInHierarchy();
+}
+
+Engine::Sprite Tile::Image() const {
+    return _tileImage ? _tileImage->GetSprite() : Engine::Sprite();
+}
+
+void Tile::SetImage(Engine::Sprite sprite) {
+    if (_tileImage)
+        _tileImage->SetSprite(std::move(sprite));
+}
+
+Engine::Vector3 Tile::WorldPosition() const {
+    return Transform().Position();
+}
+
+void Tile::SetWorldPosition(Engine::Vector3 position) {
+    Transform().SetPosition(position);
+}
+
+void Tile::OnPointerClick(const Engine::PointerEventData& event) {
+    if (_block || !GameObject().ActiveInHierarchy() || !event.IsPrimary())
+        return;
+    if (!_isAnimated) {
+        Transform().SetLocalScale(CellScale(_clickAmimationFrom));
+        _isAnimated = true;
+        Engine::Tweens::Scale(Transform(), CellScale(_clickAmimationScale), _clickAmimationDuration)
+            .SetEase(_clickAmimationEase)
+            .SetLoops(2, Engine::LoopType::Yoyo)
+            .OnComplete([this] { _isAnimated = false; });
+    }
+    if (_signalBus)
+        _signalBus->Fire(Input::TileClickSignal(*this));
+    Click.Invoke();
+}
+
+Engine::Tween Tile::ClickHighlighting(bool enable) {
+    _blinkHighlighting = false;
+    _clickHighlighting = enable;
+    return Highlighting(_highlightingColor, enable);
+}
+
+Engine::Tween Tile::Highlighting(Engine::Color color, bool enable) {
+    if (!_highlighting)
+        return {};
+    _highlightingFade.Kill();
+    _highlighting->GameObject().SetActive(true);
+    _highlighting->SetColor(color);
+    _highlightingFade =
+        Engine::Tweens::Fade(*_highlighting, enable ? 1.0f : 0.0f, _highlightingAmimationDuration)
+            .SetEase(_highlightingAmimationEase)
+            .OnComplete([this, enable] { _highlighting->GameObject().SetActive(enable); });
+    return _highlightingFade;
+}
+
+Engine::Tween Tile::Blink() {
+    if (!_clickHighlighting)
+        Highlighting(_blinkColor, true);
+    if (_isAnimated)
+        return {};
+    Transform().SetLocalScale(CellScale(1));
+    // A selected tile keeps its selection highlight through and after the pulse.
+    _blinkHighlighting = !_clickHighlighting;
+    _isAnimated = true;
+    // Each loop is one pulse, in and out again, so the tile ends at its full size.
+    return Engine::Tweens::Scale(Transform(), CellScale(_blinkAnimationScale), _blinkAnimationDuration)
+        .SetEase(_blinkAmimationEase)
+        .SetLoops(2 * _blinkAnimationLoops, Engine::LoopType::Yoyo)
+        .OnComplete([this] {
+            _isAnimated = false;
+            if (_blinkHighlighting)
+                Highlighting(_blinkColor, false);
+        });
+}
+
+Engine::Tween Tile::Remove() {
+    _isRemoved = true;
+    ReportFreeChange();
+    Engine::Sequence group = Engine::Sequence::Create();
+    group.Insert(0, Engine::Tweens::Scale(Transform(), CellScale(_removeAmimationScale),
+                                          _removeAmimationScaleDuration));
+    for (Engine::SpriteRenderer* renderer : {_tile, _tileImage, _highlighting}) {
+        if (renderer)
+            group.Insert(0, Engine::Tweens::Fade(*renderer, 0, _removeAmimationFadeDuration));
+    }
+    group.SetLink(GameObject()).OnComplete([this] { GameObject().SetActive(false); });
+    return group;
+}
+
+Engine::Tween Tile::Move(Engine::Vector3 newPosition) {
+    return Engine::Tweens::Move(Transform(), newPosition, _transitionAmimationDuration)
+        .SetSpeedBased(_transitionAmimationSpeedBased)
+        .SetEase(_transitionAmimationEase);
+}
+
+void Tile::OnEnable() {
+    ReportFreeChange();
+}
+
+void Tile::OnDisable() {
+    ReportFreeChange();
+}
+
+void Tile::ReportFreeChange() {
+    if (GridTiles* grid = _grid.Get())
+        grid->RefreshCell(_position);
+}
+
+Engine::Vector3 Tile::CellScale(float factor) const {
+    return Engine::Vector3::One() * (_cellSize * factor);
+}
+
+}  // namespace Korvel::Game::Grid

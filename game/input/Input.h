@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/signals/Connection.h"
+
+namespace Korvel::Engine {
+class SignalBus;
+}
+
+namespace Korvel::Game::Grid {
+class Tile;
+}
+
+namespace Korvel::Game::Input {
+
+class TileClickSignal;
+
+// The player's selection: the first tap selects a tile, a tap on it again deselects it, a tap on a tile
+// with another icon moves the selection there, and a tap on another tile with the same icon asks for a
+// merge (MergeSignal) and clears the selection whatever the outcome. While blocked, taps leave the
+// selection alone. Listens to TileClickSignal while enabled.
+class Input : public Engine::Component {
+public:
+    void Constructor(Engine::SignalBus& signalBus);
+
+    bool IsBlock() const { return _isBlock; }
+    void SetIsBlock(bool isBlock) { _isBlock = isBlock; }
+    // The selected tile, or null.
+    Grid::Tile* CurrentTile() const { return _currentTile.Get(); }
+
+    void OnTileClick(const TileClickSignal& signal);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Subscribe();
+
+    Engine::SignalBus* _signalBus = nullptr;
+    bool _isBlock = false;
+    Engine::ObjectRef<Grid::Tile> _currentTile;
+    Engine::Connection _tileClickConnection;
+};
+
+}  // namespace Korvel::Game::Input

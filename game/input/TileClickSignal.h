@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Korvel::Game::Grid {
+class Tile;
+}
+
+namespace Korvel::Game::Input {
+
+// A tile accepted a tap.
+class TileClickSignal {
+public:
+    explicit TileClickSignal(Grid::Tile& tile) : _tile(tile) {}
+    Grid::Tile& Tile() const { return _tile; }
+
+private:
+    Grid::Tile& _tile;
+};
+
+}  // namespace Korvel::Game::Input

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/resources/JsonReader.h"
+#include "game/settings/IIconsCollection.h"
+
+#include <string>
+#include <vector>
+
+namespace Korvel::Game::Settings {
+
+// An icon collection as a data asset: {"name": "Fruits", "icons": ["🍎", "🍌", ...]}.
+class IconsCollection : public IIconsCollection {
+public:
+    IconsCollection() = default;
+    IconsCollection(std::string name, std::vector<std::string> icons);
+
+    const std::string& Name() const override { return _name; }
+    const std::vector<std::string>& Icons() const override { return _icons; }
+    std::string ToString() const override;
+
+    static IconsCollection FromJson(Engine::JsonReader& reader);
+
+private:
+    std::string _name = "Collection";
+    std::vector<std::string> _icons;
+};
+
+}  // namespace Korvel::Game::Settings

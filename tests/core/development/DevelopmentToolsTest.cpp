@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/development/ConsoleCommandRegistry.h"
+#include "core/development/DebugExtension.h"
+#include "core/development/FpsViewer.h"
+#include "core/development/ITextTarget.h"
+#include "core/development/InGameConsoleCommands.h"
+#include "core/development/PrefsCleaner.h"
+#include "core/development/UILog.h"
+#include "engine/log/LogCapture.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/loop/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/signals/Connection.h"
+
+namespace Korvel::Core {
+namespace {
+
+using Engine::GameObject;
+using Engine::StoredSettings;
+
+TEST(FpsViewer, ReadOutRoundsTheRateUpAndShowsTheFrameTimeWithTwoDecimals) {
+    FpsViewer viewer;
+    const struct {
+        float seconds;
+        const char* expected;
+    } cases[] = {
+        {0.016f, "FPS: 63; Frame Time: 16.00"},
+        {1.0f / 60.0f, "FPS: 60; Frame Time: 16.67"},
+        {0.1f, "FPS: 10; Frame Time: 100.00"},
+        {0.3f, "FPS: 4; Frame Time: 300.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, viewer.ReadOut(c.seconds)) << c.seconds;
+    viewer.SetFormatString("{0} fps");
+    EXPECT_EQ("63 fps", viewer.ReadOut(0.016f));
+}
+
+TEST(FpsViewer, RaisesTheReadOutEveryFrame) {
+    Engine::Runtime runtime;
+    Engine::HeadlessDriver driver(runtime, 0.016);
+    auto& viewer = GameObject::Create("FPS").AddComponent<FpsViewer>();
+    std::vector<std::string> shown;
+    Engine::Connection connection =
+        viewer.update.AddListener([&shown](const std::string& text) { shown.push_back(text); });
+    driver.Step(3);
+    // The component starts in its first frame and updates from then on.
+    EXPECT_EQ((std::vector<std::string>(3, "FPS: 63; Frame Time: 16.00")), shown);
+}
+
+TEST(FpsViewer, FrameOfNoDurationShowsNothing) {
+    Engine::Runtime runtime;
+    auto& viewer = GameObject::Create("FPS").AddComponent<FpsViewer>();
+    std::vector<std::string> shown;
+    Engine::Connection connection =
+        viewer.update.AddListener([&shown](const std::string& text) { shown.push_back(text); });
+    runtime.Step(0.0);
+    runtime.Step(0.0);
+    EXPECT_TRUE(shown.empty());
+    runtime.Step(0.02);
+    EXPECT_EQ((std::vector<std::string>{"FPS: 50; Frame Time: 20.00"}), shown);
+}
+
+// Stands in for the UI text label.
+class Label : public Engine::Component, public ITextTarget {
+public:
+    std::string Text() const override { return text; }
+    void SetText(std::string value) override { text = std::move(value); }
+    std::string text;
+};
+
+class UILogTest : public ::testing::Test {
+protected:
+    Engine::LogCapture capture;  // keeps the console quiet
+    Engine::Runtime runtime;
+    Engine::HeadlessDriver driver{runtime};
+    GameObject& object = GameObject::Create("Log");
+    Label& label = object.AddComponent<Label>();
+};
+
+TEST_F(UILogTest, AppendsEveryLineAndFocusChangeWhileEnabled) {
+    auto& log = object.AddComponent<UILog>(&label);
+    Engine::Log::Info("<b>[LevelSaver]:</b> Level saved");
+    Engine::Log::Warning("careful");
+    runtime.SetFocus(false);
+    Engine::Log::Error("broken");
+    EXPECT_EQ(
+        "[log] - <b>[LevelSaver]:</b> Level saved\n"
+        "[warning] - careful\n"
+        "<color=#ff0000><b>[Focus]</b></color> - False\n"
+        "[error] - broken\n",
+        label.text);
+
+    log.SetEnabled(false);
+    label.text.clear();
+    Engine::Log::Info("while disabled");
+    EXPECT_EQ("", label.text);
+    log.SetEnabled(true);
+    Engine::Log::Info("back");
+    EXPECT_EQ("[log] - back\n", label.text);
+}
+
+TEST_F(UILogTest, WithoutATextElementLinesAndFocusChangesAreIgnored) {
+    auto& log = object.AddComponent<UILog>();
+    Engine::Log::Info("lost");
+    runtime.SetFocus(false);
+    driver.Step();
+    log.SetTextTarget(&label);
+    Engine::Log::Info("kept");
+    EXPECT_EQ("[log] - kept\n", label.text) << "nothing was held back for a later text element";
+}
+
+TEST_F(UILogTest, LinesFromAnotherThreadAppearAtTheNextFrame) {
+    object.AddComponent<UILog>(&label);
+    driver.Step();
+    std::thread worker([] { Engine::Log::Info("from a worker"); });
+    worker.join();
+    EXPECT_EQ("", label.text);
+    driver.Step();
+    EXPECT_EQ("[log] - from a worker\n", label.text);
+}
+
+TEST_F(UILogTest, DestroyedTextElementReadsAsMissing) {
+    GameObject& other = GameObject::Create("Log without its label");
+    other.AddComponent<UILog>(&label);
+    Engine::Object::Destroy(label);
+    driver.Step();
+    Engine::Log::Info("after the label went");  // written nowhere (the sanitizers would see a write)
+    runtime.SetFocus(false);
+    Label& replacement = other.AddComponent<Label>();
+    other.GetComponent<UILog>()->SetTextTarget(&replacement);
+    Engine::Log::Info("to the new label");
+    EXPECT_EQ("[log] - to the new label\n", replacement.text);
+}
+
+class StoredSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { StoredSettings::Open(folder.Path()); }
+    void TearDown() override { StoredSettings::Close(); }
+
+    Engine::TemporaryFolder folder{"korvel-development"};
+    Engine::LogCapture capture;
+    Engine::Runtime runtime;
+    Engine::HeadlessDriver driver{runtime};
+};
+
+TEST_F(StoredSettingsTest, LoadLevelStoresTheIndexBeforeTheGameSceneLoads) {
+    std::optional<int> storedWhenBuilt;
+    Engine::SceneManager::AddScene("Menu", [](Engine::Scene&) {});
+    Engine::SceneManager::AddScene("Game", [&storedWhenBuilt](Engine::Scene&) {
+        storedWhenBuilt = StoredSettings::GetInt("Level_Number", -1);
+    });
+    Engine::SceneManager::LoadScene("Menu");
+    driver.Step();
+
+    ConsoleCommandRegistry registry;
+    InGameConsoleCommands::Register(registry);
+    ConsoleCommandRegistry::Result result = registry.Execute("LoadLevel 5");
+    EXPECT_TRUE(result.succeeded) << result.message;
+    driver.Step();
+    ASSERT_TRUE(storedWhenBuilt.has_value());
+    EXPECT_EQ(5, *storedWhenBuilt);
+    ASSERT_EQ(1, Engine::SceneManager::SceneCount());
+    EXPECT_EQ("Game", Engine::SceneManager::GetSceneAt(0).Name());
+
+    StoredSettings::Close();
+    StoredSettings::Open(folder.Path());
+    EXPECT_EQ(5, StoredSettings::GetInt("Level_Number")) << "stored durably";
+}
+
+TEST_F(StoredSettingsTest, PrefsCleanerLeavesNoStoredKey) {
+    StoredSettings::SetInt("kv_install", 1);
+    StoredSettings::SetFloat("LAST_TIME_KEY", 12.5f);
+    StoredSettings::SetString("CurrentTileSet", "Fruits");
+    GameObject::Create("Cleaner").AddComponent<PrefsCleaner>().Clear();
+    for (const char* key : {"kv_install", "LAST_TIME_KEY", "CurrentTileSet"})
+        EXPECT_FALSE(StoredSettings::HasKey(key)) << key;
+    StoredSettings::Close();
+    StoredSettings::Open(folder.Path());
+    for (const char* key : {"kv_install", "LAST_TIME_KEY", "CurrentTileSet"})
+        EXPECT_FALSE(StoredSettings::HasKey(key)) << key << " after reopening";
+}
+
+void Record(std::int32_t level, float speed, bool flag, std::string name);
+std::vector<std::string> g_calls;
+
+void Record(std::int32_t level, float speed, bool flag, std::string name) {
+    g_calls.push_back(std::to_string(level) + "|" + std::to_string(speed) + "|" + (flag ? "yes" : "no") +
+                      "|" + name);
+}
+
+TEST(ConsoleCommandRegistry, RegistersNameDescriptionAndTypedArguments) {
+    ConsoleCommandRegistry registry;
+    InGameConsoleCommands::Register(registry);
+    const ConsoleCommandRegistry::Command* command = registry.Find("LoadLevel");
+    ASSERT_NE(nullptr, command);
+    EXPECT_EQ("Loads a level by its index", command->description);
+    EXPECT_EQ((std::vector{ConsoleCommandRegistry::ArgumentType::Int}), command->arguments);
+    EXPECT_THROW(InGameConsoleCommands::Register(registry), std::invalid_argument);
+}
+
+TEST(ConsoleCommandRegistry, ParsesEachArgumentByItsTypeOrRefusesTheLine) {
+    ConsoleCommandRegistry registry;
+    registry.Register("Record", "Records its arguments", &Record);
+    registry.Register("Fail", "Throws",
+                      std::function<void()>([] { throw std::runtime_error("no level 0"); }));
+    const struct {
+        const char* line;
+        bool succeeded;
+        const char* message;  // contained in the result's message
+    } cases[] = {
+        {"Record -3 0.5 true Fruits", true, "Record"},
+        {"  Record\t7 2 0 x  ", true, "Record"},
+        {"Record five 0.5 true Fruits", false, "Usage: Record <int> <float> <bool> <string>"},
+        {"Record 3 0.5 maybe Fruits", false, "Usage: Record"},
+        {"Record 3 0.5x true Fruits", false, "Usage: Record"},
+        {"Record 99999999999 0.5 true Fruits", false, "Usage: Record"},
+        {"Record 3", false, "Usage: Record"},
+        {"Unknown 1", false, "Unknown command 'Unknown'"},
+        {"", false, "No command given"},
+        {"Fail", false, "Fail failed: no level 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ConsoleCommandRegistry::Result result = registry.Execute(c.line);
+        EXPECT_EQ(c.succeeded, result.succeeded);
+        EXPECT_NE(std::string::npos, result.message.find(c.message)) << result.message;
+    }
+    EXPECT_EQ((std::vector<std::string>{"-3|0.500000|yes|Fruits", "7|2.000000|no|x"}), g_calls)
+        << "refused lines ran nothing";
+}
+
+TEST(DebugExtension, LogColorWrapsTheMessageInTheColourWithoutAlpha) {
+    Engine::LogCapture capture;
+    const struct {
+        Engine::Color color;
+        const char* expected;
+    } cases[] = {
+        {{1, 0, 0, 0.25f}, "<color=#FF0000>Can show Interstitial</color>"},
+        {{0, 0.5f, 1}, "<color=#0080FF>Can show Interstitial</color>"},
+        {Engine::Color::Black(), "<color=#000000>Can show Interstitial</color>"},
+    };
+    for (const auto& c : cases) {
+        capture.Clear();
+        DebugExtension::LogColor("Can show Interstitial", c.color);
+        ASSERT_EQ(1u, capture.Messages().size());
+        EXPECT_EQ(Engine::LogLevel::Info, capture.Messages()[0].level);
+        EXPECT_EQ(c.expected, capture.Messages()[0].text);
+    }
+}
+
+}  // namespace
+}  // namespace Korvel::Core

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <time.h>
+
+#include <memory>
+#include <string>
+
+#include "analytics/AnalyticsTestSupport.h"
+#include "engine/log/LogCapture.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FakeClock.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/resources/JsonReader.h"
+#include "engine/settings/StoredSettings.h"
+#include "notifications/scheduling/Notification.h"
+#include "notifications/scheduling/NotificationCenter.h"
+#include "notifications/service/DesktopNotificationService.h"
+
+namespace Korvel::Notifications::TestSupport {
+
+using Engine::DateTime;
+using Engine::DateTimeKind;
+
+// A local date-time in the test's zone.
+inline DateTime Local(int year, int month, int day, int hour, int minute, int second = 0) {
+    return DateTime(year, month, day, hour, minute, second, DateTimeKind::Local);
+}
+
+// A reminder asset from its JSON text, as the game's loader reads it; any problem fails the test.
+inline std::shared_ptr<const Notification> MakeNotification(const std::string& text) {
+    nlohmann::json json = nlohmann::json::parse(text);
+    Engine::AssetReport report("reminder.json");
+    std::optional<Notification> notification;
+    {
+        Engine::JsonReader reader(json, report);
+        notification.emplace(Notification::FromJson(reader));
+    }
+    for (const Engine::AssetProblem& problem : report.Problems()) {
+        ADD_FAILURE() << problem.ToString();
+    }
+    return std::make_shared<const Notification>(std::move(*notification));
+}
+
+// A fixed time zone three hours east of UTC, a fake clock at a local moment, stored settings in a real
+// file, and the desktop service behind the notification centre with the game's channel settings.
+class NotificationFixture : public ::testing::Test {
+protected:
+    NotificationFixture() {
+        tzset();
+        _clock.Set(Local(2024, 5, 1, 8, 30, 0));
+        Engine::Clock::SetCurrent(&_clock);
+        Engine::StoredSettings::Open(_folder.Path());
+        NotificationCenter::SetService(&_service);
+        NotificationCenter::Initialization();
+    }
+    ~NotificationFixture() override {
+        NotificationCenter::SetService(nullptr);
+        NotificationCenter::SetSettings(nullptr);
+        Engine::StoredSettings::Close();
+        Engine::Clock::SetCurrent(nullptr);
+        _zone.reset();
+        tzset();
+    }
+
+    std::optional<Analytics::TestSupport::ScopedEnvironment> _zone{std::in_place, "TZ", "KVT-3"};
+    Engine::FakeClock _clock;
+    Engine::TemporaryFolder _folder{"korvel-notifications"};
+    Engine::LogCapture _log;
+    DesktopNotificationService _service;
+};
+
+}  // namespace Korvel::Notifications::TestSupport

@@ -1,0 +1,172 @@
+// Runs the real korvel-level binary over pipes, one query line at a time.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The tool as a child process with its standard input and output on pipes.
+class LevelTool {
+  public:
+    explicit LevelTool(const std::vector<std::string>& arguments) {
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0)
+            throw std::runtime_error("pipe failed");
+        _pid = fork();
+        if (_pid == 0) {
+            dup2(toChild[0], STDIN_FILENO);
+            dup2(fromChild[1], STDOUT_FILENO);
+            close(toChild[1]);
+            close(fromChild[0]);
+            std::vector<char*> argv;
+            std::string program = KORVEL_LEVEL_TOOL;
+            argv.push_back(program.data());
+            std::vector<std::string> copies = arguments;
+            for (std::string& argument : copies)
+                argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        _in = toChild[1];
+        _out = fromChild[0];
+    }
+    ~LevelTool() {
+        CloseInput();
+        if (_out >= 0)
+            close(_out);
+        if (_pid > 0) {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+
+    void Send(const std::string& line) {
+        const std::string text = line + "\n";
+        ASSERT_EQ(static_cast<ssize_t>(text.size()), write(_in, text.data(), text.size()));
+    }
+    // The next output line; empty after ten seconds without one, or at the end of the output.
+    std::string ReadLine() {
+        std::string line;
+        char c;
+        while (true) {
+            pollfd ready{_out, POLLIN, 0};
+            if (poll(&ready, 1, 10000) <= 0 || read(_out, &c, 1) != 1)
+                return line;
+            if (c == '\n')
+                return line;
+            line += c;
+        }
+    }
+    void CloseInput() {
+        if (_in >= 0)
+            close(_in);
+        _in = -1;
+    }
+    int Wait() {
+        CloseInput();
+        int status = 0;
+        waitpid(_pid, &status, 0);
+        _pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+  private:
+    pid_t _pid = -1;
+    int _in = -1;
+    int _out = -1;
+};
+
+struct Query {
+    std::string input;
+    std::string expected;
+};
+
+// Each answer is read before the next query is written, so this also shows the answers are flushed.
+void ExpectAnswers(const char* command, const std::vector<Query>& queries) {
+    LevelTool tool({command});
+    for (const Query& query : queries) {
+        tool.Send(query.input);
+        EXPECT_EQ(query.expected, tool.ReadLine()) << query.input;
+    }
+    EXPECT_EQ(0, tool.Wait());
+}
+
+TEST(LevelTool, PathAnswersEachQueryWithTheGamesPath) {
+    ExpectAnswers(
+        "path",
+        {
+            {R"({"rows": ["AAA", "AAA"], "margin": 1, "from": [0, 0], "to": [2, 0]})",
+             R"({"path": [[0, 0], [0, -1], [1, -1], [2, -1], [2, 0]]})"},
+            {R"({"rows": ["AAA", "AAA"], "margin": 0, "from": [0, 0], "to": [2, 0]})", R"({"path": []})"},
+            // The margin defaults to 1; the cells need not hold tiles, nor the same icon.
+            {R"({"rows": ["A.B"], "from": [0, 0], "to": [2, 0]})", R"({"path": [[0, 0], [1, 0], [2, 0]]})"},
+            {R"({"rows": ["AB"], "margin": 2, "to": [1, 0], "from": [1, 0]})", R"({"path": []})"},
+            // Any character is an icon, one code point a cell.
+            {R"({"rows": ["é☃", "..", "☃é"], "margin": 0, "from": [1, 0], "to": [0, 2]})",
+             R"({"path": [[1, 0], [1, 1], [0, 1], [0, 2]]})"},
+        });
+}
+
+TEST(LevelTool, PairReportsTheFirstConnectablePairInRowOrder) {
+    ExpectAnswers("pair", {
+                              {R"({"rows": ["AB.A"], "margin": 1})", R"({"pair": [[0, 0], [3, 0]]})"},
+                              {R"({"rows": ["AB", "BA"], "margin": 1})", R"({"pair": null})"},
+                              {R"({"rows": ["A.", "BA"], "margin": 0})", R"({"pair": [[0, 0], [1, 1]]})"},
+                              {R"({"rows": ["...."]})", R"({"pair": null})"},
+                          });
+}
+
+TEST(LevelTool, MalformedQueriesGetOneErrorLineEachAndTheToolGoesOn) {
+    const std::vector<Query> queries = {
+        {"not json", R"({"error": "line 1: not JSON: syntax error at byte 2"})"},
+        {R"(["AB"])", R"({"error": "line 2: the query must be a JSON object"})"},
+        {R"({"margin": 1, "from": [0, 0], "to": [1, 0]})", R"({"error": "line 3: missing member \"rows\""})"},
+        {R"({"rows": "AB", "from": [0, 0], "to": [1, 0]})",
+         R"({"error": "line 4: \"rows\" must be a list of strings"})"},
+        {R"({"rows": ["AB", 3], "from": [0, 0], "to": [1, 0]})",
+         R"({"error": "line 5: \"rows[1]\" must be a string"})"},
+        {R"({"rows": ["AB", "A"], "from": [0, 0], "to": [1, 0]})",
+         R"({"error": "line 6: \"rows[1]\" has 1 cells but \"rows[0]\" has 2"})"},
+        {R"({"rows": [], "from": [0, 0], "to": [1, 0]})", R"j({"error": "line 7: Size cannot be (0, 0)"})j"},
+        {R"({"rows": ["AB"], "margin": -1, "from": [0, 0], "to": [1, 0]})",
+         R"({"error": "line 8: \"margin\" must be a whole number from 0 to 1024"})"},
+        {R"({"rows": ["AB"], "from": [0, 0]})", R"({"error": "line 9: missing member \"to\""})"},
+        {R"({"rows": ["AB"], "from": [0, 0], "to": [2, 0]})",
+         R"({"error": "line 10: \"to\" [2, 0] lies outside the 2 x 1 grid"})"},
+        {R"({"rows": ["AB"], "from": [0, -1], "to": [1, 0]})",
+         R"({"error": "line 11: \"from\" [0, -1] lies outside the 2 x 1 grid"})"},
+        {R"({"rows": ["AB"], "from": [0.5, 0], "to": [1, 0]})",
+         R"({"error": "line 12: \"from\" must be [x, y] with two whole numbers"})"},
+        {R"({"rows": ["AB"], "from": [0, 0], "to": [1, 0], "extra": true})",
+         R"({"error": "line 13: unknown member \"extra\""})"},
+        {R"({"rows": ["AB"], "from": [0, 0], "to": [1, 0]})", R"({"path": [[0, 0], [1, 0]]})"},
+    };
+    ExpectAnswers("path", queries);
+    // The ends of a path are no members of a pair query; blank lines are skipped without an answer.
+    LevelTool tool({"pair"});
+    tool.Send(R"({"rows": ["AA"], "from": [0, 0], "to": [1, 0]})");
+    tool.Send("");
+    tool.Send(R"({"rows": ["AA"]})");
+    EXPECT_EQ(R"({"error": "line 1: unknown member \"from\""})", tool.ReadLine());
+    EXPECT_EQ(R"({"pair": [[0, 0], [1, 0]]})", tool.ReadLine());
+    EXPECT_EQ(0, tool.Wait());
+}
+
+TEST(LevelTool, HelpAndUnknownCommands) {
+    LevelTool help({"--help"});
+    EXPECT_EQ("usage: korvel-level <command>", help.ReadLine());
+    EXPECT_EQ(0, help.Wait());
+    LevelTool unknown({"simulate-everything"});
+    EXPECT_EQ(2, unknown.Wait());
+}
+
+}  // namespace
