@@ -9,6 +9,7 @@
 #include "core/components/ProductEventHook.h"
 #include "engine/log/Log.h"
 #include "engine/sdl/Application.h"
+#include "engine/ui/ToolkitDemo.h"
 #include "game/features/FeatureTypes.h"
 #include "notifications/scheduling/NotificationCenter.h"
 
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     });
 
     Engine::Application application(parsed.options);
+    if (options->demo) {
+        application.AddScene(Engine::ToolkitDemo::SCENE_NAME, Engine::ToolkitDemo::Build);
+        return application.Run(Engine::ToolkitDemo::SCENE_NAME);
+    }
     if (!application.Open())
         return 1;
     // The earliest start-up phase, once the stored settings are open. The desktop SDK layers write
