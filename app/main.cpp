@@ -7,6 +7,8 @@
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
 #include "core/components/ProductEventHook.h"
+#include "core/development/InGameConsoleCommands.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/log/Log.h"
 #include "engine/sdl/Application.h"
 #include "engine/ui/ToolkitDemo.h"
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     Analytics::AnalyticsManager::Initialization();
     Notifications::NotificationCenter::Initialization();
 
+    Core::InGameConsoleCommands::Register(application.Console().Commands());
     App::Scenes::Register(application, *options);
     application.LoadFirstScene(App::Scenes::START);
     const int status = application.Run();
