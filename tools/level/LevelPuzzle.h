@@ -1,18 +1,18 @@
 #pragma once
 
+#include "engine/math/Vector2Int.h"
+#include "engine/resources/AssetReport.h"
+#include "game/settings/IconMatrix.h"
+#include "tools/level/Puzzle.h"
+
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "engine/math/Vector2Int.h"
-#include "engine/resources/AssetReport.h"
-#include "game/settings/IconMatrix.h"
-#include "tools/level/Puzzle.h"
 
 namespace Korvel::Game::Settings {
 class Level;

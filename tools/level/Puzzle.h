@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/math/Vector2Int.h"
+#include "game/features/Direction.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
-
-#include "engine/math/Vector2Int.h"
-#include "game/features/Direction.h"
 
 namespace Korvel::Tools::Level {
 

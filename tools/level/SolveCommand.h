@@ -1,11 +1,11 @@
 #pragma once
 
+#include "tools/level/Solver.h"
+
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "tools/level/Solver.h"
 
 namespace Korvel::Tools::Level {
 

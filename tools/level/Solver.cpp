@@ -1,13 +1,13 @@
 #include "tools/level/Solver.h"
 
+#include "game/features/GravityRule.h"
+#include "game/grid/CellOccupancy.h"
+#include "game/pathfinding/ConnectionSearch.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
 #include <unordered_set>
-
-#include "game/features/GravityRule.h"
-#include "game/grid/CellOccupancy.h"
-#include "game/pathfinding/ConnectionSearch.h"
 
 namespace Korvel::Tools::Level {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tools/level/Puzzle.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "tools/level/Puzzle.h"
 
 namespace Korvel::Tools::Level {
 
