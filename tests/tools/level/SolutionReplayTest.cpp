@@ -7,6 +7,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/signals/SignalBus.h"
+#include "game/features/FeatureTypes.h"
 #include "game/features/GravityRule.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
@@ -102,6 +103,8 @@ protected:
 };
 
 TEST_F(SolutionReplayTest, TheShippedFixedLayoutIsClearedByItsSolution) {
+    // The shipped tutorial level names its feature by type, as the game registers them at start-up.
+    Game::Features::FeatureTypes::Register();
     const CheckedLevel level = CheckLevelFile(Engine::Resources::Folder() / "levels/level_001.json");
     ASSERT_TRUE(level.problems.empty());
     ASSERT_TRUE(level.puzzle && level.puzzle->HasFixedLayout());
