@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/features/FeatureTypes.h"
 #include "tools/level/PairCommand.h"
 #include "tools/level/PathCommand.h"
 #include "tools/level/QueryLoop.h"
@@ -71,6 +72,8 @@ void PrintHelp(std::ostream& out) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // Levels name their features by type.
+    Korvel::Game::Features::FeatureTypes::Register();
     if (argc < 2) {
         PrintHelp(std::cerr);
         return 2;

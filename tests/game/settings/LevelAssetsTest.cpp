@@ -1,5 +1,6 @@
 #include "engine/log/LogCapture.h"
 #include "engine/resources/Resources.h"
+#include "game/features/FeatureTypes.h"
 #include "game/settings/IconsGeneratorSettings.h"
 #include "game/settings/LevelList.h"
 #include "game/settings/RewardType.h"
@@ -64,6 +65,7 @@ TEST(IconsGeneratorSettings, OffersTheEnabledCollectionsInOrder) {
 
 // The shipped data: every level of the list loads, with icons enough in every collection.
 TEST(ShippedAssets, TheLevelListAndTheIconSettingsLoad) {
+    Features::FeatureTypes::Register();
     Engine::Resources::SetFolder({});
     Engine::LogCapture log;
     const auto list = Engine::Resources::Load<LevelList>(LevelList::ASSET_NAME);

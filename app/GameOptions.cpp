@@ -1,0 +1,28 @@
+#include "app/GameOptions.h"
+
+#include "engine/log/Log.h"
+
+namespace Korvel::App {
+
+std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> arguments) {
+    GameOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--autoplay") {
+            options.autoplay = true;
+        } else if (argument == "--demo") {
+            options.demo = true;
+        } else if (argument == "--ads=simulator" || argument == "--ads=editor") {
+            options.ads = argument.substr(6);
+        } else if (argument == "--from-notification" && i + 1 < arguments.size()) {
+            options.fromNotification = arguments[++i];
+        } else {
+            Engine::Log::Error("Unknown or malformed option '" + argument +
+                               "'; options: --autoplay --ads=simulator|editor --from-notification ID --demo");
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace Korvel::App

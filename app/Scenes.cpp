@@ -1,0 +1,288 @@
+#include "app/Scenes.h"
+
+#include <functional>
+#include <memory>
+
+#include "app/Autoplay.h"
+#include "app/GameHud.h"
+#include "app/GameOptions.h"
+#include "app/SceneContext.h"
+#include "app/StartRouter.h"
+#include "core/scenes/TransitionManager.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scenes/Scene.h"
+#include "engine/sdl/Application.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/effects/PathLine.h"
+#include "game/effects/Star.h"
+#include "game/effects/StarSpawner.h"
+#include "game/generators/IconsGenerator.h"
+#include "game/grid/GameCamera.h"
+#include "game/grid/GridFitter.h"
+#include "game/grid/GridShuffler.h"
+#include "game/grid/GridTiles.h"
+#include "game/grid/IconsSwitcher.h"
+#include "game/grid/Tile.h"
+#include "game/grid/TileTemplate.h"
+#include "game/input/Input.h"
+#include "game/input/PairMergeController.h"
+#include "game/installers/GameInstaller.h"
+#include "game/installers/GameSettingsInstaller.h"
+#include "game/installers/SceneLoader.h"
+#include "game/installers/TutorialSceneChecker.h"
+#include "game/management/GameManager.h"
+#include "game/management/LevelManager.h"
+#include "game/management/LevelSaver.h"
+#include "game/management/ScoreController.h"
+#include "game/management/TileGenerator.h"
+#include "game/management/Timer.h"
+#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/PairFinder.h"
+#include "game/settings/IconsGeneratorSettings.h"
+#include "game/settings/LevelList.h"
+
+namespace Korvel::App::Scenes {
+namespace {
+
+using namespace Korvel::Game;
+
+const Engine::Color BACKGROUND{0.16f, 0.19f, 0.30f, 1};
+const Engine::Color PANEL{0.10f, 0.11f, 0.18f, 0.92f};
+const Engine::Color BUTTON{0.98f, 0.72f, 0.20f, 1};
+const Engine::Color TEXT{1, 1, 1, 1};
+const Engine::Color DARK_TEXT{0.15f, 0.12f, 0.10f, 1};
+
+Engine::CameraComponent& MakeCamera(Engine::Scene& scene) {
+    auto& camera = scene.CreateGameObject("Camera").AddComponent<Engine::CameraComponent>();
+    camera.SetBackgroundColor(BACKGROUND);
+    return camera;
+}
+
+Engine::RectTransform& MakeCanvas(Engine::Scene& scene, int order = 0) {
+    Engine::GameObject& object = scene.CreateGameObject<Engine::RectTransform>("Canvas");
+    auto& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.SetSortingOrder(order);
+    // Match the height, so that a wide desktop window keeps the phone's proportions of text to bands.
+    canvas.SetMatchWidthOrHeight(1);
+    return static_cast<Engine::RectTransform&>(object.Transform());
+}
+
+Engine::GameObject& MakeRect(Engine::Transform& parent, std::string name, Engine::Vector2 anchorMin,
+                             Engine::Vector2 anchorMax) {
+    Engine::GameObject& object = Engine::GameObject::Create<Engine::RectTransform>(std::move(name), &parent);
+    auto& rect = static_cast<Engine::RectTransform&>(object.Transform());
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return object;
+}
+
+Engine::Text& MakeText(Engine::Transform& parent, std::string name, Engine::Vector2 anchorMin,
+                       Engine::Vector2 anchorMax, int fontSize, std::string_view text,
+                       Engine::Color color = TEXT) {
+    Engine::Text& label =
+        MakeRect(parent, std::move(name), anchorMin, anchorMax).AddComponent<Engine::Text>();
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    label.SetRaycastTarget(false);
+    label.SetText(text);
+    return label;
+}
+
+// A coloured button with a label; the click reaches the action while the scene lives.
+void MakeButton(SceneContext& context, Engine::Transform& parent, std::string name, Engine::Vector2 anchorMin,
+                Engine::Vector2 anchorMax, std::string_view text, std::function<void()> action,
+                Engine::Text** label = nullptr) {
+    Engine::GameObject& object = MakeRect(parent, name, anchorMin, anchorMax);
+    object.AddComponent<Engine::UiImage>().SetColor(BUTTON);
+    auto& button = object.AddComponent<Engine::Button>();
+    Engine::Text& caption =
+        MakeText(object.Transform(), name + " Label", {0, 0}, {1, 1}, 44, text, DARK_TEXT);
+    if (label)
+        *label = &caption;
+    context.Keep(std::make_shared<Engine::Connection>(button.Click.AddListener(
+        [action = std::move(action)](const Engine::PointerEventData&) { action(); })));
+}
+
+Effects::Star& MakeStar(Engine::Transform& parent) {
+    Engine::GameObject& object = Engine::GameObject::Create("Star", &parent);
+    object.SetActive(false);
+    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+    renderer.SetSprite(Grid::TileTemplate::IconSprite("⭐"));
+    object.Transform().SetLocalScale({0.35f, 0.35f, 0.35f});
+    return object.AddComponent<Effects::Star>();
+}
+
+Management::LevelManagerSettings LevelSettings() {
+    Management::LevelManagerSettings settings;
+    if (auto levels = Engine::Resources::Load<Settings::LevelList>(Settings::LevelList::ASSET_NAME))
+        settings.levels = levels->Levels();
+    return settings;
+}
+
+std::shared_ptr<Settings::IconsGeneratorSettings> IconSettings() {
+    auto loaded = Engine::Resources::Load<Settings::IconsGeneratorSettings>(
+        Settings::IconsGeneratorSettings::ASSET_NAME);
+    return loaded ? std::make_shared<Settings::IconsGeneratorSettings>(*loaded) : nullptr;
+}
+
+}  // namespace
+
+void Register(Engine::Application& application, const GameOptions& options) {
+    application.AddScene(START, [&options](Engine::Scene& scene) { BuildStart(scene, options); });
+    application.AddScene(MENU, [](Engine::Scene& scene) { BuildMenu(scene); });
+    application.AddScene(
+        GAME, [&application, &options](Engine::Scene& scene) { BuildGame(scene, application, options); });
+    application.AddScene(TRANSITION, [](Engine::Scene& scene) { BuildTransition(scene); });
+}
+
+void BuildStart(Engine::Scene& scene, const GameOptions&) {
+    MakeCamera(scene);
+    Engine::RectTransform& canvas = MakeCanvas(scene);
+    MakeText(canvas, "Title", {0, 0.45f}, {1, 0.6f}, 110, "Korvel Pairs");
+    Engine::GameObject& router = scene.CreateGameObject("Start");
+    router.AddComponent<Game::SceneLoader>();
+    router.AddComponent<Game::TutorialSceneChecker>();
+    router.AddComponent<StartRouter>();
+}
+
+void BuildMenu(Engine::Scene& scene) {
+    MakeCamera(scene);
+    Engine::GameObject& root = scene.CreateGameObject("Menu");
+    auto& context = root.AddComponent<SceneContext>();
+    auto& loader = root.AddComponent<Game::SceneLoader>();
+    Engine::RectTransform& canvas = MakeCanvas(scene);
+    MakeText(canvas, "Title", {0, 0.68f}, {1, 0.82f}, 120, "Korvel Pairs");
+    const std::int32_t level = Engine::StoredSettings::GetInt("Level_Number", 0);
+    const bool saved = !Engine::StoredSettings::GetString("Saved_Level", "").empty();
+    MakeText(canvas, "Level", {0, 0.55f}, {1, 0.63f}, 64, Engine::Format("Level {0}", level + 1));
+    MakeButton(context, canvas, "Play", {0.25f, 0.38f}, {0.75f, 0.47f}, saved ? "Continue" : "Play",
+               [&loader] { loader.LoadSceneTransitionByName(GAME); });
+}
+
+void BuildGame(Engine::Scene& scene, Engine::Application& application, const GameOptions& options) {
+    Engine::GameObject& root = scene.CreateGameObject("SceneContext");
+    auto& context = root.AddComponent<SceneContext>();
+    Engine::Container& container = context.Container();
+
+    Engine::CameraComponent& camera = MakeCamera(scene);
+    auto& gameCamera = camera.GameObject().AddComponent<Grid::GameCamera>();
+    Engine::GameObject& stars = scene.CreateGameObject("Stars");
+
+    auto settingsInstaller = std::make_shared<Installers::GameSettingsInstaller>(IconSettings());
+    context.Keep(settingsInstaller);
+    settingsInstaller->InstallBindings(container);
+    Installers::GameInstaller([]() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, MakeStar,
+                              stars.Transform())
+        .InstallBindings(container);
+
+    Engine::GameObject& controllers = scene.CreateGameObject("Controllers");
+    auto& levelManager = controllers.AddComponent<Management::LevelManager>();
+    auto& levelSaver = controllers.AddComponent<Management::LevelSaver>();
+    levelManager.SetSettings(LevelSettings());
+    levelManager.SetLevelSaver(&levelSaver);
+    auto& timer = controllers.AddComponent<Management::Timer>();
+    auto& score = controllers.AddComponent<Management::ScoreController>();
+    auto& input = controllers.AddComponent<Input::Input>();
+    auto& merge = controllers.AddComponent<Input::PairMergeController>();
+    auto& gameManager = controllers.AddComponent<Management::GameManager>();
+    auto& iconsGenerator = controllers.AddComponent<Generators::IconsGenerator>();
+    auto& tileGenerator = controllers.AddComponent<Management::TileGenerator>();
+    auto& loader = controllers.AddComponent<Game::SceneLoader>();
+
+    Engine::GameObject& gridObject = scene.CreateGameObject("Grid");
+    auto& grid = gridObject.AddComponent<Grid::GridTiles>();
+    auto& pathfinder = gridObject.AddComponent<Pathfinding::GridTilesPathfinder>();
+    auto& pairFinder = gridObject.AddComponent<Pathfinding::PairFinder>();
+    auto& shuffler = gridObject.AddComponent<Grid::GridShuffler>();
+    auto& switcher = gridObject.AddComponent<Grid::IconsSwitcher>();
+    auto& fitter = gridObject.AddComponent<Grid::GridFitter>();
+
+    Engine::GameObject& effects = scene.CreateGameObject("Effects");
+    auto& starSpawner = effects.AddComponent<Effects::StarSpawner>();
+    auto& line = effects.AddComponent<Engine::LineRenderer>();
+    line.SetWidth(0.12f);
+    line.SetColor({1, 0.85f, 0.2f, 0});
+    line.SetUseWorldSpace(true);
+    line.SetSortingOrder(10);
+    auto& pathLine = effects.AddComponent<Effects::PathLine>();
+
+    // The heads-up display: top band for level, score and time; bottom band for the controls.
+    Engine::RectTransform& canvas = MakeCanvas(scene);
+    Engine::Text& levelText = MakeText(canvas, "Level", {0, 0.94f}, {0.34f, 0.99f}, 48, "");
+    Engine::Text& scoreText = MakeText(canvas, "Score", {0.34f, 0.94f}, {0.66f, 0.99f}, 56, "0");
+    Engine::Text& timeText = MakeText(canvas, "Time", {0.66f, 0.94f}, {1, 0.99f}, 48, "");
+    Engine::Text* hintText = nullptr;
+    Engine::Text* shuffleText = nullptr;
+    auto& hud = canvas.GameObject().AddComponent<GameHud>();
+    MakeButton(
+        context, canvas, "Hint", {0.04f, 0.09f}, {0.34f, 0.15f}, "Hint", [&hud] { hud.UseHint(); },
+        &hintText);
+    MakeButton(
+        context, canvas, "Shuffle", {0.36f, 0.09f}, {0.66f, 0.15f}, "Shuffle", [&hud] { hud.UseShuffle(); },
+        &shuffleText);
+    MakeButton(context, canvas, "Menu", {0.68f, 0.09f}, {0.96f, 0.15f}, "Menu", [&hud] { hud.OpenMenu(); });
+    MakeText(canvas, "Banner", {0, 0}, {1, 0.07f}, 32, "", TEXT);
+    starSpawner.SetTarget(static_cast<const Engine::RectTransform*>(&scoreText.GameObject().Transform()),
+                          &camera);
+
+    Engine::RectTransform& popups = MakeCanvas(scene, 10);
+    Engine::GameObject& panel = MakeRect(popups, "Result", {0.1f, 0.35f}, {0.9f, 0.65f});
+    panel.AddComponent<Engine::UiImage>().SetColor(PANEL);
+    Engine::Text& panelText =
+        MakeText(panel.Transform(), "Result Text", {0.05f, 0.3f}, {0.95f, 0.95f}, 60, "");
+    MakeButton(context, panel.Transform(), "Continue", {0.25f, 0.08f}, {0.75f, 0.28f}, "OK",
+               [&hud] { hud.Continue(); });
+    panel.SetActive(false);
+    hud.SetViews(levelText, scoreText, timeText, *hintText, *shuffleText, panel, panelText);
+
+    // The level manager prepares the play before the fitter fits the grid: bound first, injected first.
+    container.BindInstance<Generators::IconsGenerator, Generators::IIconsGenerator>(iconsGenerator);
+    container.BindInstance<Management::TileGenerator, Management::ITileGenerator>(tileGenerator);
+    container.BindInstance<Management::Timer, Management::ITimer>(timer);
+    container.BindInstance<Management::ScoreController, Management::IScoreController>(score);
+    container.BindInstance(grid);
+    container.BindInstance(levelManager);
+    container.BindInstance(levelManager.Progression());
+    container.BindInstance(levelSaver);
+    container.BindInstance(gameCamera);
+    container.BindInstance(fitter);
+    container.BindInstance<Pathfinding::GridTilesPathfinder, Pathfinding::IPathfinder>(pathfinder);
+    container.BindInstance(pairFinder);
+    container.BindInstance(shuffler);
+    container.BindInstance(switcher);
+    container.BindInstance(input);
+    container.BindInstance(merge);
+    container.BindInstance(starSpawner);
+    container.BindInstance(pathLine);
+    container.BindInstance(gameManager);
+    container.BindInstance(loader);
+    container.BindInstance(hud);
+    if (options.autoplay) {
+        auto& bot = controllers.AddComponent<Autoplay>(application.Input(), camera);
+        container.BindInstance(bot);
+    }
+    container.Initialize();
+}
+
+void BuildTransition(Engine::Scene& scene) {
+    MakeCamera(scene);
+    Engine::RectTransform& canvas = MakeCanvas(scene);
+    MakeText(canvas, "Loading", {0, 0.45f}, {1, 0.55f}, 64, "Loading…");
+    scene.CreateGameObject("Transition").AddComponent<Core::Managers::TransitionManager>();
+}
+
+}  // namespace Korvel::App::Scenes

@@ -1,0 +1,55 @@
+#include "game/installers/SceneLoader.h"
+
+#include <cmath>
+
+#include "ads/manager/AdsManager.h"
+#include "ads/manager/AdsTimer.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/log/Log.h"
+#include "engine/objects/Object.h"
+#include "engine/routines/Wait.h"
+#include "engine/scenes/AsyncOperation.h"
+#include "engine/scenes/SceneManager.h"
+
+namespace Korvel::Game {
+
+void SceneLoader::LoadSceneByIndex(int index) {
+    Engine::SceneManager::LoadScene(index);
+}
+
+void SceneLoader::LoadSceneByName(std::string_view name) {
+    Engine::Log::Info("<b>[SceneManager]:</b> Load scene '" + std::string(name) + "'");
+    Engine::SceneManager::LoadScene(name);
+}
+
+void SceneLoader::LoadSceneTransitionByName(std::string_view name) {
+    // Looked up, not made: the desktop game may run without the advertising singletons.
+    auto* adsTimer = Engine::Object::FindObjectOfType<Ads::AdsTimer>();
+    auto* adsManager = Engine::Object::FindObjectOfType<Ads::AdsManager>();
+    if (adsTimer != nullptr)
+        adsTimer->EnterPlayMode();
+    Engine::Log::Info("<b>[SceneManager]:</b> Load scene transition '" + std::string(name) + "'");
+    const bool showInterstitial = adsManager != nullptr && adsManager->ShowInterstitial();
+    Core::Managers::SceneLoader::TransitionScene(TRANSITION_SCENE, name, showInterstitial,
+                                                 Engine::LoadSceneMode::Single);
+}
+
+Engine::Routine SceneLoader::LoadSceneByNameRoutine(std::string name, Engine::LoadSceneMode loadMode,
+                                                    Progress progress, Done done) {
+    Engine::AsyncOperation operation = Engine::SceneManager::LoadSceneAsync(name, loadMode);
+    float reported = operation.Progress();
+    if (progress)
+        progress(reported);
+    while (!operation.IsDone()) {
+        co_await Engine::NextFrame();
+        if (!operation.IsDone() && std::abs(operation.Progress() - reported) > 0.0001f) {
+            reported = operation.Progress();
+            if (progress)
+                progress(reported);
+        }
+    }
+    if (done)
+        done();
+}
+
+}  // namespace Korvel::Game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/objects/Component.h"
+#include "engine/routines/Routine.h"
+#include "engine/scenes/LoadSceneMode.h"
+
+namespace Korvel::Game {
+
+// The game's scene loader. A change by name through LoadSceneTransitionByName counts a play
+// transition for the ad pacing and asks for an interstitial, then goes through the "Transition" scene;
+// without the advertising singletons it goes through the transition scene without an interstitial.
+class SceneLoader : public Engine::Component {
+public:
+    static constexpr const char* TRANSITION_SCENE = "Transition";
+
+    using Progress = std::function<void(float)>;
+    using Done = std::function<void()>;
+
+    void LoadSceneByIndex(int index);
+    void LoadSceneByName(std::string_view name);
+    void LoadSceneTransitionByName(std::string_view name);
+    // Loads asynchronously, reporting the progress at once and then whenever it moved by more than
+    // 0.0001; done once the load is over. Both callbacks may be empty.
+    Engine::Routine LoadSceneByNameRoutine(std::string name, Engine::LoadSceneMode loadMode,
+                                           Progress progress, Done done);
+};
+
+}  // namespace Korvel::Game

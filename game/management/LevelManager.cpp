@@ -1,0 +1,52 @@
+#include "game/management/LevelManager.h"
+
+#include "analytics/events/ProductEventSystem.h"
+#include "analytics/parameters/TileSetParameter.h"
+#include "engine/loop/Time.h"
+#include "game/grid/GridTiles.h"
+#include "game/grid/Tile.h"
+#include "game/management/ITileGenerator.h"
+#include "game/management/ITimer.h"
+#include "game/management/LevelSaver.h"
+#include "game/management/SavedLevelStore.h"
+#include "game/management/ScoreController.h"
+
+namespace Korvel::Game::Management {
+
+void LevelManager::Constructor(Engine::Container& container, Generators::IIconsGenerator& iconsGenerator,
+                               ITileGenerator& tileGenerator, ITimer& timer, Grid::GridTiles& grid,
+                               ScoreController& scoreController) {
+    _timer = &timer;
+    LoadLevel.Invoke(_progression.ReadLevelIndex());
+    const SavedLevel saved = _levelSaver ? _levelSaver->LoadLevel() : SavedLevelStore().Load();
+    std::optional<PreparedPlay> play = _progression.Prepare(saved, iconsGenerator, container);
+    if (!play)
+        return;
+    if (_progression.IconsCollection())
+        Analytics::TileSetParameter::SetName(_progression.IconsCollection()->Name());
+    if (play->timerStart)
+        timer.StartTimer(*play->timerStart);
+    if (play->restoredScore)
+        scoreController.SetScore(*play->restoredScore);
+    const std::vector<Grid::Tile*> tiles = tileGenerator.GenerateTiles(play->tiles);
+    grid.GenerateGrid(*_progression.Level()->GridSettings(), tiles, play->useCellsPosition);
+    _prepared = true;
+    if (play->startEvent)
+        Send(*play->startEvent);
+}
+
+void LevelManager::LevelCompleted(std::int32_t score) {
+    if (std::optional<LevelProductEvent> finished =
+            _progression.LevelCompleted(score, _timer ? _timer->CurrentTime() : 0.0f))
+        Send(*finished);
+}
+
+void LevelManager::Update() {
+    _progression.AddDuration(Engine::Time::DeltaTime());
+}
+
+void LevelManager::Send(const LevelProductEvent& event) {
+    Analytics::ProductEventSystem::SendEvent(event.name, event.parameters);
+}
+
+}  // namespace Korvel::Game::Management

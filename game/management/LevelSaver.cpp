@@ -1,0 +1,45 @@
+#include "game/management/LevelSaver.h"
+
+#include <vector>
+
+#include "game/grid/GridTiles.h"
+#include "game/grid/Tile.h"
+#include "game/management/IScoreController.h"
+#include "game/management/LevelManager.h"
+#include "game/management/Timer.h"
+
+namespace Korvel::Game::Management {
+
+void LevelSaver::Constructor(LevelManager& levelManager, Grid::GridTiles& gridTiles,
+                             IScoreController& scoreController, Timer& timer) {
+    _levelManager = &levelManager;
+    _gridTiles = &gridTiles;
+    _scoreController = &scoreController;
+    _timer = &timer;
+}
+
+void LevelSaver::Save() {
+    if (_store.IsDeleted() || !_levelManager || !_gridTiles || !_scoreController || !_timer)
+        return;
+    const std::vector<const Grid::IGridTile*> tiles(_gridTiles->Tiles().begin(), _gridTiles->Tiles().end());
+    if (std::optional<SavedLevel> level =
+            SavedLevel::FromPlay(_levelManager->LevelIndex(), tiles, _timer->CurrentTime(),
+                                 _scoreController->Score(), _levelManager->Duration()))
+        _store.Save(*level);
+}
+
+void LevelSaver::OnApplicationPause(bool paused) {
+    if (paused)
+        Save();
+}
+
+void LevelSaver::OnApplicationFocus(bool focused) {
+    if (!focused)
+        Save();
+}
+
+void LevelSaver::OnApplicationQuit() {
+    Save();
+}
+
+}  // namespace Korvel::Game::Management

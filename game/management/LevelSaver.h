@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "game/management/SavedLevel.h"
+#include "game/management/SavedLevelStore.h"
+
+namespace Korvel::Game::Grid {
+class GridTiles;
+}
+
+namespace Korvel::Game::Management {
+
+class IScoreController;
+class LevelManager;
+class Timer;
+
+// Keeps the level in progress in the stored settings: writes it when the application is paused, loses
+// focus or quits; reads it for the level manager and the menu; deletes it when the
+// play is given up. After a delete this scene writes nothing more.
+class LevelSaver : public Engine::Component {
+public:
+    void Constructor(LevelManager& levelManager, Grid::GridTiles& gridTiles,
+                     IScoreController& scoreController, Timer& timer);
+
+    // The stored record, or SavedLevel::Empty().
+    SavedLevel LoadLevel() const { return _store.Load(); }
+    // Writes the current play; nothing once deleted, before injection, or with no tile left.
+    void Save();
+    void DeleteSavedLevel() { _store.Delete(); }
+
+protected:
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    SavedLevelStore _store;
+    LevelManager* _levelManager = nullptr;
+    Grid::GridTiles* _gridTiles = nullptr;
+    IScoreController* _scoreController = nullptr;
+    Timer* _timer = nullptr;
+};
+
+}  // namespace Korvel::Game::Management

@@ -1,0 +1,24 @@
+#include "ui/popups/BasePopup.h"
+
+#include "engine/audio/AudioPlayback.h"
+#include "engine/ui/AnimationPlayer.h"
+
+namespace Korvel::UI::Popup {
+
+void BasePopup::ShowPopup() {
+    if (_showAudioSource)
+        _showAudioSource->Play();
+    Show.Invoke();
+    if (Engine::AnimationPlayer* animation = _animation.Get())
+        animation->Play(_showAnimationName);
+}
+
+void BasePopup::ClosePopup() {
+    if (_closeAudioSource)
+        _closeAudioSource->Play();
+    Hide.Invoke();
+    if (Engine::AnimationPlayer* animation = _animation.Get())
+        animation->Play(_closeAnimationName);
+}
+
+}  // namespace Korvel::UI::Popup

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/objects/Component.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/signals/Event.h"
+#include "engine/ui/AnimationPlayer.h"
+
+namespace Korvel::Engine {
+class AudioPlayback;
+}
+
+namespace Korvel::UI::Popup {
+
+// The base of the game's popups: showing plays a sound, raises Show and plays the "show" clip; closing
+// does the same with Hide and the "close" clip. The clips (tween timelines on the animation player) and
+// the listeners of Show and Hide make the popup appear and disappear; the popup itself only drives them.
+class BasePopup : public Engine::Component {
+public:
+    static constexpr const char* DEFAULT_SHOW_ANIMATION = "show";
+    static constexpr const char* DEFAULT_CLOSE_ANIMATION = "close";
+
+    Engine::Event<> Show;
+    Engine::Event<> Hide;
+
+    virtual void ShowPopup();
+    virtual void ClosePopup();
+
+    Engine::AnimationPlayer* Animation() const { return _animation.Get(); }
+    void SetAnimation(Engine::AnimationPlayer* animation) { _animation = animation; }
+    const std::string& ShowAnimationName() const { return _showAnimationName; }
+    void SetShowAnimationName(std::string name) { _showAnimationName = std::move(name); }
+    const std::string& CloseAnimationName() const { return _closeAnimationName; }
+    void SetCloseAnimationName(std::string name) { _closeAnimationName = std::move(name); }
+    // The sources must outlive the popup.
+    void SetShowAudioSource(Engine::AudioPlayback* source) { _showAudioSource = source; }
+    void SetCloseAudioSource(Engine::AudioPlayback* source) { _closeAudioSource = source; }
+
+private:
+    std::string _showAnimationName = DEFAULT_SHOW_ANIMATION;
+    std::string _closeAnimationName = DEFAULT_CLOSE_ANIMATION;
+    Engine::AudioPlayback* _showAudioSource = nullptr;
+    Engine::AudioPlayback* _closeAudioSource = nullptr;
+    Engine::ObjectRef<Engine::AnimationPlayer> _animation;
+};
+
+}  // namespace Korvel::UI::Popup

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/objects/ObjectRef.h"
+#include "engine/signals/Connection.h"
+#include "engine/signals/Event.h"
+#include "ui/popups/BasePopup.h"
+
+namespace Korvel::Engine {
+class LinkOpener;
+}
+namespace Korvel::UI::Widgets {
+class Button;
+}
+
+namespace Korvel::UI::Popup {
+
+// The popup's controls; any of them may be missing.
+struct DataProtectionControls {
+    Widgets::Button* accept = nullptr;
+    Widgets::Button* privacyPolicy = nullptr;
+    Widgets::Button* termsOfUse = nullptr;
+};
+
+// The screen on which the player accepts the privacy terms: it links to the privacy policy and the
+// terms of use and reports the acceptance (Accept). It knows nothing of consent; the consent flow opens
+// and closes it and listens to Accept. It does not pause the game.
+class DataProtectionPopup : public BasePopup {
+public:
+    // Placeholders of the build; the app sets the studio's real pages.
+    static constexpr const char* DEFAULT_PRIVACY_POLICY_URL = "https://pairs.korvel.example/privacy";
+    static constexpr const char* DEFAULT_TERMS_OF_USE_URL = "https://pairs.korvel.example/terms";
+
+    using Controls = DataProtectionControls;
+
+    explicit DataProtectionPopup(Controls controls = {},
+                                 std::string privacyPolicyUrl = DEFAULT_PRIVACY_POLICY_URL,
+                                 std::string termsOfUseUrl = DEFAULT_TERMS_OF_USE_URL);
+
+    Engine::Event<> Accept;
+
+    void Constructor(Engine::LinkOpener& links) { _links = &links; }
+
+    void OnAcceptButtonClick();
+    void OnPrivacyPolicyButtonClick();
+    void OnTermsOfUseButtonClick();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OpenLink(const std::string& url);
+
+    std::string _privacyPolicyUrl;
+    std::string _termsOfUseUrl;
+    Engine::ObjectRef<Widgets::Button> _acceptButton;
+    Engine::ObjectRef<Widgets::Button> _privacyPolicyButton;
+    Engine::ObjectRef<Widgets::Button> _termsOfUseButton;
+    Engine::Connection _acceptClick;
+    Engine::Connection _privacyPolicyClick;
+    Engine::Connection _termsOfUseClick;
+    Engine::LinkOpener* _links = nullptr;
+};
+
+}  // namespace Korvel::UI::Popup

@@ -1,0 +1,57 @@
+#include "ui/popups/RewardedVideoPopup.h"
+
+#include "ads/manager/AdsManager.h"
+#include "analytics/events/ProductEventSystem.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "game/management/GameManager.h"
+
+namespace Korvel::UI::Popup {
+
+Ads::AdsManager* RewardedVideoPopup::AdsManager() {
+    return Engine::Object::FindObjectOfType<Ads::AdsManager>();
+}
+
+void RewardedVideoPopup::ShowPopup() {
+    BasePopup::ShowPopup();
+    if (_manager)
+        _manager->Pause();
+    Analytics::ProductEventSystem::Settings().SendDefaultEvent(_suggestedEventName,
+                                                               {{"screen_id", GameObject().Name()}});
+}
+
+void RewardedVideoPopup::ClosePopup() {
+    BasePopup::ClosePopup();
+    if (_manager)
+        _manager->Resume();
+}
+
+void RewardedVideoPopup::ShowRewardedVideo() {
+    Ads::AdsManager* ads = AdsManager();
+    if (ads && ads->ShowRewarded()) {
+        LogLine("Show reward");
+        // Replacing the connection drops an earlier one, so the handler listens exactly once.
+        _rewardedComplete = ads->RewardedComplete().AddListener([this] { OnRewardedComplete(); });
+        return;
+    }
+    LogLine("Video unavailable");
+    Unavailable.Invoke();
+}
+
+void RewardedVideoPopup::OnRewardedComplete() {
+    _rewardedComplete.Disconnect();
+    LogLine("Rewarded complete");
+    Grant();
+    GetExtra.Invoke();
+    ClosePopup();
+}
+
+void RewardedVideoPopup::SendStartedEvent() const {
+    Analytics::ProductEventSystem::SendEvent(_startedEventName, {{"button_id", _buttonId}});
+}
+
+void RewardedVideoPopup::LogLine(std::string_view text) const {
+    Engine::Log::Info("<b>[" + _className + "]:</b> " + std::string(text), &GameObject());
+}
+
+}  // namespace Korvel::UI::Popup

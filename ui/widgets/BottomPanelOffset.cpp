@@ -1,0 +1,12 @@
+#include "ui/widgets/BottomPanelOffset.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace Korvel::UI::Widgets {
+
+void BottomPanelOffset::SetY(float y) {
+    if (Engine::RectTransform* transform = _transform.Get())
+        transform->SetAnchoredPosition({transform->AnchoredPosition().x, y});
+}
+
+}  // namespace Korvel::UI::Widgets

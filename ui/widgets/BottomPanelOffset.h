@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "engine/objects/ObjectRef.h"
+
+namespace Korvel::Engine {
+class RectTransform;
+}
+
+namespace Korvel::UI::Widgets {
+
+// Lifts the bottom panel above the banner while one is shown; the screen calls the two setters from the
+// banner's shown and hidden events.
+class BottomPanelOffset : public Engine::Component {
+public:
+    static constexpr float DEFAULT_Y_WITH_BANNER = 66;
+    static constexpr float DEFAULT_Y_WITHOUT_BANNER = 16;
+
+    explicit BottomPanelOffset(Engine::RectTransform& transform,
+                               float yPositionWithBanner = DEFAULT_Y_WITH_BANNER,
+                               float yPositionWithoutBanner = DEFAULT_Y_WITHOUT_BANNER)
+        : _transform(transform),
+          _yPositionWithBanner(yPositionWithBanner),
+          _yPositionWithoutBanner(yPositionWithoutBanner) {}
+
+    void SetOffsetAds() { SetY(_yPositionWithBanner); }
+    void SetOffsetNoAds() { SetY(_yPositionWithoutBanner); }
+
+private:
+    void SetY(float y);
+
+    Engine::ObjectRef<Engine::RectTransform> _transform;
+    float _yPositionWithBanner;
+    float _yPositionWithoutBanner;
+};
+
+}  // namespace Korvel::UI::Widgets
