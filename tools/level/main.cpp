@@ -1,5 +1,7 @@
 // korvel-level: the level designer's tool. Each subcommand lives in its own file and is listed below.
 
+#include <unistd.h>
+
 #include <iostream>
 #include <span>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "tools/level/PairCommand.h"
 #include "tools/level/PathCommand.h"
 #include "tools/level/QueryLoop.h"
+#include "tools/level/SimulateCommand.h"
 #include "tools/level/ValidateCommand.h"
 
 namespace {
@@ -31,11 +34,16 @@ int RunPair(std::span<const std::string_view>) {
 int RunValidate(std::span<const std::string_view> files) {
     return Korvel::Tools::Level::RunValidate(files, std::cout);
 }
+int RunSimulate(std::span<const std::string_view> arguments) {
+    return Korvel::Tools::Level::RunSimulate(arguments, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+}
 
 constexpr Command COMMANDS[] = {
     {"path", "the connecting path between two cells", RunPath},
     {"pair", "the first connectable pair the pair search reports", RunPair},
     {"validate", "every problem of level files: validate FILE...", RunValidate},
+    {"simulate", "the bot plays a level: simulate FILE [--runs N] [--seed S] [--pace SECONDS] [--json]",
+     RunSimulate},
 };
 
 constexpr std::string_view HELP_TEXT = R"(
