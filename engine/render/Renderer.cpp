@@ -157,8 +157,13 @@ void Renderer::DrawQuad(const QuadDraw& quad, bool worldSpace, const Camera& cam
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
         if (axisAligned) {
-            const SDL_FRect dst{shown.origin.x, shown.origin.y, shown.u.x, shown.v.y};
-            SDL_RenderCopyF(_device->Handle(), texture, &source, &dst);
+            // Whole pixels from rounded edges: the software renderer truncates position and size apart,
+            // which opens one-pixel seams between the pieces of a sliced image.
+            const float left = std::round(shown.origin.x), top = std::round(shown.origin.y);
+            const SDL_FRect dst{left, top, std::round(shown.origin.x + shown.u.x) - left,
+                                std::round(shown.origin.y + shown.v.y) - top};
+            if (dst.w > 0 && dst.h > 0)
+                SDL_RenderCopyF(_device->Handle(), texture, &source, &dst);
             return;
         }
         // Rotate around the centre; a mirrored quad is a vertical flip before the rotation.

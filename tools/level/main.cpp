@@ -79,9 +79,9 @@ void PrintHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    // Levels name their features by type.
+    // Level files name their features by type, as the game reads them.
     Korvel::Game::Features::FeatureTypes::Register();
+    std::ios::sync_with_stdio(false);
     if (argc < 2) {
         PrintHelp(std::cerr);
         return 2;

@@ -1,7 +1,7 @@
 #include "ui/popups/BasePopup.h"
 
-#include "engine/audio/AudioPlayback.h"
 #include "engine/ui/AnimationPlayer.h"
+#include "ui/widgets/SoundSource.h"
 
 namespace Korvel::UI::Popup {
 

@@ -7,8 +7,8 @@
 #include "engine/signals/Event.h"
 #include "engine/ui/AnimationPlayer.h"
 
-namespace Korvel::Engine {
-class AudioPlayback;
+namespace Korvel::UI::Widgets {
+class SoundSource;
 }
 
 namespace Korvel::UI::Popup {
@@ -33,15 +33,15 @@ public:
     void SetShowAnimationName(std::string name) { _showAnimationName = std::move(name); }
     const std::string& CloseAnimationName() const { return _closeAnimationName; }
     void SetCloseAnimationName(std::string name) { _closeAnimationName = std::move(name); }
-    // The sources must outlive the popup.
-    void SetShowAudioSource(Engine::AudioPlayback* source) { _showAudioSource = source; }
-    void SetCloseAudioSource(Engine::AudioPlayback* source) { _closeAudioSource = source; }
+    // Sources on the popup's own objects, or ones that outlive it.
+    void SetShowAudioSource(Widgets::SoundSource* source) { _showAudioSource = source; }
+    void SetCloseAudioSource(Widgets::SoundSource* source) { _closeAudioSource = source; }
 
 private:
     std::string _showAnimationName = DEFAULT_SHOW_ANIMATION;
     std::string _closeAnimationName = DEFAULT_CLOSE_ANIMATION;
-    Engine::AudioPlayback* _showAudioSource = nullptr;
-    Engine::AudioPlayback* _closeAudioSource = nullptr;
+    Widgets::SoundSource* _showAudioSource = nullptr;
+    Widgets::SoundSource* _closeAudioSource = nullptr;
     Engine::ObjectRef<Engine::AnimationPlayer> _animation;
 };
 

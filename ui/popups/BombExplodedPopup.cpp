@@ -30,7 +30,7 @@ void BombExplodedPopup::Subscribe() {
 }
 
 void BombExplodedPopup::BombExploded(const Game::Features::BombExplodedSignal& signal) {
-    _feature = signal.Feature();
+    _feature = &signal.Feature();
     ShowPopup();
 }
 

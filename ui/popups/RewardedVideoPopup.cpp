@@ -1,16 +1,11 @@
 #include "ui/popups/RewardedVideoPopup.h"
 
-#include "ads/manager/AdsManager.h"
 #include "analytics/events/ProductEventSystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "game/management/GameManager.h"
 
 namespace Korvel::UI::Popup {
-
-Ads::AdsManager* RewardedVideoPopup::AdsManager() {
-    return Engine::Object::FindObjectOfType<Ads::AdsManager>();
-}
 
 void RewardedVideoPopup::ShowPopup() {
     BasePopup::ShowPopup();
@@ -27,11 +22,8 @@ void RewardedVideoPopup::ClosePopup() {
 }
 
 void RewardedVideoPopup::ShowRewardedVideo() {
-    Ads::AdsManager* ads = AdsManager();
-    if (ads && ads->ShowRewarded()) {
+    if (_video.Show([this] { OnRewardedComplete(); })) {
         LogLine("Show reward");
-        // Replacing the connection drops an earlier one, so the handler listens exactly once.
-        _rewardedComplete = ads->RewardedComplete().AddListener([this] { OnRewardedComplete(); });
         return;
     }
     LogLine("Video unavailable");
@@ -39,7 +31,7 @@ void RewardedVideoPopup::ShowRewardedVideo() {
 }
 
 void RewardedVideoPopup::OnRewardedComplete() {
-    _rewardedComplete.Disconnect();
+    _video.Cancel();
     LogLine("Rewarded complete");
     Grant();
     GetExtra.Invoke();

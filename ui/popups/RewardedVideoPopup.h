@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/signals/Connection.h"
 #include "engine/signals/Event.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/RewardedVideo.h"
 
 namespace Korvel::Ads {
 class AdsManager;
@@ -35,7 +35,7 @@ public:
     void OnRewardedComplete();
 
     // The ad manager of the run, or null when there is none; a popup never creates one.
-    static Ads::AdsManager* AdsManager();
+    static Ads::AdsManager* AdsManager() { return RewardedVideo::AdsManager(); }
 
     const std::string& ButtonId() const { return _buttonId; }
     void SetButtonId(std::string buttonId) { _buttonId = std::move(buttonId); }
@@ -61,7 +61,7 @@ protected:
 private:
     std::string _className;
     Game::Management::GameManager* _manager = nullptr;
-    Engine::Connection _rewardedComplete;
+    RewardedVideo _video;
 };
 
 }  // namespace Korvel::UI::Popup

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/audio/AudioPlayback.h"
 #include "engine/objects/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/text/Format.h"
@@ -12,6 +11,7 @@
 #include "game/management/VictorySignal.h"
 #include "game/settings/ILevel.h"
 #include "ui/popups/ProgressBar.h"
+#include "ui/widgets/SoundSource.h"
 
 namespace Korvel::UI::Popup {
 
@@ -44,7 +44,7 @@ void VictoryPopup::SetCongratulatoryTexts(std::vector<CongratulatoryText> texts,
     _congratulatoryFormat = std::move(format);
 }
 
-void VictoryPopup::SetProgressBar(ProgressBar* bar, Engine::AudioPlayback* audio) {
+void VictoryPopup::SetProgressBar(ProgressBar* bar, Widgets::SoundSource* audio) {
     _progressBar = bar;
     _progressBarAudio = audio;
 }

@@ -13,9 +13,11 @@
 #include "ui/popups/RewardForType.h"
 
 namespace Korvel::Engine {
-class AudioPlayback;
 class SignalBus;
-}  // namespace Korvel::Engine
+}
+namespace Korvel::UI::Widgets {
+class SoundSource;
+}
 
 namespace Korvel::Game::Management {
 class VictorySignal;
@@ -47,7 +49,7 @@ public:
     // Bands in order of rising limits; the format has one placeholder for the band's text.
     void SetCongratulatoryTexts(std::vector<CongratulatoryText> texts,
                                 std::string format = DEFAULT_CONGRATULATORY_FORMAT);
-    void SetProgressBar(ProgressBar* bar, Engine::AudioPlayback* audio = nullptr);
+    void SetProgressBar(ProgressBar* bar, Widgets::SoundSource* audio = nullptr);
     // The markers along the bar, in bar order.
     void SetProgressBarRewards(std::vector<Engine::ObjectRef<Reward>> markers) {
         _progressBarRewards = std::move(markers);
@@ -76,7 +78,7 @@ private:
     std::string _congratulatoryFormat = DEFAULT_CONGRATULATORY_FORMAT;
     std::vector<CongratulatoryText> _congratulatoryTexts;
     Engine::ObjectRef<ProgressBar> _progressBar;
-    Engine::AudioPlayback* _progressBarAudio = nullptr;
+    Widgets::SoundSource* _progressBarAudio = nullptr;
     std::vector<Engine::ObjectRef<Reward>> _progressBarRewards;
     std::vector<RewardForType> _rewardForTypes;
     Engine::SignalBus* _signalBus = nullptr;

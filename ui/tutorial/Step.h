@@ -13,7 +13,7 @@ namespace Korvel::UI::Tutorial {
 // A screen element (a pointing hand, a frame) and the anchor it is moved onto when its step plays.
 struct RectAndAnchor {
     Engine::ObjectRef<Engine::Transform> Rect;
-    Engine::ObjectRef<Anchor> Anchor;
+    Engine::ObjectRef<Tutorial::Anchor> Anchor;
 };
 
 // One numbered step of the tutorial overlay: its clip and the elements placed before the clip plays.

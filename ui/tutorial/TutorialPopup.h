@@ -10,12 +10,9 @@
 #include "engine/objects/ObjectRef.h"
 #include "engine/routines/Routine.h"
 #include "engine/signals/Event.h"
+#include "engine/ui/AnimationPlayer.h"
 #include "game/features/ITutorialOverlay.h"
 #include "ui/tutorial/Step.h"
-
-namespace Korvel::Engine {
-class AnimationPlayer;
-}
 
 namespace Korvel::UI::Tutorial {
 

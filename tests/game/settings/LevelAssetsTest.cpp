@@ -65,6 +65,7 @@ TEST(IconsGeneratorSettings, OffersTheEnabledCollectionsInOrder) {
 
 // The shipped data: every level of the list loads, with icons enough in every collection.
 TEST(ShippedAssets, TheLevelListAndTheIconSettingsLoad) {
+    // Shipped levels carry features, as the game registers them at start-up.
     Features::FeatureTypes::Register();
     Engine::Resources::SetFolder({});
     Engine::LogCapture log;

@@ -10,10 +10,12 @@
 #include "engine/platform/DateTime.h"
 #include "ui/ScreenTestScene.h"
 #include "ui/UiTestSupport.h"
+#include "ui/popups/BasePopup.h"
 #include "ui/rateus/AskMeLaterRule.h"
 #include "ui/rateus/DayRule.h"
 #include "ui/rateus/ProjectRule.h"
 #include "ui/rateus/RateUsCompletedRule.h"
+#include "ui/rateus/RateUsView.h"
 #include "ui/rateus/SessionRule.h"
 #include "ui/widgets/Button.h"
 
@@ -170,6 +172,26 @@ TEST_F(RateAppTest, DisablingAndEnablingStillGivesOneAnswerPerClick) {
     prompt.SetEnabled(false);
     Answer(false);
     EXPECT_EQ(std::vector<std::string>{"not now"}, outcomes) << "a disabled prompt does not answer";
+}
+
+TEST_F(RateAppTest, ThePromptScreenShowsWhenItOpensAndClosesOnTheAnswer) {
+    RateUsView view = RateUsView::Create(*screen.canvas, "com.korvel.pairs");
+    view.prompt->Constructor(links.opener);
+    Engine::GameObject& content = view.popup->Transform().GetChild(0).GameObject();
+    StoredSettings::SetInt("Level_Number", 0);
+    view.prompt->Open();
+    EXPECT_FALSE(content.ActiveSelf()) << "vetoed: nothing shows";
+    StoredSettings::SetInt("Level_Number", 2);
+    view.prompt->Open();
+    EXPECT_TRUE(content.ActiveSelf());
+    screen.Seconds(0.5);
+
+    Engine::Transform& notNow = Engine::GameObject::Find("NotNow")->Transform();
+    Engine::Vector3 centre = notNow.TransformPoint({0, 0, 0});
+    screen.Tap({centre.x, centre.y});
+    screen.Seconds(0.6);
+    EXPECT_EQ(1, StoredSettings::GetInt("AskCount"));
+    EXPECT_FALSE(content.ActiveSelf());
 }
 
 TEST(RateAppLink, StoreLinkEncodesTheIdentifier) {

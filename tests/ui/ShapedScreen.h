@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/IPointerDownHandler.h"
+#include "engine/locale/Localization.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/render/PngWriter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestScene.h"
+#include "ui/ScreenTestScene.h"
+
+namespace Korvel::UI::Testing {
+
+// A screen of the game: a phone, a tablet or a desktop window.
+struct ScreenShape {
+    const char* name;
+    Engine::Vector2Int size;
+};
+inline const std::vector<ScreenShape>& ScreenShapes() {
+    static const std::vector<ScreenShape> shapes{
+        {"phone", {540, 1170}}, {"tablet", {768, 1024}}, {"desktop", {1280, 720}}};
+    return shapes;
+}
+
+// Counts the taps that reach a tile of the world under the screens.
+class TapCounter final : public Engine::Component, public Engine::IPointerDownHandler {
+public:
+    void OnPointerDown(const Engine::PointerEventData&) override { ++taps; }
+    int taps = 0;
+};
+
+// A screen with the game's canvas (scaled from the 1080 x 1920 reference by its width, the hardest
+// case for a landscape window), English terms, and a tile of the world in the middle under it.
+class ShapedScreen {
+public:
+    explicit ShapedScreen(Engine::Vector2Int size) : screen(size) {
+        Engine::Canvas& canvas = *screen.canvas->GameObject().GetComponent<Engine::Canvas>();
+        canvas.SetScaleMode(Engine::CanvasScaleMode::ScaleWithScreenSize);
+        canvas.RefreshLayout();
+        screen.scene.graphics.SetTerms(&terms);
+        Engine::GameObject::Create("Camera").AddComponent<Engine::CameraComponent>();
+        Engine::GameObject& tile = Engine::GameObject::Create("Tile");
+        tile.AddComponent<Engine::BoxCollider2D>().SetSize({4, 4});
+        tiles = &tile.AddComponent<TapCounter>();
+    }
+
+    Engine::Transform& Canvas() { return *screen.canvas; }
+    Engine::Vector2 Centre() const {
+        return {screen.scene.target->Size().x / 2.0f, screen.scene.target->Size().y / 2.0f};
+    }
+    // Whether the element's corners all lie on the screen.
+    bool OnScreen(const Engine::RectTransform& element) const {
+        for (const Engine::Vector3& corner : element.GetWorldCorners()) {
+            if (corner.x < -0.5f || corner.y < -0.5f || corner.x > screen.scene.target->Size().x + 0.5f ||
+                corner.y > screen.scene.target->Size().y + 0.5f)
+                return false;
+        }
+        return true;
+    }
+    // Draws a frame; with KORVEL_SCREENSHOT_DIR set, saves it there for a look.
+    Engine::Image Shot(const std::string& name) {
+        Engine::Image frame = screen.scene.Frame();
+        if (const char* folder = std::getenv("KORVEL_SCREENSHOT_DIR"))
+            Engine::PngWriter::Write(frame, std::filesystem::path(folder) / (name + ".png"));
+        return frame;
+    }
+
+    Engine::Localization terms{Engine::Localization::DefaultFolder(), "en"};
+    ScreenTestScene screen;
+    TapCounter* tiles = nullptr;
+};
+
+}  // namespace Korvel::UI::Testing

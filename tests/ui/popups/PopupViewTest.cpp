@@ -1,0 +1,96 @@
+#include "ui/popups/PopupView.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "analytics/AnalyticsTestSupport.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/ShapedScreen.h"
+#include "ui/UiTestSupport.h"
+#include "ui/popups/DataProtectionPopup.h"
+#include "ui/popups/DataProtectionPopupView.h"
+#include "ui/rateus/RateApp.h"
+#include "ui/rateus/RateUsView.h"
+
+namespace Korvel::UI::Popup {
+namespace {
+
+// A screen under test: how to build it and how to open and close it.
+struct PopupScreen {
+    const char* name;
+    std::function<BasePopup&(Engine::Transform& canvas, Testing::RecordedLinks& links)> create;
+};
+
+BasePopup& DataProtection(Engine::Transform& canvas, Testing::RecordedLinks& links) {
+    DataProtectionPopupView view = DataProtectionPopupView::Create(canvas);
+    view.popup->Constructor(links.opener);
+    return *view.popup;
+}
+
+BasePopup& RateUs(Engine::Transform& canvas, Testing::RecordedLinks& links) {
+    RateUs::RateUsView view = RateUs::RateUsView::Create(canvas, "com.korvel.pairs");
+    view.prompt->Constructor(links.opener);
+    return *view.popup;
+}
+
+const PopupScreen SCREENS[] = {{"data_protection", DataProtection}, {"rate_us", RateUs}};
+
+class PopupViewTest : public ::testing::TestWithParam<std::tuple<PopupScreen, Testing::ScreenShape>> {
+protected:
+    const PopupScreen& Screen() const { return std::get<0>(GetParam()); }
+    const Testing::ScreenShape& Shape() const { return std::get<1>(GetParam()); }
+
+    Engine::LogCapture log;
+    Testing::StoredSettingsFolder settings;
+    Analytics::TestSupport::RecordedEvents events;
+    Testing::ShapedScreen fixture{Shape().size};
+    Testing::RecordedLinks links;
+};
+
+TEST_P(PopupViewTest, PopupFitsTheScreenAndKeepsTapsFromTheGrid) {
+    BasePopup& popup = Screen().create(fixture.Canvas(), links);
+    Engine::Transform& content = popup.Transform().GetChild(0);
+    auto* group = content.GameObject().GetComponent<Engine::CanvasGroup>();
+    auto& panel = static_cast<Engine::RectTransform&>(content.GetChild(1).GetChild(0));
+    fixture.screen.Frames(1);
+    fixture.screen.Tap(fixture.Centre());
+    EXPECT_EQ(1, fixture.tiles->taps) << "a hidden popup lets taps through";
+
+    popup.ShowPopup();
+    fixture.screen.Frames(2);
+    fixture.screen.Tap(fixture.Centre());
+    EXPECT_EQ(1, fixture.tiles->taps) << "the backdrop catches taps during the show clip";
+    EXPECT_FALSE(group->Interactable()) << "controls wait for the clip";
+
+    fixture.screen.Seconds(0.5);
+    EXPECT_TRUE(group->Interactable());
+    EXPECT_TRUE(fixture.OnScreen(panel));
+    Engine::Image shown = fixture.Shot(std::string(Screen().name) + "_" + Shape().name);
+    Engine::Pixel corner = shown.At(2, 2);
+    EXPECT_LT(corner.r + corner.g + corner.b, 3 * 60) << "the backdrop dims the screen";
+
+    popup.ClosePopup();
+    fixture.screen.Frames(2);
+    fixture.screen.Tap(fixture.Centre());
+    EXPECT_EQ(1, fixture.tiles->taps) << "and during the close clip";
+    fixture.screen.Seconds(0.4);
+    EXPECT_FALSE(content.GameObject().ActiveSelf());
+    fixture.screen.Tap(fixture.Centre());
+    EXPECT_EQ(2, fixture.tiles->taps) << "a closed popup lets taps through again";
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "")) << "every term and picture was found";
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PopupViewTest,
+                         ::testing::Combine(::testing::ValuesIn(SCREENS),
+                                            ::testing::ValuesIn(Testing::ScreenShapes())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace Korvel::UI::Popup

@@ -1,0 +1,150 @@
+#include "ui/popups/VictoryPopupView.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "ui/popups/Congratulations.h"
+#include "ui/popups/PopupNote.h"
+#include "ui/popups/PopupView.h"
+#include "ui/popups/ProgressBar.h"
+#include "ui/popups/Reward.h"
+#include "ui/popups/VictoryPopup.h"
+#include "ui/popups/VideoOffer.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/ConnectionKeeper.h"
+#include "ui/widgets/IntToString.h"
+#include "ui/widgets/ScreenKit.h"
+
+namespace Korvel::UI::Popup {
+
+namespace {
+
+using Engine::Vector2;
+using Game::Settings::RewardType;
+using Widgets::ScreenKit;
+using Widgets::ScreenStyle;
+
+constexpr Vector2 PANEL_SIZE{ScreenStyle::PANEL_WIDTH, 1380};
+constexpr Vector2 BAR_SIZE{700, 40};
+constexpr float MARKER_SIZE = 110;
+
+// "Score ........ 120": the term on the left, the value on the right, shown by an IntToString.
+Widgets::IntToString& ScoreRow(Engine::Transform& panel, std::string name, std::string_view term, float y,
+                               bool strong) {
+    Engine::RectTransform& row = ScreenKit::At(panel, name, {0.5f, 1}, {0, y}, {700, 70});
+    Engine::RectTransform& label =
+        ScreenKit::Element(row, name + "Label", {0, 0}, {0.6f, 1}, {0, 0.5f}, {}, {});
+    ScreenKit::Label(label, term, strong ? 48 : 42, strong ? ScreenStyle::TEXT : ScreenStyle::TEXT_SOFT,
+                     strong)
+        .SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
+    Engine::RectTransform& value =
+        ScreenKit::Element(row, name + "Value", {0.6f, 0}, {1, 1}, {1, 0.5f}, {}, {});
+    Engine::Text& text = ScreenKit::Label(value, "", strong ? 56 : 44, ScreenStyle::TEXT, true);
+    text.SetAlignment(Engine::HorizontalAlignment::Right, Engine::VerticalAlignment::Middle);
+    text.SetText("0");
+    return value.GameObject().AddComponent<Widgets::IntToString>(0, "{0}", &text);
+}
+
+// A reward marker: a disc with the reward's emoji, and optionally a count beside it.
+Reward& Marker(Engine::Transform& parent, std::string name, Vector2 anchor, Vector2 position, bool counted,
+               std::string_view emoji = {}) {
+    Engine::RectTransform& element =
+        ScreenKit::At(parent, name, anchor, position, {counted ? MARKER_SIZE * 2 : MARKER_SIZE, MARKER_SIZE});
+    Engine::RectTransform& disc =
+        ScreenKit::At(element, name + "Disc", {0, 0.5f}, {MARKER_SIZE / 2, 0}, {MARKER_SIZE, MARKER_SIZE});
+    ScreenKit::Card(disc, ScreenStyle::CARD_TOP, ScreenStyle::WELL, MARKER_SIZE / 2, 0.25f);
+    Engine::Text& icon = ScreenKit::Emoji(disc, name + "Icon", emoji, {0.5f, 0.5f}, {}, MARKER_SIZE * 0.55f);
+    Engine::Text* count = nullptr;
+    if (counted) {
+        Engine::RectTransform& label =
+            ScreenKit::Element(element, name + "Count", {0.5f, 0}, {1, 1}, {0, 0.5f}, {8, 0}, {0, 0});
+        count = &ScreenKit::Label(label, "", 52, ScreenStyle::TEXT, true);
+        count->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
+    }
+    Reward& marker = element.GameObject().AddComponent<Reward>(&icon, count);
+    if (counted)
+        marker.SetCount(0);
+    element.GameObject().SetActive(false);
+    return marker;
+}
+
+void ApplyCongratulations(VictoryPopup& popup) {
+    if (auto asset = Engine::Resources::Load<Congratulations>(Congratulations::RESOURCE_NAME))
+        popup.SetCongratulatoryTexts(asset->texts, asset->format);
+}
+
+}  // namespace
+
+VictoryPopupView VictoryPopupView::Create(Engine::Transform& canvas) {
+    PopupView view = PopupView::Create(canvas, "VictoryPopup", PANEL_SIZE, "victory", "🏆");
+    Engine::Transform& panel = *view.panel;
+    VictoryPopupView result;
+    result.popup = &view.root->GameObject().AddComponent<VictoryPopup>();
+    VictoryPopup& popup = *result.popup;
+    view.Attach(popup);
+    ApplyCongratulations(popup);
+    Widgets::ConnectionKeeper& wiring = view.Wiring();
+
+    Engine::RectTransform& praise = ScreenKit::At(panel, "Congratulation", {0.5f, 1}, {0, -245}, {780, 90});
+    Engine::Text* praiseText = &ScreenKit::Label(praise, "", 60, ScreenStyle::VIDEO.bottom, true);
+    wiring.Keep(popup.UpdateCongratulatoryTextEvent.AddListener(
+        [praiseText](const std::string& term) { praiseText->SetTermKey(term); }));
+
+    Widgets::IntToString* score = &ScoreRow(panel, "Score", "score", -360, false);
+    Widgets::IntToString* bonus = &ScoreRow(panel, "TimeBonus", "time_bonus", -440, false);
+    Widgets::IntToString* total = &ScoreRow(panel, "Total", "result", -530, true);
+    wiring.Keep(popup.UpdateScoreEvent.AddListener([score](int value) { score->SetValue(value); }));
+    wiring.Keep(popup.UpdateTimeLeftEvent.AddListener([bonus](int value) { bonus->SetValue(value); }));
+    wiring.Keep(popup.UpdateResultEvent.AddListener([total](int value) { total->SetValue(value); }));
+
+    Engine::RectTransform& rewards = ScreenKit::At(panel, "RewardsTitle", {0.5f, 1}, {0, -630}, {700, 56});
+    ScreenKit::Label(rewards, "rewards", ScreenStyle::SMALL_SIZE, ScreenStyle::TEXT_SOFT, true);
+
+    Engine::RectTransform& bar = ScreenKit::At(panel, "ProgressBar", {0.5f, 1}, {0, -730}, BAR_SIZE);
+    ScreenKit::Bar(bar, ScreenStyle::WELL);
+    Engine::RectTransform& fill = ScreenKit::Stretch(bar, "Fill");
+    Engine::UiImage& fillImage = ScreenKit::Bar(fill, ScreenStyle::PROGRESS);
+    ProgressBar& progress = bar.GameObject().AddComponent<ProgressBar>(&fillImage);
+    progress.SetValue(0);
+    popup.SetProgressBar(&progress);
+
+    std::vector<Engine::ObjectRef<Reward>> slots;
+    for (int i = 0; i < REWARD_SLOTS; ++i) {
+        float x = BAR_SIZE.x * (static_cast<float>(i + 1) / REWARD_SLOTS - 0.5f);
+        slots.emplace_back(&Marker(bar, "Slot" + std::to_string(i), {0.5f, 0.5f}, {x, 0}, false));
+    }
+    popup.SetProgressBarRewards(std::move(slots));
+    popup.SetRewardForTypes(
+        {{&Marker(panel, "Hints", {0.5f, 1}, {-130, -870}, true, "💡"), RewardType::Hint},
+         {&Marker(panel, "Shuffles", {0.5f, 1}, {130, -870}, true, "🔀"), RewardType::Shuffle}});
+
+    Engine::RectTransform& note = ScreenKit::At(panel, "Note", {0.5f, 0}, {0, 405}, {780, 60});
+    PopupNote* unavailable = &note.GameObject().AddComponent<PopupNote>(
+        ScreenKit::Label(note, "video_unavailable", ScreenStyle::SMALL_SIZE, ScreenStyle::TEXT_SOFT));
+    result.claimX2 = &ScreenKit::PillButton(panel, "ClaimX2", "claim_x2", ScreenStyle::VIDEO, {0.5f, 0},
+                                            {0, 300}, {700, ScreenStyle::BUTTON_HEIGHT}, "🎬");
+    result.next = &ScreenKit::PillButton(panel, "Next", "next", ScreenStyle::PRIMARY, {0.5f, 0}, {0, 130},
+                                         {700, ScreenStyle::BUTTON_HEIGHT}, "▶️");
+    result.offer = &result.claimX2->GameObject().AddComponent<VideoOffer>();
+
+    VideoOffer* offer = result.offer;
+    Widgets::Button* claimX2 = result.claimX2;
+    VictoryPopup* victory = result.popup;
+    wiring.Keep(claimX2->AfterAnimationClick.AddListener([offer] { offer->Show(); }));
+    wiring.Keep(offer->Unavailable.AddListener([unavailable] { unavailable->Flash(); }));
+    // One doubled claim per victory.
+    wiring.Keep(offer->Rewarded.AddListener([victory, claimX2] {
+        claimX2->SetInteractable(false);
+        victory->OnClaimX2Rewards();
+    }));
+    wiring.Keep(popup.Show.AddListener([claimX2] { claimX2->SetInteractable(true); }));
+    return result;
+}
+
+}  // namespace Korvel::UI::Popup

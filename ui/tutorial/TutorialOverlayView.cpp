@@ -1,0 +1,185 @@
+#include "ui/tutorial/TutorialOverlayView.h"
+
+#include <string>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/render/Graphics.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/AnimationPlayer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "ui/tutorial/TutorialPopup.h"
+#include "ui/tutorial/WorldAnchor.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/ConnectionKeeper.h"
+#include "ui/widgets/ScreenKit.h"
+
+namespace Korvel::UI::Tutorial {
+
+namespace {
+
+using Engine::ObjectRef;
+using Engine::Vector2;
+using Widgets::ScreenKit;
+using Widgets::ScreenStyle;
+
+constexpr float HAND_SIZE = 130;
+constexpr float RING_SIZE = 150;
+constexpr int STEP_LAYER = 1;
+
+std::string StepClipName(std::int32_t step) {
+    return "Tutorial_Step_" + std::to_string(step);
+}
+
+// A tween of t from 0 to 1; its start is fixed, so measuring the clip changes nothing.
+Engine::Tween Progress(std::function<void(float)> apply, float duration, Engine::Ease ease) {
+    return Engine::Tweens::Float([] { return 0.0f; }, std::move(apply), 1, duration).SetEase(ease);
+}
+
+struct OverlayParts {
+    ObjectRef<Engine::GameObject> content;
+    ObjectRef<Engine::CanvasGroup> group;
+    ObjectRef<Engine::RectTransform> caption;
+    ObjectRef<Engine::Transform> hand;
+    ObjectRef<Engine::Transform> ring;
+};
+
+Engine::Sequence FadeClip(OverlayParts parts, bool in) {
+    Engine::Sequence clip = Engine::Sequence::Create();
+    clip.Insert(0, Progress(
+                       [parts, in](float t) {
+                           if (parts.group)
+                               parts.group->SetAlpha(in ? t : 1 - t);
+                       },
+                       0.3f, Engine::Ease::OutQuad));
+    if (!in) {
+        clip.AppendCallback([parts] {
+            if (parts.content)
+                parts.content->SetActive(false);
+        });
+    }
+    clip.SetUpdate(true);
+    return clip;
+}
+
+// The caption pops in, the hand taps three times and the ring pulses with it.
+Engine::Sequence StepClip(OverlayParts parts, TutorialPopup* overlay, bool last) {
+    Engine::Sequence clip = Engine::Sequence::Create();
+    clip.Insert(0, Progress(
+                       [parts](float t) {
+                           if (parts.caption)
+                               parts.caption->SetLocalScale({0.85f + 0.15f * t, 0.85f + 0.15f * t, 1});
+                       },
+                       0.3f, Engine::Ease::OutBack));
+    if (last) {
+        clip.AppendInterval(TutorialOverlayView::LAST_STEP_SECONDS);
+        ObjectRef<TutorialPopup> ending(overlay);
+        clip.AppendCallback([ending] {
+            if (ending)
+                ending->SkipTutorial();
+        });
+    } else {
+        for (int tap = 0; tap < 3; ++tap) {
+            clip.Append(Progress(
+                [parts](float t) {
+                    float press = t < 0.5f ? t * 2 : 2 - t * 2;
+                    if (parts.hand)
+                        parts.hand->SetLocalScale({1 - 0.15f * press, 1 - 0.15f * press, 1});
+                    if (parts.ring)
+                        parts.ring->SetLocalScale({0.7f + 0.5f * t, 0.7f + 0.5f * t, 1});
+                },
+                0.45f, Engine::Ease::InOutSine));
+        }
+    }
+    clip.SetUpdate(true);
+    return clip;
+}
+
+}  // namespace
+
+TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engine::CameraComponent* camera) {
+    TutorialOverlayView view;
+    view.camera = camera;
+    Engine::RectTransform& root = ScreenKit::Stretch(canvas, "TutorialOverlay");
+    auto& animation = root.GameObject().AddComponent<Engine::AnimationPlayer>();
+    view.overlay = &root.GameObject().AddComponent<TutorialPopup>();
+    view.overlay->SetAnimation(&animation);
+    auto& wiring = root.GameObject().AddComponent<Widgets::ConnectionKeeper>();
+
+    Engine::RectTransform& content = ScreenKit::Stretch(root, "Content");
+    auto& group = content.GameObject().AddComponent<Engine::CanvasGroup>();
+    // The player taps the tiles through the overlay.
+    group.SetBlocksRaycasts(false);
+
+    Engine::RectTransform& caption = ScreenKit::At(content, "Caption", {0.5f, 1}, {0, -330}, {860, 150});
+    ScreenKit::Card(caption, ScreenStyle::CARD_TOP, ScreenStyle::CARD_BOTTOM, 40, 0.3f)
+        .SetRaycastTarget(false);
+    Engine::RectTransform& captionText = ScreenKit::Stretch(caption, "Text");
+    captionText.SetOffsetMin({30, 10});
+    captionText.SetOffsetMax({-30, -10});
+    Engine::Text* text = &ScreenKit::Label(captionText, "tutorial_step_0", ScreenStyle::BODY_SIZE + 4,
+                                           ScreenStyle::TITLE, true);
+
+    view.pointer = &ScreenKit::At(content, "Pointer", {0, 0}, {}, {RING_SIZE, RING_SIZE});
+    Engine::RectTransform& ring = ScreenKit::Stretch(*view.pointer, "Ring");
+    Engine::CircleStyle ringStyle;
+    ringStyle.diameter = static_cast<int>(RING_SIZE * ScreenStyle::SPRITE_DENSITY);
+    ringStyle.thickness = 10 * ScreenStyle::SPRITE_DENSITY;
+    ringStyle.color = ScreenStyle::PROGRESS;
+    auto& ringImage = ring.GameObject().AddComponent<Engine::UiImage>();
+    ringImage.SetSprite(Engine::Graphics::Current().Sprites().Circle(ringStyle));
+    ringImage.SetRaycastTarget(false);
+    // The fingertip sits on the anchor: the hand hangs below and to the right of it.
+    Engine::Text& hand =
+        ScreenKit::Emoji(*view.pointer, "Hand", "👆", {0.5f, 0.5f}, {18, -HAND_SIZE * 0.55f}, HAND_SIZE);
+
+    Engine::RectTransform& skipArea = ScreenKit::At(content, "SkipArea", {1, 1}, {-170, -120}, {280, 100});
+    auto& skipGroup = skipArea.GameObject().AddComponent<Engine::CanvasGroup>();
+    skipGroup.SetIgnoreParentGroups(true);
+    view.skip = &ScreenKit::PillButton(skipArea, "Skip", "skip", ScreenStyle::SECONDARY, {0.5f, 0.5f}, {},
+                                       {260, 96}, "⏭️");
+    TutorialPopup* overlay = view.overlay;
+    wiring.Keep(view.skip->AfterAnimationClick.AddListener([overlay] { overlay->SkipTutorial(); }));
+
+    OverlayParts parts{&content.GameObject(), &group, &caption, &hand.Transform(), &ring};
+    animation.AddClip(TutorialPopup::DEFAULT_SHOW_ANIMATION, [parts] { return FadeClip(parts, true); });
+    animation.AddClip(TutorialPopup::DEFAULT_HIDE_ANIMATION, [parts] { return FadeClip(parts, false); });
+    ObjectRef<Engine::GameObject> shown(&content.GameObject());
+    wiring.Keep(overlay->Show.AddListener([shown] {
+        if (shown)
+            shown->SetActive(true);
+    }));
+
+    ObjectRef<Engine::GameObject> pointer(&view.pointer->GameObject());
+    ObjectRef<Engine::Text> captionLabel(text);
+    for (std::int32_t i = 0; i < STEPS; ++i) {
+        bool last = i == STEPS - 1;
+        animation.AddClip(
+            StepClipName(i), [parts, overlay, last] { return StepClip(parts, overlay, last); }, STEP_LAYER);
+        Step& step = overlay->AddStep(StepClipName(i));
+        std::string term = "tutorial_step_" + std::to_string(i);
+        wiring.Keep(step.Begin.AddListener([captionLabel, pointer, term, last] {
+            if (captionLabel)
+                captionLabel->SetTermKey(term);
+            if (pointer)
+                pointer->SetActive(!last);
+        }));
+    }
+    group.SetAlpha(0);
+    content.GameObject().SetActive(false);
+    return view;
+}
+
+void TutorialOverlayView::PointAt(std::int32_t step, Engine::Transform& target) const {
+    auto* anchor = target.GameObject().GetComponent<WorldAnchor>();
+    if (!anchor)
+        anchor = &target.GameObject().AddComponent<WorldAnchor>(camera);
+    overlay->GetStep(step).RectAndAnchors = {{pointer, anchor}};
+}
+
+}  // namespace Korvel::UI::Tutorial

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Korvel::Engine {
+class CameraComponent;
+class RectTransform;
+class Transform;
+}  // namespace Korvel::Engine
+namespace Korvel::UI::Widgets {
+class Button;
+}
+
+namespace Korvel::UI::Tutorial {
+
+class TutorialPopup;
+
+// The first-level tutorial overlay in the game's look: a caption card at the top, a pointing hand 👆
+// with a pulsing ring that the steps move onto the tiles, and a skip control. It lets taps through to
+// the grid, except on the skip control. Five steps, Tutorial_Step_0 to Tutorial_Step_4, each with its
+// caption (tutorial_step_0 ...); the last one has no pointer and ends the tutorial by itself.
+//
+// Once the grid is built the scene points the first four steps at their tiles with PointAt.
+struct TutorialOverlayView {
+    static constexpr std::int32_t STEPS = 5;
+    // How long the last step's caption stays before the tutorial ends itself.
+    static constexpr float LAST_STEP_SECONDS = 3;
+
+    TutorialPopup* overlay = nullptr;
+    Engine::RectTransform* pointer = nullptr;
+    Widgets::Button* skip = nullptr;
+    Engine::CameraComponent* camera = nullptr;
+
+    static TutorialOverlayView Create(Engine::Transform& canvas, Engine::CameraComponent* camera);
+
+    // Step `step` points the hand at a world object (a tile): a world anchor on it, seen by the camera.
+    void PointAt(std::int32_t step, Engine::Transform& target) const;
+};
+
+}  // namespace Korvel::UI::Tutorial

@@ -1,0 +1,110 @@
+#include "ui/widgets/HudView.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/locale/Localization.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "ui/widgets/BottomPanelOffset.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/ConnectionKeeper.h"
+#include "ui/widgets/CounterPrefs.h"
+#include "ui/widgets/DrawAttention.h"
+#include "ui/widgets/FloatToTimeString.h"
+#include "ui/widgets/IntToString.h"
+#include "ui/widgets/ScreenKit.h"
+#include "ui/widgets/TopOffset.h"
+
+namespace Korvel::UI::Widgets {
+
+namespace {
+
+using Engine::Vector2;
+
+constexpr Vector2 CHIP_SIZE{310, 110};
+constexpr float CONTROL_SIZE = 190;
+constexpr float BADGE_SIZE = 76;
+
+std::string Term(std::string_view term) {
+    const Engine::Graphics* graphics = Engine::Graphics::TryCurrent();
+    return graphics && graphics->Terms() ? graphics->Terms()->Get(term) : std::string(term);
+}
+
+// A white chip with an emoji and a value label, which the returned element carries.
+Engine::RectTransform& Chip(Engine::Transform& bar, std::string name, Vector2 anchor, Vector2 position,
+                            std::string_view emoji) {
+    Engine::RectTransform& chip = ScreenKit::At(bar, name, anchor, position, CHIP_SIZE);
+    ScreenKit::Card(chip, ScreenStyle::CARD_TOP, ScreenStyle::CARD_BOTTOM, CHIP_SIZE.y / 2, 0.25f)
+        .SetRaycastTarget(false);
+    float textLeft = 30;
+    if (!emoji.empty()) {
+        ScreenKit::Emoji(chip, name + "Emoji", emoji, {0, 0.5f}, {62, 0}, 58);
+        textLeft = 100;
+    }
+    Engine::RectTransform& value = ScreenKit::Stretch(chip, name + "Value");
+    value.SetOffsetMin({textLeft, 10});
+    value.SetOffsetMax({-26, -10});
+    ScreenKit::Label(value, "", 50, ScreenStyle::TEXT, true).SetWrap(false);
+    return value;
+}
+
+// A round control with its emoji and a badge for its charges.
+Button& Control(Engine::Transform& panel, std::string name, float x, std::string_view emoji,
+                CounterPrefs*& counter, const char* chargesKey, ConnectionKeeper& wiring) {
+    Engine::RectTransform& element =
+        ScreenKit::At(panel, name, {0.5f, 0.5f}, {x, 0}, {CONTROL_SIZE, CONTROL_SIZE});
+    ScreenKit::Card(element, ScreenStyle::CARD_TOP, ScreenStyle::WELL, CONTROL_SIZE / 2, 0.35f);
+    ScreenKit::Emoji(element, name + "Emoji", emoji, {0.5f, 0.5f}, {}, CONTROL_SIZE * 0.48f);
+    Engine::RectTransform& badge =
+        ScreenKit::At(element, name + "Badge", {1, 1}, {-18, -18}, {BADGE_SIZE, BADGE_SIZE});
+    ScreenKit::Card(badge, ScreenStyle::VIDEO.top, ScreenStyle::VIDEO.bottom, BADGE_SIZE / 2, 0.2f)
+        .SetRaycastTarget(false);
+    // A child drawn over the badge's card: an element draws before its children.
+    Engine::RectTransform& number = ScreenKit::Stretch(badge, name + "Count");
+    Engine::Text& count = ScreenKit::Label(number, "", 40, ScreenStyle::TEXT_ON_COLOUR, true);
+    count.SetWrap(false);
+    IntToString& shown = number.GameObject().AddComponent<IntToString>(0, "{0}", &count);
+    counter = &element.GameObject().AddComponent<CounterPrefs>(chargesKey);
+    shown.SetValue(counter->Count());
+    wiring.Keep(counter->UpdateEvent.AddListener([&shown](std::int32_t value) { shown.SetValue(value); }));
+    return element.GameObject().AddComponent<Button>();
+}
+
+}  // namespace
+
+HudView HudView::Create(Engine::Transform& canvas) {
+    HudView view;
+    Engine::RectTransform& root = ScreenKit::Stretch(canvas, "Hud");
+    ConnectionKeeper& wiring = root.GameObject().AddComponent<ConnectionKeeper>();
+
+    view.topBar = &ScreenKit::Element(root, "TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 150});
+    view.topBar->GameObject().AddComponent<TopOffset>(*view.topBar);
+    Engine::RectTransform& level = Chip(*view.topBar, "Level", {0, 0.5f}, {40 + CHIP_SIZE.x / 2, 0}, "");
+    view.level = &level.GameObject().AddComponent<IntToString>(
+        1, Term("level") + " {0}", level.GameObject().GetComponent<Engine::Text>());
+    Engine::RectTransform& timer = Chip(*view.topBar, "Timer", {0.5f, 0.5f}, {}, "⏱️");
+    view.timer = &timer.GameObject().AddComponent<FloatToTimeString>(
+        "{1:00}:{2:00}", timer.GameObject().GetComponent<Engine::Text>());
+    Engine::RectTransform& score = Chip(*view.topBar, "Score", {1, 0.5f}, {-40 - CHIP_SIZE.x / 2, 0}, "⭐");
+    view.score = &score.GameObject().AddComponent<IntToString>(
+        0, "{0}", score.GameObject().GetComponent<Engine::Text>());
+    view.level->SetValue(0);
+    view.timer->SetValue(0);
+    view.score->SetValue(0);
+
+    Engine::RectTransform& bottom =
+        ScreenKit::At(root, "BottomPanel", {0.5f, 0}, {0, 0}, {700, CONTROL_SIZE + 40});
+    bottom.SetPivot({0.5f, 0});
+    view.bottomPanel = &bottom.GameObject().AddComponent<BottomPanelOffset>(bottom);
+    view.bottomPanel->SetOffsetNoAds();
+    view.hint = &Control(bottom, "Hint", -140, "💡", view.hints, HINT_CHARGES_KEY, wiring);
+    view.hintAttention = &view.hint->GameObject().AddComponent<DrawAttention>();
+    view.shuffle = &Control(bottom, "Shuffle", 140, "🔀", view.shuffles, SHUFFLE_CHARGES_KEY, wiring);
+    return view;
+}
+
+}  // namespace Korvel::UI::Widgets
