@@ -175,7 +175,8 @@ public:
             return;
         _drawn = now;
         _shown = true;
-        _err << Format("\r\033[Ksimulating: run {0}/{1}, {2:F0} s played", run, _runs, seconds) << std::flush;
+        _err << Format("\r\033[Ksimulating run {0} of {1}: {2:F0} s of play", run, _runs, seconds)
+             << std::flush;
     }
 
 private:

@@ -81,6 +81,16 @@ TEST_F(SimulateTest, ABombThatRunsOutEndsTheRun) {
     EXPECT_LT(run["time_used"].get<double>(), 5.0);
 }
 
+TEST_F(SimulateTest, APlayThatCannotEndStopsAsUnfinished) {
+    // Icons 1 and 2 have no partner: once the zeros are gone the level flow shuffles for ever.
+    const std::string file = WriteLevel(
+        R"({"gridSettings": {"size": [2, 2]}, "uniqueImages": 3, "time": 0, "matrix": [[0, 0], [1, 2]]})");
+    const nlohmann::json run = SimulateJson({file})["runs"][0];
+    EXPECT_EQ("unfinished", run["outcome"]);
+    EXPECT_EQ(1, run["merges"]);
+    EXPECT_GT(run["shuffles"].get<int>(), 0);
+}
+
 TEST_F(SimulateTest, JsonHoldsEveryRunAndTheirSummary) {
     const std::string file = WriteLevel(SMALL_LEVEL);
     const nlohmann::json result = SimulateJson({file, "--runs", "3", "--seed", "10", "--pace", "0.3"});
