@@ -1,5 +1,7 @@
 // korvel-level: the level designer's tool. Each subcommand lives in its own file and is listed below.
 
+#include <unistd.h>
+
 #include <iostream>
 #include <span>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "tools/level/PairCommand.h"
 #include "tools/level/PathCommand.h"
 #include "tools/level/QueryLoop.h"
+#include "tools/level/SimulateCommand.h"
 #include "tools/level/SolveCommand.h"
 #include "tools/level/ValidateCommand.h"
 
@@ -35,6 +38,9 @@ int RunValidate(std::span<const std::string_view> arguments) {
 int RunSolve(std::span<const std::string_view> arguments) {
     return Korvel::Tools::Level::RunSolve(arguments, std::cout);
 }
+int RunSimulate(std::span<const std::string_view> arguments) {
+    return Korvel::Tools::Level::RunSimulate(arguments, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+}
 
 constexpr Command COMMANDS[] = {
     {"path", "the connecting path between two cells", RunPath},
@@ -42,6 +48,8 @@ constexpr Command COMMANDS[] = {
     {"validate", "every problem of level files, and whether they can be cleared: validate FILE...",
      RunValidate},
     {"solve", "a solution of a fixed layout: solve FILE --out SOLUTION.json", RunSolve},
+    {"simulate", "the bot plays a level: simulate FILE [--runs N] [--seed S] [--pace SECONDS] [--json]",
+     RunSimulate},
 };
 
 constexpr std::string_view HELP_TEXT = R"HELP(
