@@ -86,10 +86,13 @@ int PixelsUnlike(const Image& image, Pixel background) {
     return count;
 }
 
+// The bot answers the first level's tutorial and the victory popup by tapping their controls.
 TEST_F(GameRun, AutoplayWinsLevelsFromAFreshDataFolder) {
     ASSERT_EQ(0, Run({"--headless", "--autoplay", "--frames", "1500"})) << Log();
     const std::string log = Log();
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Tutorial after 0 merges")) << log;
     EXPECT_NE(std::string::npos, log.find("[Autoplay] Victory")) << log;
+    EXPECT_NE(std::string::npos, log.find("[GameHud] Victory")) << log;
     EXPECT_NE(std::string::npos, log.find("kv_level_finished"));
     EXPECT_GE(Stored("Level_Number"), 1);
     EXPECT_GE(Stored("Unique_Levels_Count"), 1);
