@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "game/generators/TileSpec.h"
+#include "game/generators/TilePlan.h"
 
 namespace Korvel::Game::Grid {
 class Tile;
@@ -11,12 +11,12 @@ class Tile;
 
 namespace Korvel::Game::Management {
 
-// Makes the tile objects of a play from their specs.
+// Makes the tile objects of a play from their plans.
 class ITileGenerator {
 public:
     virtual ~ITileGenerator() = default;
     // One tile per entry, in order; an entry with a cell gives its tile that Position.
-    virtual std::vector<Grid::Tile*> GenerateTiles(std::span<const Generators::TileSpec> specs) = 0;
+    virtual std::vector<Grid::Tile*> GenerateTiles(std::span<const Generators::TilePlan> plans) = 0;
 };
 
 }  // namespace Korvel::Game::Management

@@ -5,7 +5,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/text/Format.h"
 #include "game/generators/LevelChoice.h"
-#include "game/generators/TileSpecGenerator.h"
+#include "game/generators/TilePlanGenerator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +78,7 @@ std::optional<PreparedPlay> LevelProgression::Prepare(const SavedLevel& saved,
         if (timed)
             play.timerStart = saved.time;
         play.restoredScore = saved.score;
-        play.tiles = Generators::TileSpecGenerator::FromEntries(saved.tiles, pictures);
+        play.tiles = Generators::TilePlanGenerator::FromEntries(saved.tiles, pictures);
         play.useCellsPosition = true;
         _duration = saved.duration;
     } else {
@@ -94,10 +94,10 @@ std::optional<PreparedPlay> LevelProgression::Prepare(const SavedLevel& saved,
             for (std::int32_t y = 0; y < size.y; ++y)
                 for (std::int32_t x = 0; x < size.x; ++x)
                     entries.push_back({matrix(x, y), {x, y}});
-            play.tiles = Generators::TileSpecGenerator::FromEntries(entries, pictures);
+            play.tiles = Generators::TilePlanGenerator::FromEntries(entries, pictures);
             play.useCellsPosition = true;
         } else {
-            play.tiles = Generators::TileSpecGenerator::Pairs(size.x * size.y, pictures);
+            play.tiles = Generators::TilePlanGenerator::Pairs(size.x * size.y, pictures);
         }
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/generators/TileSpec.h"
+#include "game/generators/TilePlan.h"
 #include "game/management/LevelProductEvent.h"
 
 #include <cstdint>
@@ -16,7 +16,7 @@ struct PreparedPlay {
     std::optional<float> timerStart;
     // The score of a restored play.
     std::optional<std::int32_t> restoredScore;
-    std::vector<Generators::TileSpec> tiles;
+    std::vector<Generators::TilePlan> tiles;
     // The tiles carry their cells (a fixed layout or a restored play); otherwise the grid fills its
     // cells row by row in the tiles' order.
     bool useCellsPosition = false;

@@ -11,13 +11,13 @@ void TileGenerator::Constructor(TileFactory& tileFactory) {
     _tileFactory = &tileFactory;
 }
 
-std::vector<Grid::Tile*> TileGenerator::GenerateTiles(std::span<const Generators::TileSpec> specs) {
+std::vector<Grid::Tile*> TileGenerator::GenerateTiles(std::span<const Generators::TilePlan> plans) {
     std::vector<Grid::Tile*> tiles;
-    tiles.reserve(specs.size());
-    for (const Generators::TileSpec& tileSpec : specs) {
-        Grid::Tile& tile = _tileFactory->Create(IconSprite(tileSpec.icon), tileSpec.id);
-        if (tileSpec.position)
-            tile.SetPosition(*tileSpec.position);
+    tiles.reserve(plans.size());
+    for (const Generators::TilePlan& plan : plans) {
+        Grid::Tile& tile = _tileFactory->Create(IconSprite(plan.icon), plan.id);
+        if (plan.position)
+            tile.SetPosition(*plan.position);
         tiles.push_back(&tile);
     }
     return tiles;

@@ -19,7 +19,7 @@ public:
 
     void Constructor(TileFactory& tileFactory);
 
-    std::vector<Grid::Tile*> GenerateTiles(std::span<const Generators::TileSpec> specs) override;
+    std::vector<Grid::Tile*> GenerateTiles(std::span<const Generators::TilePlan> plans) override;
 
 private:
     Engine::Sprite IconSprite(const std::string& icon);

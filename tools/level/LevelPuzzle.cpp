@@ -2,7 +2,7 @@
 
 #include "engine/platform/Random.h"
 #include "engine/resources/JsonReader.h"
-#include "game/generators/TileSpecGenerator.h"
+#include "game/generators/TilePlanGenerator.h"
 #include "game/settings/GridPositionJson.h"
 #include "game/settings/Level.h"
 
@@ -76,7 +76,7 @@ Puzzle LevelPuzzle::Deal(std::uint32_t seed) const {
     Engine::Random::InitState(seed);
     // Only the number of icons matters to the deal, not their pictures.
     const std::vector<std::string> icons(static_cast<std::size_t>(_icons));
-    const auto tiles = Game::Generators::TileSpecGenerator::Pairs(_size.x * _size.y, icons);
+    const auto tiles = Game::Generators::TilePlanGenerator::Pairs(_size.x * _size.y, icons);
     Engine::Random::SetState(saved);
 
     Puzzle puzzle = Empty();

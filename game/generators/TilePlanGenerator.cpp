@@ -1,4 +1,4 @@
-#include "game/generators/TileSpecGenerator.h"
+#include "game/generators/TilePlanGenerator.h"
 
 #include "engine/log/Log.h"
 #include "game/generators/RandomOrder.h"
@@ -12,34 +12,34 @@ constexpr const char* NO_ICONS = "<b>[Tile Generator]</b> No icons to make tiles
 
 }  // namespace
 
-std::vector<TileSpec> TileSpecGenerator::Pairs(std::int32_t tilesCount, std::span<const std::string> icons) {
+std::vector<TilePlan> TilePlanGenerator::Pairs(std::int32_t tilesCount, std::span<const std::string> icons) {
     if (tilesCount <= 0)
         return {};
     if (icons.empty()) {
         Engine::Log::Error(NO_ICONS);
         return {};
     }
-    std::vector<TileSpec> created;
+    std::vector<TilePlan> created;
     created.reserve(static_cast<std::size_t>(tilesCount));
     for (std::int32_t pair = 0; pair < tilesCount / 2; ++pair) {
         const auto id = static_cast<std::int32_t>(static_cast<std::size_t>(pair) % icons.size());
         created.push_back({icons[static_cast<std::size_t>(id)], id, std::nullopt});
         created.push_back({icons[static_cast<std::size_t>(id)], id, std::nullopt});
     }
-    std::vector<TileSpec> shuffled;
+    std::vector<TilePlan> shuffled;
     shuffled.reserve(created.size());
     for (std::size_t index : RandomOrder(created.size()))
         shuffled.push_back(std::move(created[index]));
     return shuffled;
 }
 
-std::vector<TileSpec> TileSpecGenerator::FromEntries(std::span<const TileEntry> entries,
+std::vector<TilePlan> TilePlanGenerator::FromEntries(std::span<const TileEntry> entries,
                                                      std::span<const std::string> icons) {
     if (icons.empty()) {
         Engine::Log::Error(NO_ICONS);
         return {};
     }
-    std::vector<TileSpec> tiles;
+    std::vector<TilePlan> tiles;
     tiles.reserve(entries.size());
     for (const TileEntry& entry : entries) {
         if (entry.id < 0)
