@@ -7,7 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/text/Format.h"
-#include "game/management/LevelProgression.h"
+#include "game/management/LevelManager.h"
 #include "game/management/VictorySignal.h"
 #include "game/settings/ILevel.h"
 #include "ui/popups/ProgressBar.h"
@@ -137,7 +137,7 @@ void VictoryPopup::ProgressBarSound() {
 }
 
 void VictoryPopup::Restart() {
-    Game::Management::LevelProgression::SetIsRestarted(true);
+    Game::Management::LevelManager::SetIsRestarted(true);
 }
 
 }  // namespace Korvel::UI::Popup
