@@ -4,14 +4,12 @@
 #include <string_view>
 
 #include "engine/signals/Event.h"
+#include "game/management/GameManager.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/RewardedVideo.h"
 
 namespace Korvel::Ads {
 class AdsManager;
-}
-namespace Korvel::Game::Management {
-class GameManager;
 }
 
 namespace Korvel::UI::Popup {
