@@ -14,6 +14,7 @@
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "ui/UiTestSupport.h"
+#include "ui/popups/PopupView.h"
 #include "ui/widgets/SoundSource.h"
 
 namespace Korvel::UI::Popup {
@@ -65,6 +66,18 @@ TEST_F(BasePopupTest, WithoutAPlayerThePopupStillRaisesItsEvents) {
     popup->ShowPopup();
     popup->ClosePopup();
     EXPECT_EQ((std::vector<std::string>{"show", "hide"}), log);
+}
+
+TEST_F(BasePopupTest, TheScreensGiveAPopupTheGamesSounds) {
+    BasePopup& other = Engine::GameObject::Create("Other").AddComponent<BasePopup>();
+    PopupView::AddSounds(other, audio, sounds, "victory");
+    other.ShowPopup();
+    auto playing = other.GameObject().GetComponents<Widgets::SoundSource>();
+    ASSERT_EQ(2u, playing.size());
+    EXPECT_TRUE(playing[0]->IsPlaying());
+    EXPECT_FALSE(playing[1]->IsPlaying());
+    other.ClosePopup();
+    EXPECT_TRUE(playing[1]->IsPlaying());
 }
 
 }  // namespace

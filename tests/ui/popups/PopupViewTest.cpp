@@ -108,7 +108,7 @@ TEST_P(PopupViewTest, PopupFitsTheScreenAndKeepsTapsFromTheGrid) {
     EXPECT_EQ(1, fixture.tiles->taps) << "the backdrop catches taps during the show clip";
     EXPECT_FALSE(group->Interactable()) << "controls wait for the clip";
 
-    fixture.screen.Seconds(0.5);
+    fixture.screen.Seconds(1.3);  // the clip, and the victory's filling bar
     EXPECT_TRUE(group->Interactable());
     EXPECT_TRUE(fixture.OnScreen(panel));
     Engine::Image shown = fixture.Shot(std::string(Screen().name) + "_" + Shape().name);
