@@ -1,35 +1,51 @@
 #include "app/Autoplay.h"
 
-#include "app/GameHud.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputQueue.h"
 #include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/grid/Tile.h"
 #include "game/input/Input.h"
 #include "game/pathfinding/PairFinder.h"
 
 namespace Korvel::App {
 
-void Autoplay::Constructor(Game::Pathfinding::PairFinder& pairFinder, Game::Input::Input& input,
-                           GameHud& hud) {
+void Autoplay::Constructor(Game::Pathfinding::PairFinder& pairFinder, Game::Input::Input& input) {
     _pairFinder = &pairFinder;
     _input = &input;
-    _hud = &hud;
+}
+
+void Autoplay::AddControl(std::string what, Engine::Button& control) {
+    _results.push_back({std::move(what), &control});
+}
+
+const Autoplay::ResultControl* Autoplay::ShownResult() const {
+    for (const ResultControl& entry : _results) {
+        const Engine::Button* control = entry.control.Get();
+        if (control && control->GameObject().ActiveInHierarchy())
+            return &entry;
+    }
+    return nullptr;
 }
 
 void Autoplay::Update() {
     if (--_wait > 0 || _searching)
         return;
     _wait = FRAMES_BETWEEN_TAPS;
-    if (_hud->CurrentResult() != GameHud::Result::None) {
-        Engine::Log::Info(Engine::Format(
-            "<b>[Autoplay]</b> {0} after {1} merges; going on",
-            _hud->CurrentResult() == GameHud::Result::Victory ? "Victory" : "Time is over", _merges));
-        _hud->Continue();
+    if (const ResultControl* shown = ShownResult()) {
+        if (_answered != shown)
+            Engine::Log::Info(
+                Engine::Format("<b>[Autoplay]</b> {0} after {1} merges; going on", shown->result, _merges));
+        _answered = shown;
+        // The control takes the tap once its popup has finished showing; until then the taps are ignored.
+        Tap(static_cast<const Engine::RectTransform&>(shown->control.Get()->GameObject().Transform()));
         return;
     }
+    _answered = nullptr;
     if (_input->IsBlock())
         return;
     if (_from.Get() != nullptr && _to.Get() != nullptr) {
@@ -51,8 +67,18 @@ void Autoplay::Update() {
 
 void Autoplay::Tap(const Game::Grid::Tile& tile) {
     const Engine::Vector3 centre = _camera.WorldToScreenPoint(tile.WorldPosition());
-    // The camera's screen space has y up; pointers have it down.
-    const Engine::Vector2 pointer{centre.x, static_cast<float>(_camera.TargetSize().y) - centre.y};
+    TapAt({centre.x, centre.y});
+}
+
+void Autoplay::Tap(const Engine::RectTransform& element) {
+    // An overlay canvas's world corners are screen pixels: bottom left first, top right third.
+    const auto corners = element.GetWorldCorners();
+    TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+}
+
+void Autoplay::TapAt(Engine::Vector2 screenPoint) {
+    // Screen space has y up; pointers have it down.
+    const Engine::Vector2 pointer{screenPoint.x, static_cast<float>(_camera.TargetSize().y) - screenPoint.y};
     _inputQueue.Push(Engine::InputEvent::Pointer(Engine::InputEventType::PointerDown,
                                                  Engine::PointerButton::Left, pointer));
     _inputQueue.Push(

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
-#include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
-#include "engine/signals/SignalBus.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "game/grid/GridShuffler.h"
@@ -15,9 +13,7 @@
 #include "game/management/LevelProgression.h"
 #include "game/management/LevelSaver.h"
 #include "game/management/ScoreController.h"
-#include "game/management/TimeIsOverSignal.h"
 #include "game/management/Timer.h"
-#include "game/management/VictorySignal.h"
 #include "game/pathfinding/PairFinder.h"
 
 namespace Korvel::App {
@@ -34,17 +30,15 @@ std::string TimeText(float seconds) {
 }  // namespace
 
 void GameHud::SetViews(Engine::Text& level, Engine::Text& score, Engine::Text& time, Engine::Text& hints,
-                       Engine::Text& shuffles, Engine::GameObject& panel, Engine::Text& panelText) {
+                       Engine::Text& shuffles) {
     _level = &level;
     _score = &score;
     _time = &time;
     _hints = &hints;
     _shuffles = &shuffles;
-    _panel = &panel;
-    _panelText = &panelText;
 }
 
-void GameHud::Constructor(Engine::SignalBus& signalBus, Game::Management::LevelManager& levelManager,
+void GameHud::Constructor(Game::Management::LevelManager& levelManager,
                           Game::Management::LevelSaver& levelSaver, Game::Management::ScoreController& score,
                           Game::Management::Timer& timer, Game::Management::GameManager& gameManager,
                           Game::Pathfinding::PairFinder& pairFinder, Game::Grid::GridShuffler& shuffler,
@@ -65,47 +59,38 @@ void GameHud::Constructor(Engine::SignalBus& signalBus, Game::Management::LevelM
         [this](std::int32_t value) { _score->SetText(Engine::Format("{0}", value)); });
     _timeConnection =
         timer.TimeUpdate.AddListener([this](float seconds) { _time->SetText(TimeText(seconds)); });
-    _victoryConnection = signalBus.Subscribe<Game::Management::VictorySignal>(
-        [this](const Game::Management::VictorySignal& signal) {
-            _victoryScore = signal.Score();
-            ShowResult(Result::Victory,
-                       Engine::Format("Level complete!\nScore {0}\n\nTap to continue", signal.Score()));
-        });
-    _timeIsOverConnection = signalBus.Subscribe<Game::Management::TimeIsOverSignal>([this] {
-        if (_result == Result::None)
-            ShowResult(Result::TimeIsOver, "Time is over!\n\nTap to restart");
-    });
 }
 
-void GameHud::ShowResult(Result result, const std::string& text) {
-    _result = result;
-    _panelText->SetText(text);
-    _panel->SetActive(true);
-    Engine::Log::Info(
-        Engine::Format("<b>[GameHud]</b> {0}", result == Result::Victory ? "Victory" : "Time is over"));
-}
-
-void GameHud::Continue() {
-    if (_result == Result::None)
-        return;
+void GameHud::ClaimVictory(std::int32_t score) {
+    Engine::Log::Info(Engine::Format("<b>[GameHud]</b> Victory, result {0}", score));
     _levelSaver->DeleteSavedLevel();
-    if (_result == Result::Victory) {
-        _levelManager->LevelCompleted(_victoryScore);
-    } else {
-        Game::Management::LevelManager::SetIsRestarted(true);
-    }
-    _result = Result::None;
+    _levelManager->LevelCompleted(score);
+    ShowCharges();
+}
+
+void GameHud::ClaimAgain(std::int32_t score) {
+    _levelManager->ClaimRewards(score);
+    ShowCharges();
+}
+
+void GameHud::NextLevel() {
+    _sceneLoader->LoadSceneTransitionByName("Game");
+}
+
+void GameHud::Restart() {
+    Engine::Log::Info("<b>[GameHud]</b> Restart");
+    _levelSaver->DeleteSavedLevel();
     _sceneLoader->LoadSceneTransitionByName("Game");
 }
 
 void GameHud::UseHint() {
-    if (_result == Result::None && Spend(HINT_KEY))
+    if (Spend(HINT_KEY))
         _pairFinder->ShowPair();
     ShowCharges();
 }
 
 void GameHud::UseShuffle() {
-    if (_result == Result::None && Spend(SHUFFLE_KEY)) {
+    if (Spend(SHUFFLE_KEY)) {
         _shuffler->Shuffle();
         _gameManager->CheckPair();
     }

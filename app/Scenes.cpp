@@ -8,7 +8,11 @@
 #include "app/GameOptions.h"
 #include "app/SceneContext.h"
 #include "app/StartRouter.h"
+#include "core/components/AudioMixerVolumeController.h"
+#include "core/development/PrefsCleaner.h"
 #include "core/scenes/TransitionManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/device/LinkOpener.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
@@ -24,10 +28,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "game/effects/PathLine.h"
 #include "game/effects/Star.h"
 #include "game/effects/StarSpawner.h"
+#include "game/features/TutorialFeature.h"
 #include "game/generators/IconsGenerator.h"
 #include "game/grid/GameCamera.h"
 #include "game/grid/GridFitter.h"
@@ -52,6 +58,20 @@
 #include "game/pathfinding/PairFinder.h"
 #include "game/settings/IconsGeneratorSettings.h"
 #include "game/settings/LevelList.h"
+#include "ui/popups/BombExplodedPopup.h"
+#include "ui/popups/ContinuePopupViews.h"
+#include "ui/popups/DataProtectionPopup.h"
+#include "ui/popups/RewardedVideoPopup.h"
+#include "ui/popups/TimeIsOverPopup.h"
+#include "ui/popups/VictoryPopup.h"
+#include "ui/popups/VictoryPopupView.h"
+#include "ui/tutorial/BombTutorialPopup.h"
+#include "ui/tutorial/BombTutorialPopupView.h"
+#include "ui/tutorial/TutorialOverlayView.h"
+#include "ui/tutorial/TutorialPopup.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Link.h"
+#include "ui/widgets/ToggleMute.h"
 
 namespace Korvel::App::Scenes {
 namespace {
@@ -59,7 +79,6 @@ namespace {
 using namespace Korvel::Game;
 
 const Engine::Color BACKGROUND{0.16f, 0.19f, 0.30f, 1};
-const Engine::Color PANEL{0.10f, 0.11f, 0.18f, 0.92f};
 const Engine::Color BUTTON{0.98f, 0.72f, 0.20f, 1};
 const Engine::Color TEXT{1, 1, 1, 1};
 const Engine::Color DARK_TEXT{0.15f, 0.12f, 0.10f, 1};
@@ -133,6 +152,64 @@ Management::LevelManagerSettings LevelSettings() {
     return settings;
 }
 
+// The menu's web pages: the same ones the data protection popup links to.
+struct MenuLinks {
+    std::string privacyPolicyUrl = UI::Popup::DataProtectionPopup::DEFAULT_PRIVACY_POLICY_URL;
+    std::string termsOfUseUrl = UI::Popup::DataProtectionPopup::DEFAULT_TERMS_OF_USE_URL;
+};
+
+// Keeps a connection for the scene's life.
+template <class TEvent, class TListener>
+void Connect(SceneContext& context, TEvent& event, TListener listener) {
+    context.Keep(std::make_shared<Engine::Connection>(event.AddListener(std::move(listener))));
+}
+
+// The result popups of a play, their controls bound to the heads-up display's actions. Without an ad
+// manager there is no video to offer, so the video controls are left out.
+struct ResultPopups {
+    UI::Popup::VictoryPopupView victory;
+    UI::Popup::ContinuePopupViews::TimeIsOver timeIsOver;
+    UI::Popup::ContinuePopupViews::BombExploded bombExploded;
+    UI::Tutorial::BombTutorialPopupView bombTutorial;
+};
+
+ResultPopups MakeResultPopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud) {
+    ResultPopups popups{UI::Popup::VictoryPopupView::Create(canvas),
+                        UI::Popup::ContinuePopupViews::CreateTimeIsOver(canvas),
+                        UI::Popup::ContinuePopupViews::CreateBombExploded(canvas),
+                        UI::Tutorial::BombTutorialPopupView::Create(canvas)};
+    Connect(context, popups.victory.popup->ClaimRewards,
+            [&hud](std::int32_t score) { hud.ClaimVictory(score); });
+    Connect(context, popups.victory.popup->ClaimX2Rewards,
+            [&hud](std::int32_t score) { hud.ClaimAgain(score); });
+    Connect(context, popups.victory.next->AfterAnimationClick, [&hud] { hud.NextLevel(); });
+    Connect(context, popups.timeIsOver.restart->AfterAnimationClick, [&hud] { hud.Restart(); });
+    Connect(context, popups.bombExploded.restart->AfterAnimationClick, [&hud] { hud.Restart(); });
+    if (!UI::Popup::RewardedVideoPopup::AdsManager()) {
+        popups.victory.claimX2->GameObject().SetActive(false);
+        popups.timeIsOver.watch->GameObject().SetActive(false);
+        popups.bombExploded.watch->GameObject().SetActive(false);
+    }
+    return popups;
+}
+
+// Points the tutorial overlay's steps at the first level's guided tiles, once the grid is built.
+void PointTutorial(const UI::Tutorial::TutorialOverlayView& view, Management::LevelManager& levelManager,
+                   const Grid::GridTiles& grid) {
+    Settings::ILevel* level = levelManager.Level();
+    if (!level)
+        return;
+    for (Features::IFeature* feature : level->Features()) {
+        auto* tutorial = dynamic_cast<Features::TutorialFeature*>(feature);
+        if (!tutorial)
+            continue;
+        const auto cells = tutorial->TilePositions();
+        for (std::size_t step = 0; step < cells.size(); ++step)
+            if (Grid::Tile* tile = grid.GetCell(cells[step]))
+                view.PointAt(static_cast<std::int32_t>(step), tile->Transform());
+    }
+}
+
 std::shared_ptr<Settings::IconsGeneratorSettings> IconSettings() {
     auto loaded = Engine::Resources::Load<Settings::IconsGeneratorSettings>(
         Settings::IconsGeneratorSettings::ASSET_NAME);
@@ -142,15 +219,19 @@ std::shared_ptr<Settings::IconsGeneratorSettings> IconSettings() {
 }  // namespace
 
 void Register(Engine::Application& application, const GameOptions& options) {
-    application.AddScene(START, [&options](Engine::Scene& scene) { BuildStart(scene, options); });
-    application.AddScene(MENU, [](Engine::Scene& scene) { BuildMenu(scene); });
+    application.AddScene(
+        START, [&application, &options](Engine::Scene& scene) { BuildStart(scene, application, options); });
+    application.AddScene(MENU, [&application](Engine::Scene& scene) { BuildMenu(scene, application); });
     application.AddScene(
         GAME, [&application, &options](Engine::Scene& scene) { BuildGame(scene, application, options); });
     application.AddScene(TRANSITION, [](Engine::Scene& scene) { BuildTransition(scene); });
 }
 
-void BuildStart(Engine::Scene& scene, const GameOptions&) {
+void BuildStart(Engine::Scene& scene, Engine::Application& application, const GameOptions&) {
     MakeCamera(scene);
+    // The stored sound choice reaches the mixer before any scene plays a sound.
+    scene.CreateGameObject("Sound").AddComponent<Core::AudioMixerVolumeController>(
+        &application.Audio().Mixer());
     Engine::RectTransform& canvas = MakeCanvas(scene);
     MakeText(canvas, "Title", {0, 0.45f}, {1, 0.6f}, 110, "Korvel Pairs");
     Engine::GameObject& router = scene.CreateGameObject("Start");
@@ -159,7 +240,7 @@ void BuildStart(Engine::Scene& scene, const GameOptions&) {
     router.AddComponent<StartRouter>();
 }
 
-void BuildMenu(Engine::Scene& scene) {
+void BuildMenu(Engine::Scene& scene, Engine::Application& application) {
     MakeCamera(scene);
     Engine::GameObject& root = scene.CreateGameObject("Menu");
     auto& context = root.AddComponent<SceneContext>();
@@ -171,6 +252,39 @@ void BuildMenu(Engine::Scene& scene) {
     MakeText(canvas, "Level", {0, 0.55f}, {1, 0.63f}, 64, Engine::Format("Level {0}", level + 1));
     MakeButton(context, canvas, "Play", {0.25f, 0.38f}, {0.75f, 0.47f}, saved ? "Continue" : "Play",
                [&loader] { loader.LoadSceneTransitionByName(GAME); });
+
+    // The sound switch drives the effects volume of the audio system's mixer.
+    auto& volume = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer());
+    Engine::GameObject& sound = MakeRect(canvas, "Sound", {0.25f, 0.27f}, {0.75f, 0.34f});
+    sound.AddComponent<Engine::UiImage>().SetColor(BUTTON);
+    auto& toggle = sound.AddComponent<Engine::Toggle>();
+    Engine::Text* soundLabel = &MakeText(sound.Transform(), "Sound Label", {0, 0}, {1, 1}, 44, "", DARK_TEXT);
+    const auto showSound = [soundLabel](bool on) { soundLabel->SetText(on ? "Sound: On" : "Sound: Off"); };
+    showSound(!volume.IsMute());
+    sound.AddComponent<UI::Widgets::ToggleMute>(&volume, toggle);
+    Connect(context, toggle.ValueChanged, showSound);
+
+    auto links = std::make_shared<Engine::LinkOpener>();
+    context.Keep(links);
+    const MenuLinks addresses;
+    auto& privacy = root.AddComponent<UI::Widgets::Link>(addresses.privacyPolicyUrl);
+    auto& terms = root.AddComponent<UI::Widgets::Link>(addresses.termsOfUseUrl);
+    privacy.Constructor(*links);
+    terms.Constructor(*links);
+    MakeButton(context, canvas, "Privacy", {0.06f, 0.05f}, {0.48f, 0.1f}, "Privacy policy",
+               [&privacy] { privacy.Open(); });
+    MakeButton(context, canvas, "Terms", {0.52f, 0.05f}, {0.94f, 0.1f}, "Terms of use",
+               [&terms] { terms.Open(); });
+
+#ifndef NDEBUG
+    // Development builds only: a fresh start without deleting the data folder by hand.
+    auto& cleaner = root.AddComponent<Core::PrefsCleaner>();
+    MakeButton(context, canvas, "Clear Settings", {0.25f, 0.16f}, {0.75f, 0.22f}, "Clear settings",
+               [&cleaner, &loader] {
+                   cleaner.Clear();
+                   loader.LoadSceneTransitionByName(MENU);
+               });
+#endif
 }
 
 void BuildGame(Engine::Scene& scene, Engine::Application& application, const GameOptions& options) {
@@ -239,15 +353,12 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     starSpawner.SetTarget(static_cast<const Engine::RectTransform*>(&scoreText.GameObject().Transform()),
                           &camera);
 
-    Engine::RectTransform& popups = MakeCanvas(scene, 10);
-    Engine::GameObject& panel = MakeRect(popups, "Result", {0.1f, 0.35f}, {0.9f, 0.65f});
-    panel.AddComponent<Engine::UiImage>().SetColor(PANEL);
-    Engine::Text& panelText =
-        MakeText(panel.Transform(), "Result Text", {0.05f, 0.3f}, {0.95f, 0.95f}, 60, "");
-    MakeButton(context, panel.Transform(), "Continue", {0.25f, 0.08f}, {0.75f, 0.28f}, "OK",
-               [&hud] { hud.Continue(); });
-    panel.SetActive(false);
-    hud.SetViews(levelText, scoreText, timeText, *hintText, *shuffleText, panel, panelText);
+    hud.SetViews(levelText, scoreText, timeText, *hintText, *shuffleText);
+
+    Engine::RectTransform& overlays = MakeCanvas(scene, 10);
+    const UI::Tutorial::TutorialOverlayView tutorial =
+        UI::Tutorial::TutorialOverlayView::Create(overlays, &camera);
+    const ResultPopups popups = MakeResultPopups(context, overlays, hud);
 
     // The level manager prepares the play before the fitter fits the grid: bound first, injected first.
     container.BindInstance<Generators::IconsGenerator, Generators::IIconsGenerator>(iconsGenerator);
@@ -271,11 +382,22 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     container.BindInstance(gameManager);
     container.BindInstance(loader);
     container.BindInstance(hud);
+    container.BindInstance(*popups.victory.popup);
+    container.BindInstance(*popups.timeIsOver.popup);
+    container.BindInstance(*popups.bombExploded.popup);
+    container.BindInstance<UI::Tutorial::BombTutorialPopup, Features::IBombTutorialPopup>(
+        *popups.bombTutorial.popup);
+    container.BindInstance<UI::Tutorial::TutorialPopup, Features::ITutorialOverlay>(*tutorial.overlay);
     if (options.autoplay) {
         auto& bot = controllers.AddComponent<Autoplay>(application.Input(), camera);
+        bot.AddControl("Tutorial", *tutorial.skip);
+        bot.AddControl("Victory", *popups.victory.next);
+        bot.AddControl("Time is over", *popups.timeIsOver.restart);
+        bot.AddControl("Bomb exploded", *popups.bombExploded.restart);
         container.BindInstance(bot);
     }
     container.Initialize();
+    PointTutorial(tutorial, levelManager, grid);
 }
 
 void BuildTransition(Engine::Scene& scene) {

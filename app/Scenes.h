@@ -19,8 +19,8 @@ constexpr const char* TRANSITION = "Transition";
 // Registers Start, Menu, Game and Transition with the application, in that build order.
 void Register(Engine::Application& application, const GameOptions& options);
 
-void BuildStart(Engine::Scene& scene, const GameOptions& options);
-void BuildMenu(Engine::Scene& scene);
+void BuildStart(Engine::Scene& scene, Engine::Application& application, const GameOptions& options);
+void BuildMenu(Engine::Scene& scene, Engine::Application& application);
 void BuildGame(Engine::Scene& scene, Engine::Application& application, const GameOptions& options);
 void BuildTransition(Engine::Scene& scene);
 }  // namespace Scenes

@@ -2,12 +2,16 @@
 #include <vector>
 
 #include "analytics/events/ProductEventSystem.h"
+#include "analytics/sdk/DesktopSdks.h"
 #include "analytics/services/AnalyticsManager.h"
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
 #include "core/components/ProductEventHook.h"
+#include "core/development/InGameConsoleCommands.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/log/Log.h"
 #include "engine/sdl/Application.h"
+#include "engine/ui/ToolkitDemo.h"
 #include "game/features/FeatureTypes.h"
 #include "notifications/scheduling/NotificationCenter.h"
 
@@ -32,14 +36,23 @@ int main(int argc, char** argv) {
     });
 
     Engine::Application application(parsed.options);
+    if (options->demo) {
+        application.AddScene(Engine::ToolkitDemo::SCENE_NAME, Engine::ToolkitDemo::Build);
+        return application.Run(Engine::ToolkitDemo::SCENE_NAME);
+    }
     if (!application.Open())
         return 1;
-    // The earliest start-up phase, once the stored settings are open.
+    // The earliest start-up phase, once the stored settings are open. The desktop SDK layers write
+    // every event they receive to JSON-lines files in the data folder.
+    Analytics::Sdk::DesktopSdks::Open(application.DataFolder());
     Analytics::ProductEventSystem::Initialization();
     Analytics::AnalyticsManager::Initialization();
     Notifications::NotificationCenter::Initialization();
 
+    Core::InGameConsoleCommands::Register(application.Console().Commands());
     App::Scenes::Register(application, *options);
     application.LoadFirstScene(App::Scenes::START);
-    return application.Run();
+    const int status = application.Run();
+    Analytics::Sdk::DesktopSdks::Close();
+    return status;
 }

@@ -1,13 +1,13 @@
 #include "core/development/InGameConsoleCommands.h"
 
-#include "core/development/ConsoleCommandRegistry.h"
+#include "engine/console/ConsoleCommands.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/StoredSettings.h"
 
 namespace Korvel::Core {
 
-void InGameConsoleCommands::Register(ConsoleCommandRegistry& registry) {
-    registry.Register(LOAD_LEVEL_COMMAND, LOAD_LEVEL_DESCRIPTION, &InGameConsoleCommands::LoadLevel);
+void InGameConsoleCommands::Register(Engine::ConsoleCommands& commands) {
+    commands.Register(LOAD_LEVEL_COMMAND, LOAD_LEVEL_DESCRIPTION, &InGameConsoleCommands::LoadLevel, {"levelIndex"});
 }
 
 void InGameConsoleCommands::LoadLevel(std::int32_t levelIndex) {

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
+namespace Korvel::Engine {
+class ConsoleCommands;
+}
+
 namespace Korvel::Core {
 
-class ConsoleCommandRegistry;
 
 // The game's commands for the in-game debug console.
 class InGameConsoleCommands {
@@ -16,7 +19,7 @@ public:
 
     InGameConsoleCommands() = delete;
 
-    static void Register(ConsoleCommandRegistry& registry);
+    static void Register(Engine::ConsoleCommands& commands);
 
     // Stores the index, unchanged, as the stored level number and loads the game scene in place of all
     // scenes; the level manager picks the level from it.

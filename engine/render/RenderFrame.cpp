@@ -51,11 +51,21 @@ void RenderFrame::AddUiQuad(const Affine2& localToTarget, const Rect& localRect,
     if (localRect.width <= 0 || localRect.height <= 0)
         return;
     Vector2 origin = localToTarget.Apply({localRect.x, localRect.y + localRect.height});
-    const Vector2 u = localToTarget.ApplyVector({localRect.width, 0});
-    const Vector2 v = localToTarget.ApplyVector({0, -localRect.height});
+    Vector2 u = localToTarget.ApplyVector({localRect.width, 0});
+    Vector2 v = localToTarget.ApplyVector({0, -localRect.height});
     const bool unrotated = std::abs(u.y) < 1e-3f && std::abs(v.x) < 1e-3f && u.x > 0 && v.y > 0;
-    if (texture && unrotated && std::abs(u.x - source.width) < 0.01f && std::abs(v.y - source.height) < 0.01f)
+    if (unrotated) {
+        // Whole pixels: pieces that share an edge (a sliced panel) meet without a seam, and a picture at
+        // its own size keeps that size.
+        const bool ownSize =
+            texture && std::abs(u.x - source.width) < 0.01f && std::abs(v.y - source.height) < 0.01f;
+        const Vector2 end = origin + Vector2(u.x, v.y);
         origin = {std::round(origin.x), std::round(origin.y)};
+        if (!ownSize) {
+            u = {std::round(end.x) - origin.x, 0};
+            v = {0, std::round(end.y) - origin.y};
+        }
+    }
     // The unit square's top-left corner goes to origin, its edges along u and v.
     const Affine2 placement{u.x, u.y, v.x, v.y, origin.x, origin.y};
     _list.AddQuad({std::move(texture), source, Rect(0, 0, 1, 1), placement, tint, fill}, DrawSpace::Screen,

@@ -51,7 +51,7 @@ public:
 
     Affine2 CanvasToTarget() const;
     // A textured (or, without texture, solid) quad over `localRect` (y up), placed by localToTarget.
-    // Unrotated pictures shown at their own size are snapped to whole pixels, which keeps text sharp.
+    // Unrotated quads are snapped to whole pixels, which keeps text sharp and sliced pieces seamless.
     void AddUiQuad(const Affine2& localToTarget, const Rect& localRect,
                    std::shared_ptr<const Texture> texture, Rect source, Color tint, SortKey key,
                    Fill fill = {});

@@ -83,9 +83,11 @@ Image ShapeRasterizer::RoundedRect(const RoundedRectStyle& s) {
         for (int x = 0; x < width; ++x) {
             const Vector2 p = Vector2(x + 0.5f, y + 0.5f) - centre;
             const float d = RoundedBoxDistance(p, half, radius);
-            const float shadowDistance = RoundedBoxDistance(p - s.shadowOffset, half, radius);
-            const Color shadow =
-                s.shadow.WithAlpha(s.shadow.a * 0.5f * std::erfc(shadowDistance / (sigma * 1.41421356f)));
+            Color shadow = s.shadow;
+            if (s.shadow.a > 0) {
+                const float shadowDistance = RoundedBoxDistance(p - s.shadowOffset, half, radius);
+                shadow.a *= 0.5f * std::erfc(shadowDistance / (sigma * 1.41421356f));
+            }
             const float t = Clamp01((p.y + half.y) / std::max(s.size.y, 1));
             Color face = Color::Lerp(s.top, s.bottom, t);
             if (s.borderWidth > 0) {

@@ -13,7 +13,9 @@ std::unique_ptr<SoftwareTarget> SoftwareTarget::Create(Vector2Int size) {
         Log::Error(Format("<b>[SoftwareTarget]</b> Invalid target size {0}x{1}", size.x, size.y));
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888 rather than the pictures' RGBA byte order: SDL's software renderer has fast blitters for
+    // tinted and scaled copies only into ARGB-family targets and falls back to a per-pixel loop otherwise.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         Log::Error(Format("<b>[SoftwareTarget]</b> Cannot create a {0}x{1} surface: {2}", size.x, size.y,
                           SDL_GetError()));

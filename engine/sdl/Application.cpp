@@ -149,7 +149,8 @@ bool Application::Step() {
         _lastCounter = now;
     }
     _runtime->Step(frameTime);
-    ++_framesRun;
+    if (++_framesRun == 1)
+        Log::Info(Format("<b>[Application]</b> {0}", FIRST_FRAME));
     if (_options.FrameLimit() > 0 && _framesRun >= _options.FrameLimit()) {
         if (!_options.screenshot.empty() && !SaveScreenshot())
             _exitCode = 1;

@@ -42,6 +42,9 @@ struct ApplicationEvent;
 // Typical use: construct with the options, register the scenes, Open, Run with the first scene.
 class Application {
 public:
+    // Logged once the first frame is drawn (and presented, in a window); start-up is measured to it.
+    static constexpr const char* FIRST_FRAME = "First frame presented";
+
     explicit Application(ApplicationOptions options);
     ~Application();
     Application(const Application&) = delete;

@@ -37,10 +37,10 @@ std::string GroupThousands(std::string text) {
     return text;
 }
 
-int Precision(std::string_view spec, int fallback) {
-    if (spec.size() <= 1) return fallback;
+int Precision(std::string_view specifier, int fallback) {
+    if (specifier.size() <= 1) return fallback;
     int value = 0;
-    auto result = std::from_chars(spec.data() + 1, spec.data() + spec.size(), value);
+    auto result = std::from_chars(specifier.data() + 1, specifier.data() + specifier.size(), value);
     return result.ec == std::errc() ? value : fallback;
 }
 
@@ -53,15 +53,15 @@ std::string PadInteger(std::string text, int width) {
 
 // A custom numeric format of digit placeholders ("00", "0.0#"): '0' always shows a digit, '#' only a
 // significant one. Other custom formats are not needed by the game.
-bool IsDigitPlaceholders(std::string_view spec) {
-    return !spec.empty() && spec.find_first_not_of("0#.") == std::string_view::npos &&
-           spec.find('.') == spec.rfind('.') && spec.find('0') != std::string_view::npos;
+bool IsDigitPlaceholders(std::string_view specifier) {
+    return !specifier.empty() && specifier.find_first_not_of("0#.") == std::string_view::npos &&
+           specifier.find('.') == specifier.rfind('.') && specifier.find('0') != std::string_view::npos;
 }
 
-std::string DigitPlaceholders(double value, std::string_view spec) {
-    std::size_t point = spec.find('.');
-    std::string_view whole = spec.substr(0, point);
-    std::string_view fraction = point == std::string_view::npos ? std::string_view() : spec.substr(point + 1);
+std::string DigitPlaceholders(double value, std::string_view specifier) {
+    std::size_t point = specifier.find('.');
+    std::string_view whole = specifier.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? std::string_view() : specifier.substr(point + 1);
     std::size_t minimumFraction = fraction.find_last_of('0') + 1;  // npos + 1 == 0
     std::string text = Fixed(value, static_cast<int>(fraction.size()));
     while (fraction.size() > minimumFraction && text.ends_with('0') &&
@@ -82,8 +82,8 @@ std::string ToText(float value) { return Shortest(value); }
 std::string ToText(double value) { return Shortest(value); }
 std::string ToText(bool value) { return value ? "True" : "False"; }
 
-std::string FormatArg::ToString(std::string_view spec) const {
-    char kind = spec.empty() ? 'G' : static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
+std::string FormatArg::ToString(std::string_view specifier) const {
+    char kind = specifier.empty() ? 'G' : static_cast<char>(std::toupper(static_cast<unsigned char>(specifier[0])));
     return std::visit(
         [&](const auto& v) -> std::string {
             using V = std::decay_t<decltype(v)>;
@@ -93,13 +93,13 @@ std::string FormatArg::ToString(std::string_view spec) const {
                 return ToText(v);
             } else {
                 double number = static_cast<double>(v);
-                if (IsDigitPlaceholders(spec)) return DigitPlaceholders(number, spec);
+                if (IsDigitPlaceholders(specifier)) return DigitPlaceholders(number, specifier);
                 switch (kind) {
-                    case 'F': return Fixed(number, Precision(spec, 2));
-                    case 'N': return GroupThousands(Fixed(number, Precision(spec, 2)));
-                    case 'P': return Fixed(number * 100.0, Precision(spec, 2)) + " %";
+                    case 'F': return Fixed(number, Precision(specifier, 2));
+                    case 'N': return GroupThousands(Fixed(number, Precision(specifier, 2)));
+                    case 'P': return Fixed(number * 100.0, Precision(specifier, 2)) + " %";
                     case 'D':
-                        if constexpr (std::is_integral_v<V>) return PadInteger(std::to_string(v), Precision(spec, 0));
+                        if constexpr (std::is_integral_v<V>) return PadInteger(std::to_string(v), Precision(specifier, 0));
                         break;
                     default: break;
                 }
@@ -121,9 +121,9 @@ std::string FormatArgs(std::string_view pattern, std::initializer_list<FormatArg
         std::size_t close = pattern.find('}', i);
         if (close == std::string_view::npos) { out.append(pattern.substr(i)); break; }
         std::string_view item = pattern.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view specifier;
         if (auto colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            specifier = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int alignment = 0;
@@ -138,7 +138,7 @@ std::string FormatArgs(std::string_view pattern, std::initializer_list<FormatArg
             i = close;
             continue;
         }
-        std::string text = (args.begin() + index)->ToString(spec);
+        std::string text = (args.begin() + index)->ToString(specifier);
         std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         if (text.size() < width) {
             if (alignment > 0) text.insert(0, width - text.size(), ' ');

@@ -28,13 +28,13 @@ public:
     FormatArg(const std::string& value) : _value(value) {}
 
     // The text of the value under a format specifier ("" = general).
-    std::string ToString(std::string_view spec) const;
+    std::string ToString(std::string_view specifier) const;
 
 private:
     std::variant<std::int64_t, std::uint64_t, bool, float, double, std::string> _value;
 };
 
-// Replaces "{index[,alignment][:spec]}" items; "{{" and "}}" are literal braces. An item whose index
+// Replaces "{index[,alignment][:specifier]}" items; "{{" and "}}" are literal braces. An item whose index
 // has no argument is left as written, so a bad format string shows up in the text instead of crashing.
 std::string FormatArgs(std::string_view pattern, std::initializer_list<FormatArg> args);
 

@@ -32,10 +32,11 @@ float Canvas::ScaleFactor() const {
     const Vector2 screen = ScreenSize();
     if (screen.x <= 0 || screen.y <= 0 || _referenceResolution.x <= 0 || _referenceResolution.y <= 0)
         return 1;
+    const float width = screen.x / _referenceResolution.x, height = screen.y / _referenceResolution.y;
+    if (_scaleMode == CanvasScaleMode::Expand)
+        return std::min(width, height);
     const float match = std::clamp(_matchWidthOrHeight, 0.0f, 1.0f);
-    const float logWidth = std::log2(screen.x / _referenceResolution.x);
-    const float logHeight = std::log2(screen.y / _referenceResolution.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    return std::exp2(std::log2(width) + (std::log2(height) - std::log2(width)) * match);
 }
 
 void Canvas::RefreshLayout() {

@@ -8,7 +8,10 @@ namespace Korvel::Engine {
 
 class RectTransform;
 
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// ConstantPixelSize: one pixel per UI unit. ScaleWithScreenSize: see MatchWidthOrHeight. Expand: the
+// smaller of the width and height ratios, so the whole reference layout fits on any screen and the
+// canvas reaches past it on the other axis.
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
 // The root of a screen-space overlay UI, on an object with a RectTransform. It covers the screen: its
 // rectangle is the screen's size in UI units and its scale turns UI units into pixels. With

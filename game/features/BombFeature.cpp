@@ -6,6 +6,8 @@
 #include "engine/text/Format.h"
 #include "game/features/BombExplodedSignal.h"
 
+#include <vector>
+
 namespace Korvel::Game::Features {
 
 BombFeature::BombFeature(const BombFeature& other)

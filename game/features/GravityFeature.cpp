@@ -1,10 +1,10 @@
 #include "game/features/GravityFeature.h"
 
+#include "game/features/GravityRule.h"
+
 #include <array>
 #include <string>
 #include <string_view>
-
-#include "game/features/GravityRule.h"
 
 namespace Korvel::Game::Features {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ public:
     const std::string& PrefsProperty() const { return _prefsProperty; }
     bool IsTutorial() const { return _sequence.IsTutorial(); }
     std::int32_t StepIndex() const { return _sequence.StepIndex(); }
+    // The cells the overlay's pointer visits, one per guided step.
+    std::array<Engine::Vector2Int, 4> TilePositions() const {
+        return {_tile1Position, _tile2Position, _tile3Position, _tile4Position};
+    }
 
 private:
     // Only the tile at that cell is tappable; a missing tile leaves the taps as they are (logged).

@@ -2,9 +2,10 @@
 
 #include "ads/manager/AdsManager.h"
 #include "ads/manager/AdsTimer.h"
+#include "engine/log/Log.h"
 #include "engine/objects/Object.h"
 #include "engine/signals/SignalBus.h"
-#include "engine/tweens/Sequence.h"
+#include "engine/tweens/Tween.h"
 #include "game/effects/PathLine.h"
 #include "game/effects/StarSpawner.h"
 #include "game/features/IFeature.h"
@@ -18,6 +19,9 @@
 #include "game/management/LevelManager.h"
 #include "game/management/VictorySignal.h"
 #include "game/pathfinding/PairFinder.h"
+#include "game/settings/ILevel.h"
+
+#include <unordered_set>
 
 namespace Korvel::Game::Management {
 
@@ -36,11 +40,13 @@ void GameManager::Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& gri
     _timer = &timer;
     _scoreController = &scoreController;
     _levelManager = &levelManager;
-    Subscribe();
+    // The scene switches components on before it injects them.
+    if (IsActiveAndEnabled())
+        Subscribe();
 }
 
 void GameManager::Start() {
-    StartRoutine(LevelStart());
+    StartRoutine(LevelStartRoutine());
 }
 
 void GameManager::OnEnable() {
@@ -52,62 +58,73 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::Subscribe() {
-    if (_signalBus == nullptr || _pathIsFoundConnection.IsConnected())
+    if (!_signalBus || _pathIsFoundConnection.IsConnected())
         return;
     _pathIsFoundConnection = _signalBus->Subscribe<Input::PathIsFoundSignal>(
-        [this](const Input::PathIsFoundSignal& signal) { StartRoutine(OnPairIsFound(signal)); });
-}
-
-Engine::Routine GameManager::LevelStart() {
-    ShowInterstitialAdsOnStart();
-    co_await ApplyFeatures();
+        [this](const Input::PathIsFoundSignal& signal) { StartRoutine(OnPairIsFound(signal.Path())); });
 }
 
 void GameManager::ShowInterstitialAdsOnStart() {
     // Looked up, not made: the desktop game may run without the advertising singletons.
     auto* adsManager = Engine::Object::FindObjectOfType<Ads::AdsManager>();
     auto* adsTimer = Engine::Object::FindObjectOfType<Ads::AdsTimer>();
-    if (adsManager == nullptr || adsTimer == nullptr)
+    if (!adsManager || !adsTimer)
         return;
     adsTimer->SetIsCanShowRewarded(true);
     adsManager->RequestRewarded();
 }
 
-Engine::Routine GameManager::ApplyFeatures() {
-    Settings::ILevel* level = _levelManager ? _levelManager->Level() : nullptr;
-    if (level == nullptr)
-        co_return;
-    for (Features::IFeature* feature : level->Features())
-        co_await feature->Append();
+Engine::Routine GameManager::LevelStartRoutine() {
+    ShowInterstitialAdsOnStart();
+    Engine::Routine features = ApplyFeatures();
+    co_await features;
 }
 
-Engine::Routine GameManager::OnPairIsFound(Input::PathIsFoundSignal signal) {
-    bool victory = true;
-    for (const Grid::Tile* tile : _grid->Tiles())
-        victory = victory && tile->IsFree();
-    Engine::Sequence effects = Engine::Sequence::Create();
-    effects.Insert(0, _starSpawner->SpawnStars(signal.Path()));
-    effects.Insert(0, _pathLine->Show(signal.Path()));
+Engine::Routine GameManager::ApplyFeatures() {
+    Settings::ILevel* level = _levelManager ? _levelManager->Level() : nullptr;
+    if (!level)
+        co_return;
+    for (Features::IFeature* feature : level->Features()) {
+        Engine::Routine application = feature->Append();
+        co_await application;
+    }
+}
+
+Engine::Routine GameManager::OnPairIsFound(std::vector<Engine::Vector3> path) {
+    const bool victory = IsGridEmpty();
+    const Engine::Tween stars = _starSpawner->SpawnStars(path);
+    const Engine::Tween line = _pathLine->Show(path);
     if (victory) {
         _timer->Pause();
-        co_await effects;
+        co_await stars;
+        co_await line;
         _signalBus->Fire(
             VictorySignal(_scoreController->Score(), _timer->CurrentTime(), _levelManager->Level()));
         co_return;
     }
     _input->SetIsBlock(true);
-    co_await ApplyFeatures();
-    co_await CheckPairRoutine();
+    Engine::Routine features = ApplyFeatures();
+    co_await features;
+    Engine::Routine check = CheckPairRoutine();
+    co_await check;
     _input->SetIsBlock(false);
 }
 
 Engine::Routine GameManager::CheckPairRoutine() {
     while (true) {
         bool found = false;
-        co_await _pairFinder->GetPairRoutine(
-            [&found](Grid::Tile* from, Grid::Tile* to) { found = from != nullptr && to != nullptr; });
+        Engine::Routine search =
+            _pairFinder->GetPairRoutine([&found](Grid::Tile* from, Grid::Tile* to) { found = from && to; });
+        co_await search;
         if (found)
             co_return;
+        if (!CanStillPair()) {
+            // No shuffle can help; shuffling on would block the taps for good.
+            Engine::Log::Error(
+                "<b>[GameManager]</b> No two tiles left share an icon; the level cannot be finished",
+                &GameObject());
+            co_return;
+        }
         _gridShuffler->Shuffle();
     }
 }
@@ -118,20 +135,45 @@ void GameManager::CheckPair() {
 
 void GameManager::Pause() {
     _timer->Pause();
-    if (Settings::ILevel* level = _levelManager->Level())
-        for (Features::IFeature* feature : level->Features())
-            if (auto* pausable = dynamic_cast<IPausedResumed*>(feature))
-                pausable->Pause();
+    for (IPausedResumed* feature : PausableFeatures())
+        feature->Pause();
     Paused.Invoke();
 }
 
 void GameManager::Resume() {
     _timer->Resume();
-    if (Settings::ILevel* level = _levelManager->Level())
-        for (Features::IFeature* feature : level->Features())
-            if (auto* pausable = dynamic_cast<IPausedResumed*>(feature))
-                pausable->Resume();
+    for (IPausedResumed* feature : PausableFeatures())
+        feature->Resume();
     Resumed.Invoke();
+}
+
+bool GameManager::IsGridEmpty() const {
+    for (const Grid::Tile* tile : _grid->Tiles()) {
+        if (tile && !tile->IsFree())
+            return false;
+    }
+    return true;
+}
+
+bool GameManager::CanStillPair() const {
+    std::unordered_set<std::int32_t> icons;
+    for (const Grid::Tile* tile : _grid->Tiles()) {
+        if (tile && !tile->IsFree() && !icons.insert(tile->Id()).second)
+            return true;
+    }
+    return false;
+}
+
+std::vector<IPausedResumed*> GameManager::PausableFeatures() const {
+    std::vector<IPausedResumed*> pausable;
+    Settings::ILevel* level = _levelManager ? _levelManager->Level() : nullptr;
+    if (!level)
+        return pausable;
+    for (Features::IFeature* feature : level->Features()) {
+        if (auto* paused = dynamic_cast<IPausedResumed*>(feature))
+            pausable.push_back(paused);
+    }
+    return pausable;
 }
 
 }  // namespace Korvel::Game::Management

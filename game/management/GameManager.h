@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 #include "engine/signals/Connection.h"
@@ -19,8 +22,7 @@ class GridTiles;
 }  // namespace Korvel::Game::Grid
 namespace Korvel::Game::Input {
 class Input;
-class PathIsFoundSignal;
-}  // namespace Korvel::Game::Input
+}
 namespace Korvel::Game::Pathfinding {
 class PairFinder;
 }
@@ -31,12 +33,15 @@ class IScoreController;
 class ITimer;
 class LevelManager;
 
-// Drives a prepared play: at the first frame it re-arms the rewarded video and applies the level's
-// features; after every merge it plays the path and the stars, then declares victory (no tile left) or
-// applies the features again and shuffles until a connectable pair exists, with input blocked meanwhile.
-// Pause and Resume stop and continue the countdown and the pausable features for the popups.
-class GameManager : public Engine::Component, public IPausedResumed {
+// Drives a play once the level manager has prepared it. At the first frame it gets a rewarded video
+// ready and applies the level's features. After every merge it starts the star flight and the path
+// line; when no tile is left it stops the countdown and, once both effects have played, fires
+// VictorySignal. Otherwise it blocks taps at once, applies the features again, makes sure a connectable
+// pair exists (shuffling until one does) and releases the taps. Pause and Resume stop and continue the
+// countdown and the pausable features for the popups; they do not block taps.
+class GameManager final : public Engine::Component, public IPausedResumed {
 public:
+    // Raised at the end of Pause and of Resume.
     Engine::Event<> Paused;
     Engine::Event<> Resumed;
 
@@ -45,25 +50,33 @@ public:
                      Effects::PathLine& pathLine, Input::Input& input, ITimer& timer,
                      IScoreController& scoreController, LevelManager& levelManager);
 
-    // Re-arms the rewarded video when the ad manager and the ad timer exist; shows no advertisement.
+    // Gets a rewarded video ready when the ad manager and the ad timer exist; despite the name it shows
+    // no advertisement.
     void ShowInterstitialAdsOnStart();
+    // Runs the level's features one after the other, each to its end.
     Engine::Routine ApplyFeatures();
+    // Ends once a connectable pair exists, shuffling the grid after every search that found none.
     Engine::Routine CheckPairRoutine();
+    // Starts CheckPairRoutine without waiting for it.
     void CheckPair();
 
     void Pause() override;
     void Resume() override;
 
 protected:
-    // Runs the level start.
+    // The level start: runs in the scene's first frame.
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    Engine::Routine LevelStart();
-    Engine::Routine OnPairIsFound(Input::PathIsFoundSignal signal);
+    Engine::Routine LevelStartRoutine();
+    Engine::Routine OnPairIsFound(std::vector<Engine::Vector3> path);
     void Subscribe();
+    bool IsGridEmpty() const;
+    // True when two tiles in play carry the same icon, so that some shuffle can connect them.
+    bool CanStillPair() const;
+    std::vector<IPausedResumed*> PausableFeatures() const;
 
     Engine::SignalBus* _signalBus = nullptr;
     Grid::GridTiles* _grid = nullptr;

@@ -15,7 +15,7 @@ namespace Korvel::Game::Management {
 class ITileGenerator {
 public:
     virtual ~ITileGenerator() = default;
-    // One tile per spec, in order; a spec with a cell gives its tile that Position.
+    // One tile per entry, in order; an entry with a cell gives its tile that Position.
     virtual std::vector<Grid::Tile*> GenerateTiles(std::span<const Generators::TileSpec> specs) = 0;
 };
 

@@ -14,10 +14,10 @@ void TileGenerator::Constructor(TileFactory& tileFactory) {
 std::vector<Grid::Tile*> TileGenerator::GenerateTiles(std::span<const Generators::TileSpec> specs) {
     std::vector<Grid::Tile*> tiles;
     tiles.reserve(specs.size());
-    for (const Generators::TileSpec& spec : specs) {
-        Grid::Tile& tile = _tileFactory->Create(IconSprite(spec.icon), spec.id);
-        if (spec.position)
-            tile.SetPosition(*spec.position);
+    for (const Generators::TileSpec& tileSpec : specs) {
+        Grid::Tile& tile = _tileFactory->Create(IconSprite(tileSpec.icon), tileSpec.id);
+        if (tileSpec.position)
+            tile.SetPosition(*tileSpec.position);
         tiles.push_back(&tile);
     }
     return tiles;

@@ -4,10 +4,13 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Image.h"
@@ -83,13 +86,60 @@ int PixelsUnlike(const Image& image, Pixel background) {
     return count;
 }
 
+// The bot answers the first level's tutorial and the victory popup by tapping their controls.
 TEST_F(GameRun, AutoplayWinsLevelsFromAFreshDataFolder) {
     ASSERT_EQ(0, Run({"--headless", "--autoplay", "--frames", "1500"})) << Log();
     const std::string log = Log();
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Tutorial after 0 merges")) << log;
     EXPECT_NE(std::string::npos, log.find("[Autoplay] Victory")) << log;
+    EXPECT_NE(std::string::npos, log.find("[GameHud] Victory")) << log;
     EXPECT_NE(std::string::npos, log.find("kv_level_finished"));
     EXPECT_GE(Stored("Level_Number"), 1);
     EXPECT_GE(Stored("Unique_Levels_Count"), 1);
+}
+
+// The analytics SDK's desktop layer writes every event it receives: a played level shows up as its start
+// and then its finish, each with the configured parameters, the finish with its score, duration and rewards.
+TEST_F(GameRun, APlayedLevelReachesTheAnalyticsEventsFile) {
+    ASSERT_EQ(0, Run({"--headless", "--autoplay", "--frames", "400"})) << Log();
+    std::ifstream file(_folder.Path() / "analytics_sdk.jsonl");
+    ASSERT_TRUE(file) << "no events file";
+    std::vector<nlohmann::json> events;
+    for (std::string line; std::getline(file, line);) {
+        auto record = nlohmann::json::parse(line, nullptr, false);
+        if (!record.is_discarded() && record.value("call", "") == "LogEvent")
+            events.push_back(record);
+    }
+    auto named = [&](const std::string& name, std::size_t from) {
+        for (std::size_t i = from; i < events.size(); ++i)
+            if (events[i]["name"] == name)
+                return i;
+        return events.size();
+    };
+    auto names = [](const nlohmann::json& event) {
+        std::vector<std::string> keys;
+        for (const auto& parameter : event["parameters"])
+            keys.push_back(parameter["name"]);
+        return keys;
+    };
+    const std::size_t started = named("kv_level_started", 0);
+    ASSERT_LT(started, events.size());
+    const std::size_t finished = named("kv_level_finished", started + 1);
+    ASSERT_LT(finished, events.size());
+
+    for (const std::size_t index : {started, finished}) {
+        const auto keys = names(events[index]);
+        for (const char* configured : {"session_id", "timestamp", "level_number", "tile_set", "no_internet"})
+            EXPECT_NE(keys.end(), std::find(keys.begin(), keys.end(), configured)) << configured;
+    }
+    const auto keys = names(events[finished]);
+    const std::vector<std::string> expected = {"level_score", "level_duration", "level_reward_1",
+                                               "level_reward_amount_1"};
+    auto at = keys.begin();
+    for (const std::string& key : expected) {
+        at = std::find(at, keys.end(), key);
+        EXPECT_NE(keys.end(), at) << key << " missing or out of order";
+    }
 }
 
 TEST_F(GameRun, LeavingInTheMiddleOfALevelKeepsItForTheNextRun) {

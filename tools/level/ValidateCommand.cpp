@@ -5,16 +5,18 @@
 #include "engine/text/Format.h"
 #include "game/grid/CellOccupancy.h"
 #include "game/pathfinding/ConnectionSearch.h"
-#include "game/settings/GridPositionJson.h"
 #include "game/settings/GridSettingsAsset.h"
 #include "game/settings/Level.h"
+#include "tools/level/Solver.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace Korvel::Tools::Level {
@@ -27,10 +29,6 @@ using Game::Settings::GridSettingsAsset;
 using nlohmann::json;
 
 // The feature members the checks read, with the defaults the feature classes start from.
-constexpr const char* TUTORIAL_TYPE = "TutorialFeature";
-constexpr std::array<const char*, 4> TUTORIAL_POSITIONS = {"tile1Position", "tile2Position", "tile3Position",
-                                                           "tile4Position"};
-constexpr std::array<Vector2Int, 4> TUTORIAL_DEFAULTS = {Vector2Int{0, 1}, {0, 5}, {1, 5}, {0, 4}};
 constexpr const char* BOMB_TYPE = "BombFeature";
 constexpr float BOMB_DEFAULT_TIME = 15.0f;
 
@@ -50,6 +48,26 @@ public:
         CheckMatrix();
         CheckFeatures();
         CheckRewards();
+    }
+
+    // Whether the solver can play the level: its grid, icons and layout are sound, and so are the
+    // features it follows (their type aside, which only the game's registry knows). Other problems
+    // do not change what the solver finds.
+    bool IsPlayable() const {
+        if (!HasUsableGrid() || _level.UniqueImages() < 1)
+            return false;
+        const auto concerns = [this](const std::string& path) {
+            if (path.rfind("gridSettings", 0) == 0 || path.rfind("matrix", 0) == 0 || path == "uniqueImages")
+                return true;
+            for (const std::string& feature : _solverPaths)
+                if ((path == feature || path.rfind(feature + ".", 0) == 0) && path != feature + ".type")
+                    return true;
+            return false;
+        };
+        for (const Engine::AssetProblem& problem : _report.Problems())
+            if (concerns(problem.path))
+                return false;
+        return true;
     }
 
 private:
@@ -124,10 +142,15 @@ private:
                 continue;
             const std::string path = Format("features[{0}]", i);
             const std::string type = feature["type"].get<std::string>();
-            if (type == TUTORIAL_TYPE)
+            if (type == LevelPuzzle::TUTORIAL_TYPE) {
+                _solverPaths.push_back(path);
                 CheckTutorial(feature, path);
-            else if (type == BOMB_TYPE)
+            } else if (type == LevelPuzzle::GRAVITY_TYPE) {
+                _solverPaths.push_back(path);
+                LevelPuzzle::ReadGravity(feature, _report, path);
+            } else if (type == BOMB_TYPE) {
                 CheckBomb(feature, path);
+            }
         }
     }
 
@@ -138,21 +161,14 @@ private:
         }
         if (!HasUsableGrid())
             return;
-        std::array<Vector2Int, 4> cells = TUTORIAL_DEFAULTS;
-        {
-            // Malformed members are the loader's to report.
-            AssetReport ignored("");
-            Engine::JsonReader reader(feature, ignored);
-            for (std::size_t i = 0; i < cells.size(); ++i)
-                Game::Settings::GridPositionJson::Read(reader, TUTORIAL_POSITIONS[i], cells[i]);
-            reader.SkipRemainingMembers();
-        }
+        // Malformed members are the loader's to report.
+        const std::array<Vector2Int, 4> cells = LevelPuzzle::TutorialCells(feature);
         const Vector2Int size = _grid->Size();
         bool outside = false;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const Vector2Int cell = cells[i];
             if (cell.x < 0 || cell.y < 0 || cell.x >= size.x || cell.y >= size.y) {
-                _report.Error(path + "." + TUTORIAL_POSITIONS[i],
+                _report.Error(path + "." + LevelPuzzle::TUTORIAL_MEMBERS[i],
                               Format("{0} holds no tile: the grid is {1} × {2}", Cell(cell), size.x, size.y));
                 outside = true;
             }
@@ -169,8 +185,8 @@ private:
         for (std::size_t first : {std::size_t{0}, std::size_t{2}}) {
             const Vector2Int a = cells[first];
             const Vector2Int b = cells[first + 1];
-            const std::string names = Format("{0} {1} and {2} {3}", TUTORIAL_POSITIONS[first], Cell(a),
-                                             TUTORIAL_POSITIONS[first + 1], Cell(b));
+            const std::string names = Format("{0} {1} and {2} {3}", LevelPuzzle::TUTORIAL_MEMBERS[first],
+                                             Cell(a), LevelPuzzle::TUTORIAL_MEMBERS[first + 1], Cell(b));
             if (first == 2 && (a == cells[0] || a == cells[1] || b == cells[0] || b == cells[1])) {
                 _report.Error(path,
                               names + ": the second pair uses a cell of the first, which is empty by then");
@@ -236,37 +252,131 @@ private:
     const Game::Settings::Level& _level;
     AssetReport& _report;
     const Game::Grid::IGridSettings* _grid;
+    // The features the solver follows, by their paths ("features[2]").
+    std::vector<std::string> _solverPaths;
 };
+
+// The merges as "(x1, y1)-(x2, y2)", one after the other.
+std::string Sequence(const std::vector<Merge>& merges) {
+    std::string text;
+    for (const Merge& merge : merges)
+        text += Format("{0}{1}-{2}", text.empty() ? "" : " ", Cell(merge.from), Cell(merge.to));
+    return text;
+}
+
+// The value of a flag: a whole number from 1 on.
+std::optional<std::uint64_t> ReadCount(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value == 0)
+        return std::nullopt;
+    return value;
+}
+
+// A fixed layout's verdict: a line for the designer, and a problem when it cannot be cleared.
+void ReportFixed(const LevelPuzzle& puzzle, std::string_view file, const SolverOptions& options,
+                 std::vector<Engine::AssetProblem>& problems, std::ostream& out) {
+    const SolveResult result = Solver(options.budget).Solve(puzzle.Fixed());
+    switch (result.verdict) {
+        case SolveResult::Verdict::Solvable:
+            out << file << ": solvable in " << result.merges.size()
+                << (result.merges.size() == 1 ? " merge: " : " merges: ") << Sequence(result.merges) << '\n';
+            break;
+        case SolveResult::Verdict::Unsolvable:
+            problems.push_back({Engine::LogLevel::Error, std::string(file), "matrix",
+                                Format("unsolvable: no order of merges clears the layout without a shuffle "
+                                       "({0} positions searched)",
+                                       result.nodes)});
+            break;
+        case SolveResult::Verdict::Undecided:
+            out << file << ": undecided after " << result.nodes << " nodes; --budget raises the limit\n";
+            break;
+    }
+}
+
+// The share of random deals that can be cleared without a shuffle.
+void ReportDeals(const LevelPuzzle& puzzle, std::string_view file, const SolverOptions& options,
+                 std::ostream& out) {
+    const Solver solver(options.budget);
+    std::uint64_t solvable = 0;
+    std::uint64_t undecided = 0;
+    for (std::uint64_t seed = 1; seed <= options.seeds; ++seed) {
+        const SolveResult result = solver.Solve(puzzle.Deal(static_cast<std::uint32_t>(seed)));
+        solvable += result.verdict == SolveResult::Verdict::Solvable ? 1 : 0;
+        undecided += result.verdict == SolveResult::Verdict::Undecided ? 1 : 0;
+    }
+    out << file << ": solvable without shuffle in " << solvable << " of " << options.seeds << " deals";
+    if (undecided > 0)
+        out << " (" << undecided << " undecided after " << options.budget << " nodes)";
+    out << '\n';
+}
 
 }  // namespace
 
-std::vector<Engine::AssetProblem> ValidateLevelFile(const std::filesystem::path& file) {
+CheckedLevel CheckLevelFile(const std::filesystem::path& file) {
     AssetReport report(file.string());
     const std::optional<json> root = Engine::Resources::ParseFile(file, report);
     if (!root)
-        return report.Problems();
+        return {report.Problems(), std::nullopt};
     std::optional<Game::Settings::Level> level;
     {
         Engine::JsonReader reader(*root, report);
         level = Game::Settings::Level::FromJson(reader);
     }
-    LevelChecks(*root, *level, report).Run();
-    return report.Problems();
+    LevelChecks checks(*root, *level, report);
+    checks.Run();
+    CheckedLevel checked{report.Problems(), std::nullopt};
+    if (checks.IsPlayable())
+        checked.puzzle.emplace(*level, *root);
+    return checked;
 }
 
-int RunValidate(std::span<const std::string_view> files, std::ostream& out) {
+std::vector<Engine::AssetProblem> ValidateLevelFile(const std::filesystem::path& file) {
+    return CheckLevelFile(file).problems;
+}
+
+bool ReadSolverOption(std::span<const std::string_view> arguments, std::size_t& index,
+                      SolverOptions& options) {
+    const std::string_view flag = arguments[index];
+    if ((flag != "--budget" && flag != "--seeds") || index + 1 >= arguments.size())
+        return false;
+    const std::optional<std::uint64_t> value = ReadCount(arguments[index + 1]);
+    if (!value)
+        return false;
+    (flag == "--budget" ? options.budget : options.seeds) = *value;
+    ++index;
+    return true;
+}
+
+int RunValidate(std::span<const std::string_view> arguments, std::ostream& out) {
+    SolverOptions options;
+    std::vector<std::string_view> files;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i].rfind("--", 0) != 0) {
+            files.push_back(arguments[i]);
+        } else if (!ReadSolverOption(arguments, i, options)) {
+            files.clear();
+            break;
+        }
+    }
     if (files.empty()) {
-        out << "usage: korvel-level validate FILE...\n";
+        out << "usage: korvel-level validate [--budget N] [--seeds K] FILE...\n";
         return 2;
     }
     bool anyProblem = false;
     for (std::string_view file : files) {
-        const std::vector<Engine::AssetProblem> problems = ValidateLevelFile(std::filesystem::path(file));
-        for (const Engine::AssetProblem& problem : problems)
+        CheckedLevel checked = CheckLevelFile(std::filesystem::path(file));
+        std::ostringstream verdict;
+        if (checked.puzzle && checked.puzzle->HasFixedLayout())
+            ReportFixed(*checked.puzzle, file, options, checked.problems, verdict);
+        else if (checked.puzzle)
+            ReportDeals(*checked.puzzle, file, options, verdict);
+        for (const Engine::AssetProblem& problem : checked.problems)
             out << problem.ToString() << '\n';
-        if (problems.empty())
+        out << verdict.str();
+        if (checked.problems.empty())
             out << file << ": valid\n";
-        anyProblem = anyProblem || !problems.empty();
+        anyProblem = anyProblem || !checked.problems.empty();
     }
     return anyProblem ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 // korvel-level: the level designer's tool. Each subcommand lives in its own file and is listed below.
 
+#include <unistd.h>
+
 #include <iostream>
 #include <span>
 #include <string_view>
@@ -9,6 +11,8 @@
 #include "tools/level/PairCommand.h"
 #include "tools/level/PathCommand.h"
 #include "tools/level/QueryLoop.h"
+#include "tools/level/SimulateCommand.h"
+#include "tools/level/SolveCommand.h"
 #include "tools/level/ValidateCommand.h"
 
 namespace {
@@ -28,17 +32,27 @@ int RunPath(std::span<const std::string_view>) {
 int RunPair(std::span<const std::string_view>) {
     return RunQueryLoop(std::cin, std::cout, Korvel::Tools::Level::AnswerPairQuery);
 }
-int RunValidate(std::span<const std::string_view> files) {
-    return Korvel::Tools::Level::RunValidate(files, std::cout);
+int RunValidate(std::span<const std::string_view> arguments) {
+    return Korvel::Tools::Level::RunValidate(arguments, std::cout);
+}
+int RunSolve(std::span<const std::string_view> arguments) {
+    return Korvel::Tools::Level::RunSolve(arguments, std::cout);
+}
+int RunSimulate(std::span<const std::string_view> arguments) {
+    return Korvel::Tools::Level::RunSimulate(arguments, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
 }
 
 constexpr Command COMMANDS[] = {
     {"path", "the connecting path between two cells", RunPath},
     {"pair", "the first connectable pair the pair search reports", RunPair},
-    {"validate", "every problem of level files: validate FILE...", RunValidate},
+    {"validate", "every problem of level files, and whether they can be cleared: validate FILE...",
+     RunValidate},
+    {"solve", "a solution of a fixed layout: solve FILE --out SOLUTION.json", RunSolve},
+    {"simulate", "the bot plays a level: simulate FILE [--runs N] [--seed S] [--pace SECONDS] [--json]",
+     RunSimulate},
 };
 
-constexpr std::string_view HELP_TEXT = R"(
+constexpr std::string_view HELP_TEXT = R"HELP(
 Queries are read from standard input, one JSON object a line:
   path   {"rows": ["AB.C", "..BA"], "margin": 1, "from": [0, 0], "to": [3, 1]}
          -> {"path": [[0, 0], [0, -1], ...]}   every cell passed, start first; [] when there is none
@@ -55,11 +69,26 @@ JSON, an unknown or missing member, rows of unequal length, a cell outside the g
 written to standard error. Blank lines are skipped. The exit code is 0 once the input ends, and 2 for
 an unknown subcommand.
 
-validate reads the level files named on the command line and prints one line per problem,
-"file: member: reason", or "file: valid". Grid settings and rewards named in a level are looked up in
-the assets folder (KORVEL_ASSETS_DIR, else the one beside the tool). The exit code is 1 when any file
-has a problem, 2 without files, else 0.
-)";
+validate [--budget N] [--seeds K] FILE... reads the level files named on the command line and prints
+one line per problem, "file: member: reason". Grid settings and rewards named in a level are looked up
+in the assets folder (KORVEL_ASSETS_DIR, else the one beside the tool). It then decides whether the
+level can be cleared completely without a shuffle, by a search over merge orders that follows the game's
+connection rule, its gravity features and its tutorial's first two pairs:
+  file: solvable in M merges: (x1, y1)-(x2, y2) ...   a fixed layout, with one solution (first tap first)
+  file: matrix: unsolvable: ...                       a fixed layout no order of merges clears (a problem)
+  file: undecided after N nodes; ...                  the search spent its budget N (default 200000)
+  file: solvable without shuffle in X of K deals      no fixed layout: the game's deals with seeds 1..K
+                                                      (default 20); "(U undecided after N nodes)" follows
+                                                      when some ran out of budget
+and "file: valid" when the file has no problem. The exit code is 1 when any file has a problem, 2
+without files or with a malformed flag, else 0; an undecided layout is no problem.
+
+solve FILE --out SOLUTION.json [--budget N] writes a solution of the level's fixed layout as JSON,
+{"level": FILE, "nodes": N, "merges": [{"from": [x, y], "to": [x, y]}, ...]}, and prints
+"FILE: solvable in M merges, written to SOLUTION.json". The exit code is 0 once it is written, 1 when
+the layout is unsolvable or undecided (nothing is written), cannot be played or is missing, and 2 for
+malformed arguments.
+)HELP";
 
 void PrintHelp(std::ostream& out) {
     out << "usage: korvel-level <command>\n\ncommands:\n";
@@ -74,8 +103,6 @@ int main(int argc, char** argv) {
     // Level files name their features by type, as the game reads them.
     Korvel::Game::Features::FeatureTypes::Register();
     std::ios::sync_with_stdio(false);
-    // Levels name their features by type.
-    Korvel::Game::Features::FeatureTypes::Register();
     if (argc < 2) {
         PrintHelp(std::cerr);
         return 2;

@@ -7,6 +7,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/management/LevelManager.h"
 #include "game/management/VictorySignal.h"
 #include "game/settings/ILevel.h"

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/development/ConsoleCommandRegistry.h"
+#include "engine/console/ConsoleCommands.h"
 #include "core/development/DebugExtension.h"
 #include "core/development/FpsViewer.h"
 #include "core/development/ITextTarget.h"
@@ -162,10 +162,9 @@ TEST_F(StoredSettingsTest, LoadLevelStoresTheIndexBeforeTheGameSceneLoads) {
     Engine::SceneManager::LoadScene("Menu");
     driver.Step();
 
-    ConsoleCommandRegistry registry;
-    InGameConsoleCommands::Register(registry);
-    ConsoleCommandRegistry::Result result = registry.Execute("LoadLevel 5");
-    EXPECT_TRUE(result.succeeded) << result.message;
+    Engine::ConsoleCommands commands;
+    InGameConsoleCommands::Register(commands);
+    commands.Execute("LoadLevel 5");
     driver.Step();
     ASSERT_TRUE(storedWhenBuilt.has_value());
     EXPECT_EQ(5, *storedWhenBuilt);
@@ -190,53 +189,14 @@ TEST_F(StoredSettingsTest, PrefsCleanerLeavesNoStoredKey) {
         EXPECT_FALSE(StoredSettings::HasKey(key)) << key << " after reopening";
 }
 
-void Record(std::int32_t level, float speed, bool flag, std::string name);
-std::vector<std::string> g_calls;
-
-void Record(std::int32_t level, float speed, bool flag, std::string name) {
-    g_calls.push_back(std::to_string(level) + "|" + std::to_string(speed) + "|" + (flag ? "yes" : "no") +
-                      "|" + name);
-}
-
-TEST(ConsoleCommandRegistry, RegistersNameDescriptionAndTypedArguments) {
-    ConsoleCommandRegistry registry;
-    InGameConsoleCommands::Register(registry);
-    const ConsoleCommandRegistry::Command* command = registry.Find("LoadLevel");
+TEST(InGameConsoleCommands, RegistersLoadLevelWithItsDescriptionAndAnIntArgument) {
+    Engine::ConsoleCommands commands;
+    InGameConsoleCommands::Register(commands);
+    const Engine::ConsoleCommand* command = commands.Find("LoadLevel");
     ASSERT_NE(nullptr, command);
     EXPECT_EQ("Loads a level by its index", command->description);
-    EXPECT_EQ((std::vector{ConsoleCommandRegistry::ArgumentType::Int}), command->arguments);
-    EXPECT_THROW(InGameConsoleCommands::Register(registry), std::invalid_argument);
-}
-
-TEST(ConsoleCommandRegistry, ParsesEachArgumentByItsTypeOrRefusesTheLine) {
-    ConsoleCommandRegistry registry;
-    registry.Register("Record", "Records its arguments", &Record);
-    registry.Register("Fail", "Throws",
-                      std::function<void()>([] { throw std::runtime_error("no level 0"); }));
-    const struct {
-        const char* line;
-        bool succeeded;
-        const char* message;  // contained in the result's message
-    } cases[] = {
-        {"Record -3 0.5 true Fruits", true, "Record"},
-        {"  Record\t7 2 0 x  ", true, "Record"},
-        {"Record five 0.5 true Fruits", false, "Usage: Record <int> <float> <bool> <string>"},
-        {"Record 3 0.5 maybe Fruits", false, "Usage: Record"},
-        {"Record 3 0.5x true Fruits", false, "Usage: Record"},
-        {"Record 99999999999 0.5 true Fruits", false, "Usage: Record"},
-        {"Record 3", false, "Usage: Record"},
-        {"Unknown 1", false, "Unknown command 'Unknown'"},
-        {"", false, "No command given"},
-        {"Fail", false, "Fail failed: no level 0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        ConsoleCommandRegistry::Result result = registry.Execute(c.line);
-        EXPECT_EQ(c.succeeded, result.succeeded);
-        EXPECT_NE(std::string::npos, result.message.find(c.message)) << result.message;
-    }
-    EXPECT_EQ((std::vector<std::string>{"-3|0.500000|yes|Fruits", "7|2.000000|no|x"}), g_calls)
-        << "refused lines ran nothing";
+    ASSERT_EQ(1u, command->arguments.size());
+    EXPECT_EQ(Engine::ConsoleArgumentType::Int, command->arguments[0].type);
 }
 
 TEST(DebugExtension, LogColorWrapsTheMessageInTheColourWithoutAlpha) {

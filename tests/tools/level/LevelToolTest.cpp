@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/platform/TemporaryFolder.h"
 
 namespace {
 
@@ -159,6 +162,35 @@ TEST(LevelTool, MalformedQueriesGetOneErrorLineEachAndTheToolGoesOn) {
     EXPECT_EQ(R"({"error": "line 1: unknown member \"from\""})", tool.ReadLine());
     EXPECT_EQ(R"({"pair": [[0, 0], [1, 0]]})", tool.ReadLine());
     EXPECT_EQ(0, tool.Wait());
+}
+
+// A designer's run: a layout no order of merges clears fails validation, and a solvable one is solved.
+TEST(LevelTool, ValidateFailsAnUnsolvableLayoutAndSolveWritesASolution) {
+    const Korvel::Engine::TemporaryFolder folder("korvel-level-tool");
+    const auto write = [&folder](const std::string& name, const std::string& text) {
+        const std::string file = (folder.Path() / name).string();
+        std::ofstream(file) << text;
+        return file;
+    };
+    // Each pair blocks the other, and there is no margin to go round.
+    const std::string blocked = write("blocked.json", R"({"gridSettings": {"size": [4, 1], "margin": 0},
+        "uniqueImages": 2, "matrix": [[0, 1, 0, 1]]})");
+    LevelTool validate({"validate", blocked});
+    EXPECT_EQ(blocked +
+                  ": matrix: unsolvable: no order of merges clears the layout without a shuffle (1 positions "
+                  "searched)",
+              validate.ReadLine());
+    EXPECT_EQ(1, validate.Wait());
+
+    const std::string ring = write("ring.json", R"({"gridSettings": {"size": [4, 1], "margin": 0},
+        "uniqueImages": 2, "matrix": [[1, 0, 0, 1]]})");
+    const std::string solution = (folder.Path() / "solution.json").string();
+    LevelTool solve({"solve", ring, "--out", solution});
+    EXPECT_EQ(ring + ": solvable in 2 merges, written to " + solution, solve.ReadLine());
+    EXPECT_EQ(0, solve.Wait());
+    std::ifstream written(solution);
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, text.find(R"({"from": [1, 0], "to": [2, 0]})")) << text;
 }
 
 TEST(LevelTool, HelpAndUnknownCommands) {

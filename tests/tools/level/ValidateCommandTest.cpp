@@ -1,5 +1,6 @@
 #include "tools/level/ValidateCommand.h"
 
+#include "engine/platform/Random.h"
 #include "game/settings/TestAssets.h"
 
 #include <gtest/gtest.h>
@@ -176,7 +177,8 @@ TEST_F(ValidateTest, TutorialPositionsDefaultToTheFirstLevelsCellsAndNeedAFixedL
 }
 
 TEST_F(ValidateTest, TheCommandListsEveryProblemAndExitsWithOneWhenThereIsAny) {
-    const std::string good = _assets.Write("levels/good", R"({"gridSettings": {}})").string();
+    const std::string good =
+        _assets.Write("levels/good", R"({"gridSettings": {"size": [2, 1]}, "matrix": [[3, 3]]})").string();
     const std::string bad =
         _assets.Write("levels/bad", R"({"gridSettings": {"size": [1, 1]}, "weight": -1})").string();
     const std::string missing = (_assets.Folder() / "levels/missing.json").string();
@@ -184,7 +186,8 @@ TEST_F(ValidateTest, TheCommandListsEveryProblemAndExitsWithOneWhenThereIsAny) {
     std::ostringstream out;
     const std::vector<std::string_view> files = {good, bad, missing};
     EXPECT_EQ(1, RunValidate(files, out));
-    EXPECT_EQ(good + ": valid\n" + bad + ": weight: a weight cannot be negative, found -1\n" + bad +
+    EXPECT_EQ(good + ": solvable in 1 merge: (0, 0)-(1, 0)\n" + good + ": valid\n" + bad +
+                  ": weight: a weight cannot be negative, found -1\n" + bad +
                   ": gridSettings.size: a level needs at least two cells, for one pair of tiles\n" + missing +
                   ": cannot read " + missing + "\n",
               out.str());
@@ -194,7 +197,92 @@ TEST_F(ValidateTest, TheCommandListsEveryProblemAndExitsWithOneWhenThereIsAny) {
     EXPECT_EQ(0, RunValidate(goodOnly, clean));
     std::ostringstream usage;
     EXPECT_EQ(2, RunValidate({}, usage));
-    EXPECT_EQ("usage: korvel-level validate FILE...\n", usage.str());
+    EXPECT_EQ("usage: korvel-level validate [--budget N] [--seeds K] FILE...\n", usage.str());
+}
+
+// What validate says about clearing a level: fixed layouts get a verdict and one solution, levels
+// without one the share of solvable deals. Only "unsolvable" is a problem.
+TEST_F(ValidateTest, TheCommandSaysWhetherALevelCanBeCleared) {
+    struct Case {
+        const char* level;
+        std::vector<std::string> flags;
+        const char* said;  // the line after the file's name
+        int status;
+    };
+    const Case cases[] = {
+        {R"({"gridSettings": {"size": [4, 1], "margin": 0}, "uniqueImages": 2, "matrix": [[1, 0, 0, 1]]})",
+         {},
+         "solvable in 2 merges: (1, 0)-(2, 0) (0, 0)-(3, 0)",
+         0},
+        {R"({"gridSettings": {"size": [2, 2], "margin": 0}, "uniqueImages": 2, "matrix": [[0, 1], [1, 0]]})",
+         {},
+         "matrix: unsolvable: no order of merges clears the layout without a shuffle (1 positions searched)",
+         1},
+        {R"({"gridSettings": {"size": [2, 2]}, "uniqueImages": 2, "matrix": [[0, 1], [0, 1]]})",
+         {"--budget", "1"},
+         "undecided after 1 nodes; --budget raises the limit",
+         0},
+        {R"({"gridSettings": {"size": [2, 1]}, "uniqueImages": 1})",
+         {"--seeds", "3"},
+         "solvable without shuffle in 3 of 3 deals",
+         0},
+        {R"({"gridSettings": {"size": [2, 2]}, "uniqueImages": 1})",
+         {"--seeds", "2", "--budget", "1"},
+         "solvable without shuffle in 0 of 2 deals (2 undecided after 1 nodes)",
+         0},
+        // The tutorial's pairs open the solution, before the pair the search would take first.
+        {R"({"gridSettings": {"size": [4, 1], "margin": 0}, "uniqueImages": 2, "matrix": [[1, 1, 0, 0]],
+            "features": [{"type": "TutorialFeature", "tile1Position": [0, 0], "tile2Position": [1, 0],
+                          "tile3Position": [2, 0], "tile4Position": [3, 0]}]})",
+         {},
+         "solvable in 2 merges: (0, 0)-(1, 0) (2, 0)-(3, 0)",
+         -1},
+        // Gravity to the left after the first merge closes the gap, and the outer pair meets.
+        {R"({"gridSettings": {"size": [4, 1], "margin": 0}, "uniqueImages": 2, "matrix": [[1, 0, 0, 1]],
+            "features": [{"type": "GravityFeature", "direction": "Left"}]})",
+         {},
+         "solvable in 2 merges: (1, 0)-(2, 0) (0, 0)-(1, 0)",
+         -1},
+    };
+    for (const Case& c : cases) {
+        const std::string file = _assets.Write("levels/clear", c.level).string();
+        std::vector<std::string_view> arguments(c.flags.begin(), c.flags.end());
+        arguments.push_back(file);
+        std::ostringstream out;
+        const int status = RunValidate(arguments, out);
+        if (c.status >= 0) {
+            EXPECT_EQ(c.status, status) << c.level << "\n" << out.str();
+        }
+        EXPECT_NE(std::string::npos, out.str().find(file + ": " + c.said + "\n")) << out.str();
+        EXPECT_EQ(status == 0, out.str().find(file + ": valid\n") != std::string::npos) << out.str();
+    }
+}
+
+TEST_F(ValidateTest, GravityMembersMustBeADirectionAndBooleans) {
+    const auto problems = Validate(R"({"gridSettings": {},
+        "features": [{"type": "GravityFeature", "direction": "Sideways", "rotation": "yes", "clockwise": 1}]})");
+    EXPECT_TRUE(
+        Has(problems, "features[0].direction", "unknown direction \"Sideways\" (Up, Right, Down or Left)"));
+    EXPECT_TRUE(Has(problems, "features[0].rotation", "must be true or false"));
+    EXPECT_TRUE(Has(problems, "features[0].clockwise", "must be true or false"));
+}
+
+TEST_F(ValidateTest, DealsFollowTheGamesTileGenerationUnderTheSeed) {
+    const CheckedLevel level = CheckLevelFile(
+        _assets.Write("levels/deal", R"({"gridSettings": {"size": [5, 3]}, "uniqueImages": 3})"));
+    ASSERT_TRUE(level.puzzle);
+    Engine::Random::InitState(99);
+    const std::uint32_t before = Engine::Random::NextUInt();
+    Engine::Random::InitState(99);
+    const Puzzle first = level.puzzle->Deal(4);
+    EXPECT_EQ(before, Engine::Random::NextUInt()) << "the game's generator is left as it was";
+    EXPECT_EQ(first.Cells(), level.puzzle->Deal(4).Cells());
+    EXPECT_NE(first.Cells(), level.puzzle->Deal(5).Cells());
+    // Seven pairs with the icons in turn (three of icon 0, two each of 1 and 2), the last cell empty.
+    std::vector<std::int32_t> sorted = first.Cells();
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ((std::vector<std::int32_t>{-1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2}), sorted);
+    EXPECT_EQ(Puzzle::EMPTY, first.Icon({4, 2}));
 }
 
 }  // namespace

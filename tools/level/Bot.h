@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "engine/objects/ObjectRef.h"
+
+namespace Korvel::Engine {
+class CameraComponent;
+class InputQueue;
+}  // namespace Korvel::Engine
+namespace Korvel::Game::Grid {
+class GridTiles;
+class Tile;
+}  // namespace Korvel::Game::Grid
+namespace Korvel::Game::Input {
+class Input;
+}
+namespace Korvel::Game::Pathfinding {
+class PairFinder;
+}
+
+namespace Korvel::Tools::Level {
+
+// The simulated player. While input is free it asks the game's pair search for a connectable pair, then
+// taps the two tiles one after the other, `pace` seconds of game time after its previous tap, with a
+// pointer press and release over each tile's centre on the screen: the pointer dispatch hands the click
+// to the tile's own tap handler, as for a player. It taps only tiles that have come to rest in their
+// cells, and looks again whenever the level flow blocked input (the grid may have changed meanwhile).
+class Bot : public Engine::Component {
+public:
+    static constexpr double DEFAULT_PACE = 0.6;
+
+    Bot(Engine::InputQueue& inputQueue, const Engine::CameraComponent& camera, float pace)
+        : _inputQueue(inputQueue), _camera(camera), _pace(pace) {}
+
+    void Constructor(Game::Pathfinding::PairFinder& pairFinder, Game::Input::Input& input,
+                     Game::Grid::GridTiles& grid);
+
+protected:
+    // Searches, waits for the pace, or taps; at most one tap a frame.
+    void Update() override;
+
+private:
+    void Search();
+    void Forget();
+    bool IsTappable(const Game::Grid::Tile* tile) const;
+    void Tap(const Game::Grid::Tile& tile);
+
+    Engine::InputQueue& _inputQueue;
+    const Engine::CameraComponent& _camera;
+    float _pace;
+    Game::Pathfinding::PairFinder* _pairFinder = nullptr;
+    Game::Input::Input* _input = nullptr;
+    Game::Grid::GridTiles* _grid = nullptr;
+    Engine::ObjectRef<Game::Grid::Tile> _from;
+    Engine::ObjectRef<Game::Grid::Tile> _to;
+    bool _fromTapped = false;
+    bool _searching = false;
+    // Game seconds since the last tap; the first tap also waits for the pace.
+    float _sinceTap = 0;
+};
+
+}  // namespace Korvel::Tools::Level

@@ -1,0 +1,182 @@
+#include "tools/level/GameSession.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/signals/SignalBus.h"
+#include "game/effects/PathLine.h"
+#include "game/effects/Star.h"
+#include "game/effects/StarSpawner.h"
+#include "game/features/Bomb.h"
+#include "game/features/BombExplodedSignal.h"
+#include "game/features/BombTutorialFeature.h"
+#include "game/features/TutorialFeature.h"
+#include "game/generators/IconsGenerator.h"
+#include "game/grid/GameCamera.h"
+#include "game/grid/GridFitter.h"
+#include "game/grid/GridShuffler.h"
+#include "game/grid/GridTiles.h"
+#include "game/grid/Tile.h"
+#include "game/grid/TileTemplate.h"
+#include "game/input/Input.h"
+#include "game/input/PairMergeController.h"
+#include "game/input/PathIsFoundSignal.h"
+#include "game/installers/GameInstaller.h"
+#include "game/installers/GameSettingsInstaller.h"
+#include "game/management/GameManager.h"
+#include "game/management/LevelManager.h"
+#include "game/management/ScoreController.h"
+#include "game/management/TileGenerator.h"
+#include "game/management/TimeIsOverSignal.h"
+#include "game/management/Timer.h"
+#include "game/management/VictorySignal.h"
+#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/PairFinder.h"
+#include "game/settings/IconsGeneratorSettings.h"
+#include "game/settings/Level.h"
+#include "tools/level/Bot.h"
+
+namespace Korvel::Tools::Level {
+namespace {
+
+using namespace Korvel::Game;
+
+// The game's phone screen, on which the grid is fitted and tapped.
+constexpr int SCREEN_WIDTH = 1080;
+constexpr int SCREEN_HEIGHT = 1920;
+
+Features::Bomb& BuildBomb(Engine::Transform& parent) {
+    return Engine::GameObject::Create("Bomb", &parent).AddComponent<Features::Bomb>();
+}
+
+// Stars fly only as tweens here; nobody looks at them.
+Effects::Star& BuildStar(Engine::Transform& parent) {
+    Engine::GameObject& object = Engine::GameObject::Create("Star", &parent);
+    object.SetActive(false);
+    return object.AddComponent<Effects::Star>();
+}
+
+std::shared_ptr<Settings::IconsGeneratorSettings> IconSettings() {
+    auto loaded = Engine::Resources::Load<Settings::IconsGeneratorSettings>(
+        Settings::IconsGeneratorSettings::ASSET_NAME);
+    return loaded ? std::make_shared<Settings::IconsGeneratorSettings>(*loaded) : nullptr;
+}
+
+}  // namespace
+
+GameSession::GameSession(std::shared_ptr<const Game::Settings::Level> level, float pace)
+    : _settingsInstaller(std::make_shared<Installers::GameSettingsInstaller>(IconSettings())),
+      _bombTemplate("Bomb", BuildBomb) {
+    Build(std::move(level), pace);
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Build(std::shared_ptr<const Game::Settings::Level> level, float pace) {
+    // A fresh store per play: level 0 is the file's level and nothing is saved. The guided tutorial
+    // waits for its overlay, which has no screen here, so the level's tutorials count as seen.
+    Engine::StoredSettings::Open({});
+    for (const Features::IFeature* feature : level->Features()) {
+        if (const auto* tutorial = dynamic_cast<const Features::TutorialFeature*>(feature))
+            Engine::StoredSettings::SetInt(tutorial->PrefsProperty(), 1);
+        if (const auto* tutorial = dynamic_cast<const Features::BombTutorialFeature*>(feature))
+            Engine::StoredSettings::SetInt(tutorial->PrefsProperty(), 1);
+    }
+    _graphics.GetScreen().SetSize(SCREEN_WIDTH, SCREEN_HEIGHT);
+
+    auto& camera = Engine::GameObject::Create("Camera").AddComponent<Engine::CameraComponent>();
+    auto& gameCamera = camera.GameObject().AddComponent<Grid::GameCamera>();
+    Engine::GameObject& stars = Engine::GameObject::Create("Stars");
+    _settingsInstaller->InstallBindings(_container);
+    Installers::GameInstaller([]() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, BuildStar,
+                              stars.Transform())
+        .InstallBindings(_container);
+
+    Engine::GameObject& controllers = Engine::GameObject::Create("Controllers");
+    _levelManager = &controllers.AddComponent<Management::LevelManager>();
+    Management::LevelManagerSettings settings;
+    settings.levels = {std::move(level)};
+    _levelManager->SetSettings(std::move(settings));
+    auto& timer = controllers.AddComponent<Management::Timer>();
+    _score = &controllers.AddComponent<Management::ScoreController>();
+    auto& input = controllers.AddComponent<Input::Input>();
+    auto& merge = controllers.AddComponent<Input::PairMergeController>();
+    auto& gameManager = controllers.AddComponent<Management::GameManager>();
+    auto& iconsGenerator = controllers.AddComponent<Generators::IconsGenerator>();
+    auto& tileGenerator = controllers.AddComponent<Management::TileGenerator>();
+    auto& bot = controllers.AddComponent<Bot>(_inputQueue, camera, pace);
+
+    Engine::GameObject& gridObject = Engine::GameObject::Create("Grid");
+    auto& grid = gridObject.AddComponent<Grid::GridTiles>();
+    auto& pathfinder = gridObject.AddComponent<Pathfinding::GridTilesPathfinder>();
+    auto& pairFinder = gridObject.AddComponent<Pathfinding::PairFinder>();
+    auto& shuffler = gridObject.AddComponent<Grid::GridShuffler>();
+    auto& fitter = gridObject.AddComponent<Grid::GridFitter>();
+
+    Engine::GameObject& effects = Engine::GameObject::Create("Effects");
+    auto& starSpawner = effects.AddComponent<Effects::StarSpawner>();
+    effects.AddComponent<Engine::LineRenderer>().SetUseWorldSpace(true);
+    auto& pathLine = effects.AddComponent<Effects::PathLine>();
+
+    // The level manager prepares the play before the fitter fits the grid: bound first, injected first.
+    _container.BindInstance<Generators::IconsGenerator, Generators::IIconsGenerator>(iconsGenerator);
+    _container.BindInstance<Management::TileGenerator, Management::ITileGenerator>(tileGenerator);
+    _container.BindInstance<Management::Timer, Management::ITimer>(timer);
+    _container.BindInstance<Management::ScoreController, Management::IScoreController>(*_score);
+    _container.BindInstance(grid);
+    _container.BindInstance(*_levelManager);
+    _container.BindInstance(gameCamera);
+    _container.BindInstance(fitter);
+    _container.BindInstance<Pathfinding::GridTilesPathfinder, Pathfinding::IPathfinder>(pathfinder);
+    _container.BindInstance(pairFinder);
+    _container.BindInstance(shuffler);
+    _container.BindInstance(input);
+    _container.BindInstance(merge);
+    _container.BindInstance(starSpawner);
+    _container.BindInstance(pathLine);
+    _container.BindInstance(gameManager);
+    _container.BindInstance(_bombTemplate);
+    _container.BindInstance(bot);
+
+    Engine::SignalBus& bus = _container.Resolve<Engine::SignalBus>();
+    _victory = bus.Subscribe<Management::VictorySignal>([this] { End(Outcome::Victory); });
+    _timeIsOver = bus.Subscribe<Management::TimeIsOverSignal>([this] { End(Outcome::TimeOver); });
+    _bombExploded = bus.Subscribe<Features::BombExplodedSignal>([this] {
+        ++_result.bombsExploded;
+        End(Outcome::BombExploded);
+    });
+    _merge = bus.Subscribe<Input::PathIsFoundSignal>([this] { ++_result.merges; });
+    _shuffle = shuffler.ShuffleEvent.AddListener([this] { ++_result.shuffles; });
+    _container.Initialize();
+}
+
+bool GameSession::IsPrepared() const {
+    return _levelManager->IsPrepared();
+}
+
+PlayResult GameSession::Play(double maxSeconds, const std::function<void(double seconds)>& progress) {
+    const int maxFrames = static_cast<int>(maxSeconds * FRAMES_PER_SECOND);
+    int frames = 0;
+    while (IsPrepared() && !_ended && frames < maxFrames) {
+        frames += _driver.Step(std::min(FRAMES_PER_SECOND, maxFrames - frames));
+        if (progress)
+            progress(static_cast<double>(frames) / FRAMES_PER_SECOND);
+    }
+    if (!_ended)
+        End(Outcome::Unfinished);
+    return _result;
+}
+
+void GameSession::End(Outcome outcome) {
+    // The first end counts: a countdown that ran out during the victory's stars still reports.
+    if (_ended)
+        return;
+    _ended = true;
+    _result.outcome = outcome;
+    _result.timeUsed = _levelManager->Duration();
+    _result.score = _score->Score();
+}
+
+}  // namespace Korvel::Tools::Level
