@@ -21,14 +21,18 @@
 
 namespace Korvel::UI::Testing {
 
-// A screen of the game: a phone, a tablet or a desktop window.
+// A screen of the game: a phone, a tablet or a desktop window, and how the canvas scales on it (the game
+// matches the height; matching the width makes a landscape canvas short, the hardest case).
 struct ScreenShape {
     const char* name;
     Engine::Vector2Int size;
+    float matchWidthOrHeight = 1;
 };
 inline const std::vector<ScreenShape>& ScreenShapes() {
-    static const std::vector<ScreenShape> shapes{
-        {"phone", {540, 1170}}, {"tablet", {768, 1024}}, {"desktop", {1280, 720}}};
+    static const std::vector<ScreenShape> shapes{{"phone", {540, 1170}},
+                                                 {"tablet", {768, 1024}},
+                                                 {"desktop", {1280, 720}},
+                                                 {"desktop_width_matched", {1280, 720}, 0}};
     return shapes;
 }
 
@@ -39,13 +43,14 @@ public:
     int taps = 0;
 };
 
-// A screen with the game's canvas (scaled from the 1080 x 1920 reference by its width, the hardest
-// case for a landscape window), English terms, and a tile of the world in the middle under it.
+// A screen with the game's canvas scaled from the 1080 x 1920 reference, English terms, and a tile of the
+// world in the middle under it.
 class ShapedScreen {
 public:
-    explicit ShapedScreen(Engine::Vector2Int size) : screen(size) {
+    explicit ShapedScreen(const ScreenShape& shape) : screen(shape.size) {
         Engine::Canvas& canvas = *screen.canvas->GameObject().GetComponent<Engine::Canvas>();
         canvas.SetScaleMode(Engine::CanvasScaleMode::ScaleWithScreenSize);
+        canvas.SetMatchWidthOrHeight(shape.matchWidthOrHeight);
         canvas.RefreshLayout();
         screen.scene.graphics.SetTerms(&terms);
         Engine::GameObject::Create("Camera").AddComponent<Engine::CameraComponent>();

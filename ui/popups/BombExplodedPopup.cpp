@@ -3,7 +3,7 @@
 #include "engine/signals/SignalBus.h"
 #include "game/features/BombExplodedSignal.h"
 #include "game/features/BombFeature.h"
-#include "game/management/LevelProgression.h"
+#include "game/management/LevelManager.h"
 
 namespace Korvel::UI::Popup {
 
@@ -45,7 +45,7 @@ void BombExplodedPopup::Grant() {
 }
 
 void BombExplodedPopup::Restart() {
-    Game::Management::LevelProgression::SetIsRestarted(true);
+    Game::Management::LevelManager::SetIsRestarted(true);
 }
 
 }  // namespace Korvel::UI::Popup

@@ -14,7 +14,8 @@ namespace Korvel::UI::Popup {
 // The victory popup's praise, a data asset: the format and the bands, whose texts are terms of the term
 // tables, in order of rising limits.
 //
-//     {"congratulatoryFormat": "{0}", "congratulatoryTexts": [{"text": "congratulation_nice", "scoreCount": 50}, ...]}
+//     {"congratulatoryFormat": "{0}", "congratulatoryTexts": [{"text": "congratulation_nice", "scoreCount":
+//     50}, ...]}
 struct Congratulations {
     static constexpr const char* RESOURCE_NAME = "congratulations";
 

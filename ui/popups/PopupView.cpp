@@ -1,9 +1,9 @@
 #include "ui/popups/PopupView.h"
 
+#include "engine/audio/SoundLibrary.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/tweens/Sequence.h"
-#include "engine/tweens/Tweens.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +13,7 @@
 #include "ui/popups/PopupFitter.h"
 #include "ui/widgets/ConnectionKeeper.h"
 #include "ui/widgets/ScreenKit.h"
+#include "ui/widgets/SoundSource.h"
 
 namespace Korvel::UI::Popup {
 
@@ -41,17 +42,12 @@ struct ClipTargets {
     }
 };
 
-// A tween of t from 0 to 1; its start is fixed, so building the clip to measure it changes nothing.
-Engine::Tween Progress(std::function<void(float)> apply, float duration, Engine::Ease ease) {
-    return Engine::Tweens::Float([] { return 0.0f; }, std::move(apply), 1, duration).SetEase(ease);
-}
-
 Engine::Sequence ShowClip(const ClipTargets& targets) {
     Engine::Sequence clip = Engine::Sequence::Create();
-    clip.Insert(0, Progress([targets](float t) { targets.Fade(t); }, PopupView::SHOW_DURATION * 0.6f,
-                            Engine::Ease::OutQuad));
-    clip.Insert(0, Progress([targets](float t) { targets.Scale(0.6f + 0.4f * t); }, PopupView::SHOW_DURATION,
-                            Engine::Ease::OutBack));
+    clip.Insert(0, ScreenKit::ClipProgress([targets](float t) { targets.Fade(t); },
+                                           PopupView::SHOW_DURATION * 0.6f, Engine::Ease::OutQuad));
+    clip.Insert(0, ScreenKit::ClipProgress([targets](float t) { targets.Scale(0.6f + 0.4f * t); },
+                                           PopupView::SHOW_DURATION, Engine::Ease::OutBack));
     clip.AppendCallback([targets] {
         if (targets.group)
             targets.group->SetInteractable(true);
@@ -63,7 +59,7 @@ Engine::Sequence ShowClip(const ClipTargets& targets) {
 
 Engine::Sequence CloseClip(const ClipTargets& targets) {
     Engine::Sequence clip = Engine::Sequence::Create();
-    clip.Insert(0, Progress(
+    clip.Insert(0, ScreenKit::ClipProgress(
                        [targets](float t) {
                            targets.Fade(1 - t);
                            targets.Scale(1 - 0.15f * t);
@@ -135,9 +131,12 @@ void PopupView::Attach(BasePopup& popup) const {
     }));
 }
 
-}  // namespace Korvel::UI::Popup
-
-namespace Korvel::UI::Popup {
+void PopupView::AddSounds(BasePopup& popup, Engine::AudioSystem& audio, Engine::SoundLibrary& sounds,
+                          std::string_view showSound) {
+    Engine::GameObject& root = popup.GameObject();
+    popup.SetShowAudioSource(&root.AddComponent<Widgets::SoundSource>(audio, sounds.Get(showSound)));
+    popup.SetCloseAudioSource(&root.AddComponent<Widgets::SoundSource>(audio, sounds.Get("popup_close")));
+}
 
 Widgets::ConnectionKeeper& PopupView::Wiring() const {
     Engine::GameObject& object = root->GameObject();

@@ -8,6 +8,8 @@
 
 namespace Korvel::Engine {
 class AnimationPlayer;
+class AudioSystem;
+class SoundLibrary;
 class CanvasGroup;
 class GameObject;
 class RectTransform;
@@ -61,6 +63,11 @@ struct PopupView {
     void Attach(BasePopup& popup) const;
     // Where the screen keeps the connections between its parts: on the root, as long as the popup.
     Widgets::ConnectionKeeper& Wiring() const;
+
+    // The game's opening and closing sounds ("popup_show" unless another is named, and "popup_close")
+    // on the popup's root. The audio system must outlive the popup.
+    static void AddSounds(BasePopup& popup, Engine::AudioSystem& audio, Engine::SoundLibrary& sounds,
+                          std::string_view showSound = "popup_show");
 };
 
 }  // namespace Korvel::UI::Popup

@@ -16,6 +16,8 @@ bool Approximately(float a, float b) {
 }
 }  // namespace
 
+ProgressBar::ProgressBar(Engine::Graphic* fillGraphic) : _fillGraphic(fillGraphic) {}
+
 void ProgressBar::SetMinValue(float value) {
     _minValue = value;
     UpdateVisuals();

@@ -17,7 +17,7 @@ namespace Korvel::UI::Popup {
 class ProgressBar : public Engine::Component {
 public:
     // fillGraphic must be a UiImage; anything else is reported when the bar draws.
-    explicit ProgressBar(Engine::Graphic* fillGraphic = nullptr) : _fillGraphic(fillGraphic) {}
+    explicit ProgressBar(Engine::Graphic* fillGraphic = nullptr);
 
     float MinValue() const { return _minValue; }
     void SetMinValue(float value);

@@ -5,6 +5,10 @@
 
 namespace Korvel::UI::Popup {
 
+Reward::Reward(Engine::Text* image, Engine::Text* text, Engine::Color activeColor,
+               Engine::Color notActiveColor)
+    : _image(image), _text(text), _activeColor(activeColor), _notActiveColor(notActiveColor) {}
+
 std::string Reward::Icon() const {
     Engine::Text* image = _image.Get();
     return image ? image->GetText() : std::string();

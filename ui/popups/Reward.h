@@ -22,8 +22,8 @@ public:
     static constexpr Engine::Color NOT_ACTIVE_COLOR{1, 1, 1, 0.5f};
 
     explicit Reward(Engine::Text* image = nullptr, Engine::Text* text = nullptr,
-                    Engine::Color activeColor = ACTIVE_COLOR, Engine::Color notActiveColor = NOT_ACTIVE_COLOR)
-        : _image(image), _text(text), _activeColor(activeColor), _notActiveColor(notActiveColor) {}
+                    Engine::Color activeColor = ACTIVE_COLOR,
+                    Engine::Color notActiveColor = NOT_ACTIVE_COLOR);
 
     // Empty without an image.
     std::string Icon() const;

@@ -4,14 +4,12 @@
 #include <string_view>
 
 #include "engine/signals/Event.h"
+#include "game/management/GameManager.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/RewardedVideo.h"
 
 namespace Korvel::Ads {
 class AdsManager;
-}
-namespace Korvel::Game::Management {
-class GameManager;
 }
 
 namespace Korvel::UI::Popup {
@@ -54,11 +52,10 @@ protected:
     virtual void Grant() {}
     void LogLine(std::string_view text) const;
 
+private:
     std::string _suggestedEventName = DEFAULT_SUGGESTED_EVENT;
     std::string _startedEventName = DEFAULT_STARTED_EVENT;
     std::string _buttonId = DEFAULT_BUTTON_ID;
-
-private:
     std::string _className;
     Game::Management::GameManager* _manager = nullptr;
     RewardedVideo _video;

@@ -1,7 +1,7 @@
 #include "ui/popups/TimeIsOverPopup.h"
 
 #include "engine/signals/SignalBus.h"
-#include "game/management/LevelProgression.h"
+#include "game/management/LevelManager.h"
 #include "game/management/TimeIsOverSignal.h"
 
 namespace Korvel::UI::Popup {
@@ -33,7 +33,7 @@ void TimeIsOverPopup::AddTime() {
 }
 
 void TimeIsOverPopup::Restart() {
-    Game::Management::LevelProgression::SetIsRestarted(true);
+    Game::Management::LevelManager::SetIsRestarted(true);
 }
 
 }  // namespace Korvel::UI::Popup

@@ -9,7 +9,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "game/management/LevelProgression.h"
+#include "game/management/LevelManager.h"
 #include "game/management/VictorySignal.h"
 #include "game/settings/ILevel.h"
 #include "ui/popups/ProgressBar.h"
@@ -139,7 +139,7 @@ void VictoryPopup::ProgressBarSound() {
 }
 
 void VictoryPopup::Restart() {
-    Game::Management::LevelProgression::SetIsRestarted(true);
+    Game::Management::LevelManager::SetIsRestarted(true);
 }
 
 }  // namespace Korvel::UI::Popup

@@ -6,6 +6,8 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -33,6 +35,7 @@ using Widgets::ScreenStyle;
 constexpr Vector2 PANEL_SIZE{ScreenStyle::PANEL_WIDTH, 1380};
 constexpr Vector2 BAR_SIZE{700, 40};
 constexpr float MARKER_SIZE = 110;
+constexpr float BAR_FILL_SECONDS = 0.8f;
 
 // "Score ........ 120": the term on the left, the value on the right, shown by an IntToString.
 Widgets::IntToString& ScoreRow(Engine::Transform& panel, std::string name, std::string_view term, float y,
@@ -144,6 +147,25 @@ VictoryPopupView VictoryPopupView::Create(Engine::Transform& canvas) {
         victory->OnClaimX2Rewards();
     }));
     wiring.Keep(popup.Show.AddListener([claimX2] { claimX2->SetInteractable(true); }));
+    // The bar fills up once the card is in, with its sound when a reward was earned.
+    Engine::ObjectRef<ProgressBar> filling(&progress);
+    wiring.Keep(popup.Show.AddListener([filling, victory] {
+        if (!filling)
+            return;
+        filling->SetFill(0);
+        Engine::Sequence::Create()
+            .AppendInterval(PopupView::SHOW_DURATION)
+            .AppendCallback([victory] { victory->ProgressBarSound(); })
+            .Append(Engine::Tweens::Float([filling] { return filling ? filling->Fill() : 1.0f; },
+                                          [filling](float fill) {
+                                              if (filling)
+                                                  filling->SetFill(fill);
+                                          },
+                                          1, BAR_FILL_SECONDS)
+                        .SetEase(Engine::Ease::OutCubic))
+            .SetLink(filling->GameObject())
+            .SetUpdate(true);
+    }));
     return result;
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "game/features/IBombTutorialPopup.h"
+#include "game/management/GameManager.h"
 #include "ui/popups/BasePopup.h"
-
-namespace Korvel::Game::Management {
-class GameManager;
-}
 
 namespace Korvel::UI::Tutorial {
 

@@ -7,7 +7,6 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Graphics.h"
 #include "engine/tweens/Sequence.h"
-#include "engine/tweens/Tweens.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -36,11 +35,6 @@ std::string StepClipName(std::int32_t step) {
     return "Tutorial_Step_" + std::to_string(step);
 }
 
-// A tween of t from 0 to 1; its start is fixed, so measuring the clip changes nothing.
-Engine::Tween Progress(std::function<void(float)> apply, float duration, Engine::Ease ease) {
-    return Engine::Tweens::Float([] { return 0.0f; }, std::move(apply), 1, duration).SetEase(ease);
-}
-
 struct OverlayParts {
     ObjectRef<Engine::GameObject> content;
     ObjectRef<Engine::CanvasGroup> group;
@@ -51,7 +45,7 @@ struct OverlayParts {
 
 Engine::Sequence FadeClip(OverlayParts parts, bool in) {
     Engine::Sequence clip = Engine::Sequence::Create();
-    clip.Insert(0, Progress(
+    clip.Insert(0, ScreenKit::ClipProgress(
                        [parts, in](float t) {
                            if (parts.group)
                                parts.group->SetAlpha(in ? t : 1 - t);
@@ -70,7 +64,7 @@ Engine::Sequence FadeClip(OverlayParts parts, bool in) {
 // The caption pops in, the hand taps three times and the ring pulses with it.
 Engine::Sequence StepClip(OverlayParts parts, TutorialPopup* overlay, bool last) {
     Engine::Sequence clip = Engine::Sequence::Create();
-    clip.Insert(0, Progress(
+    clip.Insert(0, ScreenKit::ClipProgress(
                        [parts](float t) {
                            if (parts.caption)
                                parts.caption->SetLocalScale({0.85f + 0.15f * t, 0.85f + 0.15f * t, 1});
@@ -85,7 +79,7 @@ Engine::Sequence StepClip(OverlayParts parts, TutorialPopup* overlay, bool last)
         });
     } else {
         for (int tap = 0; tap < 3; ++tap) {
-            clip.Append(Progress(
+            clip.Append(ScreenKit::ClipProgress(
                 [parts](float t) {
                     float press = t < 0.5f ? t * 2 : 2 - t * 2;
                     if (parts.hand)

@@ -2,7 +2,7 @@
 
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/management/LevelProgression.h"
+#include "game/management/LevelManager.h"
 
 namespace Korvel::UI::Widgets {
 
@@ -15,7 +15,7 @@ void Menu::Hide() {
 }
 
 void Menu::RestartLevel() {
-    Game::Management::LevelProgression::SetIsRestarted(true);
+    Game::Management::LevelManager::SetIsRestarted(true);
 }
 
 void Menu::FadeTo(float alpha, const Fade& fade, bool interactableAtEnd) {

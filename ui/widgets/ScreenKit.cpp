@@ -6,6 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ShapeRasterizer.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -124,6 +125,10 @@ Engine::Text& ScreenKit::Emoji(Engine::Transform& parent, std::string name, std:
     text.SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     text.SetRaycastTarget(false);
     return text;
+}
+
+Engine::Tween ScreenKit::ClipProgress(std::function<void(float)> apply, float duration, Engine::Ease ease) {
+    return Engine::Tweens::Float([] { return 0.0f; }, std::move(apply), 1, duration).SetEase(ease);
 }
 
 Button& ScreenKit::PillButton(Engine::Transform& parent, std::string name, std::string_view term,

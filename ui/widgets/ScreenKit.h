@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/tweens/Ease.h"
+#include "engine/tweens/Tween.h"
 #include "ui/widgets/ScreenStyle.h"
 
 namespace Korvel::Engine {
@@ -51,6 +54,10 @@ public:
     // An emoji label of the given height.
     static Engine::Text& Emoji(Engine::Transform& parent, std::string name, std::string_view emoji,
                                Engine::Vector2 anchor, Engine::Vector2 position, float size);
+
+    // A tween of t from 0 to 1 for a clip's timeline. Its start is fixed, so building the timeline to
+    // measure it (AnimationPlayer::Length) changes nothing on the screen.
+    static Engine::Tween ClipProgress(std::function<void(float)> apply, float duration, Engine::Ease ease);
 
     // A pill button with its term as the label and an emoji before it when one is given.
     static Button& PillButton(Engine::Transform& parent, std::string name, std::string_view term,

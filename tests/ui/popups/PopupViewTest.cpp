@@ -8,20 +8,31 @@
 #include "analytics/AnalyticsTestSupport.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/management/VictorySignal.h"
 #include "ui/ShapedScreen.h"
 #include "ui/UiTestSupport.h"
+#include "ui/popups/BombExplodedPopup.h"
+#include "ui/popups/ContinuePopupViews.h"
 #include "ui/popups/DataProtectionPopup.h"
 #include "ui/popups/DataProtectionPopupView.h"
+#include "ui/popups/GetExtraPopup.h"
+#include "ui/popups/TimeIsOverPopup.h"
+#include "ui/popups/VictoryPopup.h"
+#include "ui/popups/VictoryPopupView.h"
 #include "ui/rateus/RateApp.h"
 #include "ui/rateus/RateUsView.h"
+#include "ui/support/GameScene.h"
+#include "ui/tutorial/BombTutorialPopup.h"
+#include "ui/tutorial/BombTutorialPopupView.h"
 
 namespace Korvel::UI::Popup {
 namespace {
 
-// A screen under test: how to build it and how to open and close it.
+// A screen under test: how to build it, and how it opens when not by ShowPopup.
 struct PopupScreen {
     const char* name;
     std::function<BasePopup&(Engine::Transform& canvas, Testing::RecordedLinks& links)> create;
+    std::function<void(BasePopup&)> open = [](BasePopup& popup) { popup.ShowPopup(); };
 };
 
 BasePopup& DataProtection(Engine::Transform& canvas, Testing::RecordedLinks& links) {
@@ -36,7 +47,39 @@ BasePopup& RateUs(Engine::Transform& canvas, Testing::RecordedLinks& links) {
     return *view.popup;
 }
 
-const PopupScreen SCREENS[] = {{"data_protection", DataProtection}, {"rate_us", RateUs}};
+BasePopup& Victory(Engine::Transform& canvas, Testing::RecordedLinks&) {
+    return *VictoryPopupView::Create(canvas).popup;
+}
+
+// A won level with three rewards, two of them reached.
+void Win(BasePopup& popup) {
+    static const auto level = Testing::LevelFromJson(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 4,
+        "rewards": [{"type": "Hint", "icon": "💡", "score": 40}, {"type": "Shuffle", "icon": "🔀", "score": 80},
+                    {"type": "Hint", "icon": "💡", "score": 160}]})");
+    dynamic_cast<VictoryPopup&>(popup).OnVictory(Game::Management::VictorySignal(96, 41.7f, level.get()));
+}
+
+const PopupScreen SCREENS[] = {
+    {"data_protection", DataProtection},
+    {"rate_us", RateUs},
+    {"victory", Victory, Win},
+    {"time_is_over",
+     [](Engine::Transform& canvas, Testing::RecordedLinks&) -> BasePopup& {
+         return *ContinuePopupViews::CreateTimeIsOver(canvas).popup;
+     }},
+    {"bomb_exploded",
+     [](Engine::Transform& canvas, Testing::RecordedLinks&) -> BasePopup& {
+         return *ContinuePopupViews::CreateBombExploded(canvas).popup;
+     }},
+    {"get_extra",
+     [](Engine::Transform& canvas, Testing::RecordedLinks&) -> BasePopup& {
+         return *ContinuePopupViews::CreateGetExtra(canvas).popup;
+     }},
+    {"bomb_tutorial",
+     [](Engine::Transform& canvas, Testing::RecordedLinks&) -> BasePopup& {
+         return *Tutorial::BombTutorialPopupView::Create(canvas).popup;
+     }},
+};
 
 class PopupViewTest : public ::testing::TestWithParam<std::tuple<PopupScreen, Testing::ScreenShape>> {
 protected:
@@ -46,7 +89,7 @@ protected:
     Engine::LogCapture log;
     Testing::StoredSettingsFolder settings;
     Analytics::TestSupport::RecordedEvents events;
-    Testing::ShapedScreen fixture{Shape().size};
+    Testing::ShapedScreen fixture{Shape()};
     Testing::RecordedLinks links;
 };
 
@@ -59,13 +102,13 @@ TEST_P(PopupViewTest, PopupFitsTheScreenAndKeepsTapsFromTheGrid) {
     fixture.screen.Tap(fixture.Centre());
     EXPECT_EQ(1, fixture.tiles->taps) << "a hidden popup lets taps through";
 
-    popup.ShowPopup();
+    Screen().open(popup);
     fixture.screen.Frames(2);
     fixture.screen.Tap(fixture.Centre());
     EXPECT_EQ(1, fixture.tiles->taps) << "the backdrop catches taps during the show clip";
     EXPECT_FALSE(group->Interactable()) << "controls wait for the clip";
 
-    fixture.screen.Seconds(0.5);
+    fixture.screen.Seconds(1.3);  // the clip, and the victory's filling bar
     EXPECT_TRUE(group->Interactable());
     EXPECT_TRUE(fixture.OnScreen(panel));
     Engine::Image shown = fixture.Shot(std::string(Screen().name) + "_" + Shape().name);

@@ -82,6 +82,11 @@ TEST_F(TutorialPopupTest, AStepEndsThePreviousBeforeItBeginsAndPlacesItsPointers
     EXPECT_TRUE(animation->IsPlaying("Step_1"));
     EXPECT_FALSE(animation->IsPlaying("Step_0")) << "a step stops the clips of its layer";
     EXPECT_FLOAT_EQ(1, overlay->GetStepDuration(1));
+
+    static_cast<Engine::RectTransform&>(anchor->Transform()).SetAnchoredPosition({10, 10});
+    screen.Frames(2);
+    EXPECT_EQ((Vector2{300, 120}), Vector2(pointer->Position()))
+        << "a placed element stays where its step put it";
 }
 
 TEST_F(TutorialPopupTest, ABadIndexOrEntryIsReportedAndChangesNothingElse) {

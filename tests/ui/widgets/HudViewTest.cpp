@@ -20,7 +20,7 @@ class HudViewTest : public ::testing::TestWithParam<Testing::ScreenShape> {
 protected:
     Engine::LogCapture log;
     Testing::StoredSettingsFolder settings;
-    Testing::ShapedScreen fixture{GetParam().size};
+    Testing::ShapedScreen fixture{GetParam()};
 };
 
 std::string Shown(Engine::Component& widget) {

@@ -1,0 +1,69 @@
+#include "ui/tutorial/BombTutorialPopup.h"
+
+#include <gtest/gtest.h>
+
+#include "analytics/AnalyticsTestSupport.h"
+#include "engine/log/LogCapture.h"
+#include "engine/objects/GameObject.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/RectTransform.h"
+#include "game/features/Bomb.h"
+#include "game/features/BombFeature.h"
+#include "game/features/IBombTutorialPopup.h"
+#include "game/management/GameManager.h"
+#include "game/management/LevelManager.h"
+#include "game/management/Timer.h"
+#include "ui/UiTestSupport.h"
+#include "ui/support/GameScene.h"
+#include "ui/tutorial/BombTutorialPopupView.h"
+
+namespace Korvel::UI::Tutorial {
+namespace {
+
+// The first play of a bomb level, whose bomb tutorial opens the explanation popup.
+class BombTutorialTest : public ::testing::Test {
+protected:
+    BombTutorialTest() {
+        view = BombTutorialPopupView::Create(*scene.canvas);
+        scene.container.BindInstance<BombTutorialPopup, Game::Features::IBombTutorialPopup>(*view.popup);
+        scene.Start(
+            {Testing::LevelFromJson(R"({"gridSettings": "grids/grid_4x4", "uniqueImages": 4, "time": 60,
+            "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "count": 1, "time": 5},
+                         {"type": "BombTutorialFeature"}]})")});
+    }
+    bool Shown() const { return view.popup->Transform().GetChild(0).GameObject().ActiveSelf(); }
+    Game::Features::Bomb* CurrentBomb() {
+        auto& bombs =
+            dynamic_cast<Game::Features::BombFeature&>(*scene.levelManager->Level()->Features().at(0));
+        return bombs.CurrentBomb();
+    }
+
+    Engine::LogCapture log;
+    Testing::StoredSettingsFolder settings;
+    Analytics::TestSupport::RecordedEvents events;
+    Testing::GameScene scene;
+    BombTutorialPopupView view;
+};
+
+TEST_F(BombTutorialTest, TheExplanationOpensOnceAndHoldsTheGameUntilItIsClosed) {
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(1, Engine::StoredSettings::GetInt("bomb_tutorial_showed"));
+    ASSERT_NE(nullptr, CurrentBomb());
+    float time = scene.timer->CurrentTime();
+    float bomb = CurrentBomb()->CurrentTime();
+    scene.driver.RunFor(8);
+    EXPECT_EQ(time, scene.timer->CurrentTime()) << "paused while open";
+    EXPECT_EQ(bomb, CurrentBomb()->CurrentTime());
+
+    Engine::GameObject* gotIt = Engine::GameObject::Find("GotIt");
+    ASSERT_NE(nullptr, gotIt);
+    scene.Tap(static_cast<Engine::RectTransform&>(gotIt->Transform()));
+    scene.driver.RunFor(0.6);
+    EXPECT_FALSE(Shown());
+    scene.driver.RunFor(2);
+    EXPECT_LT(scene.timer->CurrentTime(), time) << "the countdown goes on";
+    EXPECT_LT(CurrentBomb()->CurrentTime(), bomb);
+}
+
+}  // namespace
+}  // namespace Korvel::UI::Tutorial
