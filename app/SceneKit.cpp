@@ -1,0 +1,65 @@
+#include "app/SceneKit.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/render/CameraComponent.h"
+#include "engine/scenes/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+namespace Korvel::App {
+
+Engine::CameraComponent& SceneKit::MakeCamera(Engine::Scene& scene) {
+    auto& camera = scene.CreateGameObject("Camera").AddComponent<Engine::CameraComponent>();
+    camera.SetBackgroundColor(BACKGROUND);
+    return camera;
+}
+
+Engine::RectTransform& SceneKit::MakeCanvas(Engine::Scene& scene, int order) {
+    Engine::GameObject& object = scene.CreateGameObject<Engine::RectTransform>("Canvas");
+    auto& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.SetSortingOrder(order);
+    canvas.SetMatchWidthOrHeight(1);
+    return static_cast<Engine::RectTransform&>(object.Transform());
+}
+
+Engine::GameObject& SceneKit::MakeRect(Engine::Transform& parent, std::string name, Engine::Vector2 anchorMin,
+                                       Engine::Vector2 anchorMax) {
+    Engine::GameObject& object = Engine::GameObject::Create<Engine::RectTransform>(std::move(name), &parent);
+    auto& rect = static_cast<Engine::RectTransform&>(object.Transform());
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return object;
+}
+
+Engine::Text& SceneKit::MakeText(Engine::Transform& parent, std::string name, Engine::Vector2 anchorMin,
+                                 Engine::Vector2 anchorMax, int fontSize, std::string_view text,
+                                 Engine::Color color) {
+    Engine::Text& label =
+        MakeRect(parent, std::move(name), anchorMin, anchorMax).AddComponent<Engine::Text>();
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    label.SetRaycastTarget(false);
+    label.SetText(text);
+    return label;
+}
+
+void SceneKit::MakeButton(SceneContext& context, Engine::Transform& parent, std::string name,
+                          Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, std::string_view text,
+                          std::function<void()> action, Engine::Text** label) {
+    Engine::GameObject& object = MakeRect(parent, name, anchorMin, anchorMax);
+    object.AddComponent<Engine::UiImage>().SetColor(BUTTON);
+    auto& button = object.AddComponent<Engine::Button>();
+    Engine::Text& caption =
+        MakeText(object.Transform(), name + " Label", {0, 0}, {1, 1}, 44, text, DARK_TEXT);
+    if (label)
+        *label = &caption;
+    Connect(context, button.Click,
+            [action = std::move(action)](const Engine::PointerEventData&) { action(); });
+}
+
+}  // namespace Korvel::App

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/SceneContext.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/signals/Connection.h"
+
+namespace Korvel::Engine {
+class CameraComponent;
+class GameObject;
+class RectTransform;
+class Scene;
+class Text;
+class Transform;
+}  // namespace Korvel::Engine
+
+namespace Korvel::App {
+
+// The plain parts every scene file makes: its camera, canvases, anchored rectangles, labels and buttons.
+class SceneKit {
+public:
+    static constexpr Engine::Color BACKGROUND{0.16f, 0.19f, 0.30f, 1};
+    static constexpr Engine::Color BUTTON{0.98f, 0.72f, 0.20f, 1};
+    static constexpr Engine::Color TEXT{1, 1, 1, 1};
+    static constexpr Engine::Color DARK_TEXT{0.15f, 0.12f, 0.10f, 1};
+
+    static Engine::CameraComponent& MakeCamera(Engine::Scene& scene);
+    // A canvas matched to the height, so that a wide desktop window keeps the phone's proportions.
+    static Engine::RectTransform& MakeCanvas(Engine::Scene& scene, int order = 0);
+    static Engine::GameObject& MakeRect(Engine::Transform& parent, std::string name,
+                                        Engine::Vector2 anchorMin, Engine::Vector2 anchorMax);
+    static Engine::Text& MakeText(Engine::Transform& parent, std::string name, Engine::Vector2 anchorMin,
+                                  Engine::Vector2 anchorMax, int fontSize, std::string_view text,
+                                  Engine::Color color = TEXT);
+    // A coloured button with a label; the click reaches the action while the scene lives.
+    static void MakeButton(SceneContext& context, Engine::Transform& parent, std::string name,
+                           Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, std::string_view text,
+                           std::function<void()> action, Engine::Text** label = nullptr);
+
+    // Keeps a connection for the scene's life.
+    template <class TEvent, class TListener>
+    static void Connect(SceneContext& context, TEvent& event, TListener listener) {
+        context.Keep(std::make_shared<Engine::Connection>(event.AddListener(std::move(listener))));
+    }
+};
+
+}  // namespace Korvel::App
