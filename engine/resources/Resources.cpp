@@ -101,12 +101,20 @@ std::filesystem::path Resources::FindFolder() {
 
 std::filesystem::path Resources::Folder() {
     auto& state = Current();
-    std::lock_guard lock(state.mutex);
-    if (!state.found) {
-        state.folder = FindFolder();
-        state.found = true;
-    }
-    return state.folder;
+    std::unique_lock lock(state.mutex);
+    if (state.found)
+        return state.folder;
+    state.folder = FindFolder();
+    state.found = true;
+    std::filesystem::path folder = state.folder;
+    lock.unlock();
+    // Said once, so that a run shows which copy of the data it reads (installed, beside, source tree).
+    if (IsFolder(folder))
+        Log::Info(Format("<b>[Resources]</b> Assets from {0}", folder.string()));
+    else
+        Log::Error(Format("<b>[Resources]</b> No assets folder at {0}; set {1}", folder.string(),
+                          ENVIRONMENT_VARIABLE));
+    return folder;
 }
 
 void Resources::SetFolder(std::filesystem::path folder) {
