@@ -104,16 +104,19 @@ std::filesystem::path Resources::Folder() {
     std::unique_lock lock(state.mutex);
     if (state.found)
         return state.folder;
-    state.folder = FindFolder();
+    const char* variable = std::getenv(ENVIRONMENT_VARIABLE);
+    const bool chosen = variable != nullptr && *variable != '\0';
+    state.folder = FindFolder(chosen ? variable : "", ExecutableFolder());
     state.found = true;
     std::filesystem::path folder = state.folder;
     lock.unlock();
-    // Said once, so that a run shows which copy of the data it reads (installed, beside, source tree).
-    if (IsFolder(folder))
-        Log::Info(Format("<b>[Resources]</b> Assets from {0}", folder.string()));
-    else
+    // A found folder is said once, so that a run shows which copy of the data it reads (installed,
+    // beside the executable, source tree); one chosen through the variable needs no telling.
+    if (!IsFolder(folder))
         Log::Error(Format("<b>[Resources]</b> No assets folder at {0}; set {1}", folder.string(),
                           ENVIRONMENT_VARIABLE));
+    else if (!chosen)
+        Log::Info(Format("<b>[Resources]</b> Assets from {0}", folder.string()));
     return folder;
 }
 
