@@ -4,6 +4,8 @@
 # The game finds its data at ../share/korvel-pairs/assets from its executable, so these folders
 # stay fixed rather than following GNUInstallDirs overrides.
 set(KORVEL_PACKAGE_NAME korvel-pairs)
+# cpack would otherwise build every test and benchmark first; scripts/package.sh builds what is installed.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(KORVEL_PACKAGE_MAINTAINER "Korvel Pairs developers <pairs@korvel.example>"
     CACHE STRING "Maintainer field of the Debian package")
 

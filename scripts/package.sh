@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-cmake --preset release -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_BENCH=OFF >/dev/null
+cmake --preset release >/dev/null
 cmake --build --preset release --target korvel-pairs korvel-level korvel_packaging
 (cd build/release && cpack -G DEB)
 deb=$(ls -t build/release/korvel-pairs_*.deb | head -n 1)
