@@ -113,12 +113,14 @@ int PixelsUnlike(const Image& image, Pixel colour) {
 TEST_F(Installed, GameStartsFromAnyFolderWithItsInstalledData) {
     const std::filesystem::path data = _root.Path() / "settings";
     const Finished run = RunProgram(Prefix() / "bin/korvel-pairs",
-                                    {"--headless", "--window", "540x960", "--frames", "90", "--screenshot",
+                                    {"--headless", "--window", "540x960", "--frames", "200", "--screenshot",
                                      "first.png", "--data-dir", data.string()},
                                     Elsewhere());
     ASSERT_EQ(0, run.status) << run.output;
     EXPECT_NE(std::string::npos, run.output.find(AssetsLine())) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find("[Application] First frame presented")) << run.output;
+    // A first run goes to the tutorial's level, read from the installed level files.
+    EXPECT_NE(std::string::npos, run.output.find("[SceneManager]: Load scene 'Game'")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("[Level Manager] Level = ")) << run.output;
     EXPECT_EQ(std::string::npos, run.output.find("error: ")) << run.output;
     EXPECT_TRUE(std::filesystem::exists(data / "settings.db"));
 
@@ -186,6 +188,47 @@ TEST_F(Installed, IconsAreSquareArtAtEveryThemeSize) {
         EXPECT_GT(white, size * size / 20);
         EXPECT_GT(coloured, size * size / 200);
     }
+}
+
+// The Debian package of this build tree: its control fields and the files an install needs.
+TEST(DebianPackage, NamesItsDependenciesAndCarriesTheGame) {
+    const std::filesystem::path dpkgDeb = "/usr/bin/dpkg-deb";
+    if (!std::filesystem::exists(dpkgDeb))
+        GTEST_SKIP() << "dpkg-deb is not installed";
+    TemporaryFolder out("korvel-deb");
+    const Finished packed = RunProgram(KORVEL_CPACK,
+                                       {"--config", std::string(KORVEL_BUILD_DIR) + "/CPackConfig.cmake",
+                                        "-G", "DEB", "-B", out.Path().string()},
+                                       out.Path());
+    ASSERT_EQ(0, packed.status) << packed.output;
+    std::filesystem::path deb;
+    for (const auto& entry : std::filesystem::directory_iterator(out.Path()))
+        if (entry.path().extension() == ".deb")
+            deb = entry.path();
+    ASSERT_FALSE(deb.empty()) << packed.output;
+    EXPECT_TRUE(deb.filename().string().starts_with("korvel-pairs_")) << deb;
+
+    const Finished fields = RunProgram(dpkgDeb, {"--field", deb.string()}, out.Path());
+    ASSERT_EQ(0, fields.status) << fields.output;
+    for (const char* field : {"Package: korvel-pairs\n", "Section: games\n", "Maintainer: ", "Description: "})
+        EXPECT_NE(std::string::npos, fields.output.find(field)) << field << "\n" << fields.output;
+    const std::size_t depends = fields.output.find("Depends: ");
+    ASSERT_NE(std::string::npos, depends) << fields.output;
+    const std::string line = fields.output.substr(depends, fields.output.find('\n', depends) - depends);
+    for (const char* package :
+         {"fonts-dejavu-core", "fonts-noto-color-emoji", "libsdl2-2.0-0", "libsdl2-ttf-2.0-0",
+          "libsdl2-mixer-2.0-0", "libsqlite3-0", "libcurl4", "libfribidi0", "libpng16-16"})
+        EXPECT_NE(std::string::npos, line.find(package)) << package << "\n" << line;
+
+    const Finished contents = RunProgram(dpkgDeb, {"--contents", deb.string()}, out.Path());
+    ASSERT_EQ(0, contents.status) << contents.output;
+    for (const char* file :
+         {"./usr/bin/korvel-pairs", "./usr/bin/korvel-level", "./usr/share/korvel-pairs/assets/Levels.json",
+          "./usr/share/korvel-pairs/assets/locale/en.json",
+          "./usr/share/applications/com.korvel.pairs.desktop",
+          "./usr/share/icons/hicolor/48x48/apps/com.korvel.pairs.png",
+          "./usr/share/man/man6/korvel-pairs.6.gz"})
+        EXPECT_NE(std::string::npos, contents.output.find(file)) << file;
 }
 
 }  // namespace
