@@ -106,23 +106,15 @@ std::vector<Game::Grid::Tile*> Bot::SearchOrder() const {
     });
     if (bomb == tiles.end())
         return tiles;
-    // The bomb's tile and its partners are the ends of the path to clear; the tiles nearest to either
-    // go first, so the merges clear the way.
-    std::vector<Engine::Vector2Int> ends;
-    for (const Game::Grid::Tile* tile : tiles) {
-        if (tile != nullptr && !tile->IsFree() && tile->Id() == (*bomb)->Id())
-            ends.push_back(tile->Position());
-    }
+    // Nearest to the bomb first: when its pair cannot be connected yet, the merges clear the tiles around
+    // it, which opens its way out (this beat clearing around its partners as well).
     const Game::Grid::Tile* bombTile = *bomb;
-    const auto rank = [&](const Game::Grid::Tile* tile) {
+    const auto rank = [bombTile](const Game::Grid::Tile* tile) {
         if (tile == bombTile)
             return -1;
         if (tile == nullptr)
             return std::numeric_limits<std::int32_t>::max();
-        std::int32_t nearest = std::numeric_limits<std::int32_t>::max();
-        for (const Engine::Vector2Int end : ends)
-            nearest = std::min(nearest, Distance(tile->Position(), end));
-        return nearest;
+        return Distance(tile->Position(), bombTile->Position());
     };
     std::stable_sort(tiles.begin(), tiles.end(),
                      [&](const Game::Grid::Tile* a, const Game::Grid::Tile* b) { return rank(a) < rank(b); });

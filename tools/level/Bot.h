@@ -29,9 +29,10 @@ namespace Korvel::Tools::Level {
 // to the tile's own tap handler, as for a player. It taps only tiles that have come to rest in their
 // cells, and looks again whenever the level flow blocked input (the grid may have changed meanwhile).
 //
-// A tile carrying a counting bomb comes first in the tiles it hands to the pair search, so the search
-// reports the bomb's pair whenever that pair can be connected, and otherwise the first other pair, whose
-// merge may open the way. Whether the bomb is cleared in time is then up to the game's own countdown.
+// A tile carrying a counting bomb comes first in the tiles it hands to the pair search, the others by
+// their distance from it, so the search reports the bomb's pair whenever that pair can be connected, and
+// otherwise a pair near the bomb, whose merge may open its way. Whether the bomb is cleared in time is
+// then up to the game's own countdown.
 class Bot : public Engine::Component {
 public:
     static constexpr double DEFAULT_PACE = 0.6;
@@ -56,7 +57,7 @@ private:
     void WatchHints();
     void Search();
     void Forget();
-    // The grid's tiles in the pair search's order, the bomb-carrying ones moved to the front.
+    // The grid's tiles in the pair search's order, or nearest to a counting bomb first.
     std::vector<Game::Grid::Tile*> SearchOrder() const;
     bool IsTappable(const Game::Grid::Tile* tile) const;
     void Tap(const Game::Grid::Tile& tile);
