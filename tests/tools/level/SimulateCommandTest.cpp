@@ -83,8 +83,7 @@ TEST_F(SimulateTest, ABombTooShortForTwoTapsEndsEveryRun) {
 }
 
 TEST_F(SimulateTest, TheBotClearsEachBombBeforeItGoesOff) {
-    // Six bombs in turn, ten seconds each (about eight merges): a bot that ignored them or cleared the
-    // tiles round the bomb's partners lost several of these runs.
+    // Six bombs in turn, ten seconds each (about eight merges); a bot that ignored them lost most runs.
     const std::string file = WriteLevel(R"({"gridSettings": {"size": [6, 6]}, "uniqueImages": 6, "time": 0,
         "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "count": 6, "time": 10}]})");
     const nlohmann::json result = SimulateJson({file, "--runs", "5"});
