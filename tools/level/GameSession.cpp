@@ -82,7 +82,12 @@ void GameSession::Build(std::shared_ptr<const Game::Settings::Level> level, floa
         End(Outcome::BombExploded);
     });
     _merge = bus.Subscribe<Input::PathIsFoundSignal>([this] { ++_result.merges; });
-    _shuffle = parts.shuffler->ShuffleEvent.AddListener([this] { ++_result.shuffles; });
+    _shuffle = parts.shuffler->ShuffleEvent.AddListener([this] {
+        ++_result.shuffles;
+        NoPair();
+    });
+    _hint = bot.HintShown.AddListener([this] { ++_result.hintsShown; });
+    _botNoPair = bot.NoPair.AddListener([this] { NoPair(); });
     _container.Initialize();
 }
 
@@ -101,6 +106,11 @@ PlayResult GameSession::Play(double maxSeconds, const std::function<void(double 
     if (!_ended)
         End(Outcome::Unfinished);
     return _result;
+}
+
+void GameSession::NoPair() {
+    if (_result.firstNoPair < 0)
+        _result.firstNoPair = _levelManager->Duration();
 }
 
 void GameSession::End(Outcome outcome) {

@@ -26,7 +26,9 @@ namespace Korvel::Tools::Level {
 // How a play ended; Unfinished when the session's time ran out first.
 enum class Outcome { Victory, TimeOver, BombExploded, Unfinished };
 
-// What one play came to. The time used is the level manager's count of game seconds in the level.
+// What one play came to. The times are the level manager's count of game seconds in the level; the
+// first moment without a connectable pair (a shuffle, or a search of the bot that found none) is
+// negative when the play never had one. Hints shown counts the hint blinks the bot saw.
 struct PlayResult {
     Outcome outcome = Outcome::Unfinished;
     float timeUsed = 0;
@@ -34,6 +36,8 @@ struct PlayResult {
     std::int32_t shuffles = 0;
     std::int32_t bombsExploded = 0;
     std::int32_t score = 0;
+    std::int32_t hintsShown = 0;
+    float firstNoPair = -1;
 };
 
 // One play of a level, headless, with the bot as the player: its own frame loop stepped at a fixed
@@ -62,6 +66,7 @@ public:
 private:
     void Build(std::shared_ptr<const Game::Settings::Level> level, float pace);
     void End(Outcome outcome);
+    void NoPair();
 
     // Destroyed in reverse order: the runtime (and with it every object) before the container and the
     // builder's templates its objects point to.
@@ -82,6 +87,8 @@ private:
     Engine::Connection _bombExploded;
     Engine::Connection _merge;
     Engine::Connection _shuffle;
+    Engine::Connection _hint;
+    Engine::Connection _botNoPair;
 };
 
 }  // namespace Korvel::Tools::Level

@@ -1,27 +1,21 @@
 #include "tools/level/SimulateCommand.h"
 
-#include "engine/log/Log.h"
-#include "engine/log/RichText.h"
-#include "engine/platform/Random.h"
-#include "engine/resources/AssetReport.h"
-#include "engine/resources/JsonReader.h"
-#include "engine/resources/Resources.h"
-#include "engine/settings/StoredSettings.h"
 #include "engine/text/Format.h"
 #include "game/settings/Level.h"
 #include "tools/level/Bot.h"
-#include "tools/level/GameSession.h"
+#include "tools/level/LevelFile.h"
+#include "tools/level/LevelPlays.h"
+#include "tools/level/ParseNumber.h"
+#include "tools/level/ProgressLine.h"
+#include "tools/level/QuietLog.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +29,6 @@ using json = nlohmann::ordered_json;
 
 constexpr std::string_view USAGE =
     "usage: korvel-level simulate FILE [--runs N] [--seed S] [--pace SECONDS] [--json]\n";
-// A play that has not ended by then cannot end (a layout with an unpaired icon shuffles for ever).
-constexpr double MAX_PLAY_SECONDS = 3600;
 
 struct Options {
     std::filesystem::path file;
@@ -45,15 +37,6 @@ struct Options {
     double pace = Bot::DEFAULT_PACE;
     bool json = false;
 };
-
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 // Nothing, with the reason on err, when the arguments are bad.
 std::optional<Options> ParseOptions(std::span<const std::string_view> arguments, std::ostream& err) {
@@ -105,91 +88,6 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> arguments,
     return options;
 }
 
-std::shared_ptr<const Game::Settings::Level> LoadLevel(const std::filesystem::path& file, std::ostream& err) {
-    Engine::AssetReport report(file.string());
-    std::optional<Game::Settings::Level> level;
-    if (const std::optional<nlohmann::json> root = Engine::Resources::ParseFile(file, report)) {
-        Engine::JsonReader reader(*root, report);
-        level = Game::Settings::Level::FromJson(reader);
-    }  // the reader reports unknown members when it goes
-    for (const Engine::AssetProblem& problem : report.Problems())
-        err << problem.ToString() << '\n';
-    if (!level || report.HasErrors())
-        return nullptr;
-    return std::make_shared<const Game::Settings::Level>(std::move(*level));
-}
-
-// While a simulation runs, the game's info lines (a few per merge) are left out; its warnings and errors
-// still reach the user, without markup.
-class QuietLog {
-public:
-    explicit QuietLog(std::ostream& err) : _sink(std::make_shared<WarningSink>(err)) {
-        Engine::Log::SetConsoleEnabled(false);
-        Engine::Log::AddSink(_sink);
-    }
-    ~QuietLog() {
-        Engine::Log::RemoveSink(_sink);
-        Engine::Log::SetConsoleEnabled(true);
-    }
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-
-private:
-    class WarningSink final : public Engine::ILogSink {
-    public:
-        explicit WarningSink(std::ostream& err) : _err(err) {}
-        void Write(const Engine::LogMessage& message) override {
-            if (message.level == Engine::LogLevel::Info)
-                return;
-            const std::lock_guard lock(_mutex);
-            _err << Engine::LogLevelName(message.level) << ": " << Engine::StripRichText(message.text)
-                 << '\n';
-        }
-
-    private:
-        std::ostream& _err;
-        std::mutex _mutex;
-    };
-
-    std::shared_ptr<WarningSink> _sink;
-};
-
-// One status line on a terminal, shown once the simulation has run for more than a second and redrawn
-// at most ten times a second.
-class Progress {
-public:
-    Progress(std::ostream& err, bool enabled, std::int32_t runs)
-        : _err(err), _enabled(enabled), _runs(runs) {}
-    ~Progress() {
-        if (_shown)
-            _err << "\r\033[K" << std::flush;
-    }
-    Progress(const Progress&) = delete;
-    Progress& operator=(const Progress&) = delete;
-
-    void Show(std::int32_t run, double seconds) {
-        if (!_enabled)
-            return;
-        const Clock::time_point now = Clock::now();
-        if (now - _start <= std::chrono::seconds(1) || now - _drawn < std::chrono::milliseconds(100))
-            return;
-        _drawn = now;
-        _shown = true;
-        _err << Format("\r\033[Ksimulating run {0} of {1}: {2:F0} s of play", run, _runs, seconds)
-             << std::flush;
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-
-    std::ostream& _err;
-    bool _enabled;
-    std::int32_t _runs;
-    Clock::time_point _start = Clock::now();
-    Clock::time_point _drawn;
-    bool _shown = false;
-};
-
 std::string_view OutcomeKey(Outcome outcome) {
     switch (outcome) {
         case Outcome::Victory:
@@ -218,12 +116,6 @@ std::string_view OutcomeText(Outcome outcome) {
     return "unfinished";
 }
 
-struct Run {
-    std::int32_t number;
-    std::uint32_t seed;
-    PlayResult result;
-};
-
 struct Summary {
     std::int32_t wins = 0;
     double medianTimeUsed = 0;
@@ -232,10 +124,10 @@ struct Summary {
     std::int64_t bombsExploded = 0;
 };
 
-Summary Summarise(const std::vector<Run>& runs) {
+Summary Summarise(const std::vector<Play>& runs) {
     Summary summary;
     std::vector<double> times;
-    for (const Run& run : runs) {
+    for (const Play& run : runs) {
         summary.wins += run.result.outcome == Outcome::Victory;
         summary.merges += run.result.merges;
         summary.shuffles += run.result.shuffles;
@@ -255,8 +147,8 @@ double Tenths(double seconds) {
     return std::round(seconds * 10) / 10;
 }
 
-void WriteText(const std::vector<Run>& runs, const Summary& summary, std::ostream& out) {
-    for (const Run& run : runs) {
+void WriteText(const std::vector<Play>& runs, const Summary& summary, std::ostream& out) {
+    for (const Play& run : runs) {
         const PlayResult& r = run.result;
         out << Format(
                    "run {0} (seed {1}): {2}, {3:F1} s, {4} merges, {5} shuffles, {6} bombs exploded, score "
@@ -271,10 +163,10 @@ void WriteText(const std::vector<Run>& runs, const Summary& summary, std::ostrea
         << '\n';
 }
 
-void WriteJson(const Options& options, const std::vector<Run>& runs, const Summary& summary,
+void WriteJson(const Options& options, const std::vector<Play>& runs, const Summary& summary,
                std::ostream& out) {
     json list = json::array();
-    for (const Run& run : runs) {
+    for (const Play& run : runs) {
         const PlayResult& r = run.result;
         list.push_back({{"run", run.number},
                         {"seed", run.seed},
@@ -308,24 +200,20 @@ int RunSimulate(std::span<const std::string_view> arguments, std::ostream& out, 
         err << USAGE;
         return 2;
     }
-    const std::shared_ptr<const Game::Settings::Level> level = LoadLevel(options->file, err);
+    const std::shared_ptr<const Game::Settings::Level> level = LoadLevelFile(options->file, err);
     if (!level)
         return 1;
 
-    std::vector<Run> runs;
+    std::vector<Play> runs;
     {
         const QuietLog quiet(err);
-        Progress progress(err, errIsTerminal, options->runs);
-        for (std::int32_t i = 0; i < options->runs; ++i) {
-            const std::uint32_t seed = options->seed + static_cast<std::uint32_t>(i);
-            Engine::Random::InitState(seed);
-            GameSession session(level, static_cast<float>(options->pace));
-            const PlayResult result = session.Play(
-                MAX_PLAY_SECONDS, [&progress, i](double seconds) { progress.Show(i + 1, seconds); });
-            runs.push_back({i + 1, seed, result});
-        }
-        // The sessions' store lived in memory only.
-        Engine::StoredSettings::Close();
+        ProgressLine progress(err, errIsTerminal);
+        runs = LevelPlays::Run(level, options->runs, options->seed, static_cast<float>(options->pace),
+                               [&progress, &options](std::int32_t run, double seconds) {
+                                   if (progress.IsDue())
+                                       progress.Show(Format("simulating run {0} of {1}: {2:F0} s of play",
+                                                            run, options->runs, seconds));
+                               });
     }
     const Summary summary = Summarise(runs);
     if (options->json)

@@ -11,6 +11,7 @@
 #include "tools/level/PairCommand.h"
 #include "tools/level/PathCommand.h"
 #include "tools/level/QueryLoop.h"
+#include "tools/level/ReportCommand.h"
 #include "tools/level/SimulateCommand.h"
 #include "tools/level/SolveCommand.h"
 #include "tools/level/ValidateCommand.h"
@@ -41,6 +42,9 @@ int RunSolve(std::span<const std::string_view> arguments) {
 int RunSimulate(std::span<const std::string_view> arguments) {
     return Korvel::Tools::Level::RunSimulate(arguments, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
 }
+int RunReport(std::span<const std::string_view> arguments) {
+    return Korvel::Tools::Level::RunReport(arguments, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+}
 
 constexpr Command COMMANDS[] = {
     {"path", "the connecting path between two cells", RunPath},
@@ -50,6 +54,10 @@ constexpr Command COMMANDS[] = {
     {"solve", "a solution of a fixed layout: solve FILE --out SOLUTION.json", RunSolve},
     {"simulate", "the bot plays a level: simulate FILE [--runs N] [--seed S] [--pace SECONDS] [--json]",
      RunSimulate},
+    {"report",
+     "the bot's difficulty report over levels: report DIR|FILE... [--runs N] [--seed S] [--svg OUT.svg] "
+     "[--margin M] [--jobs J]",
+     RunReport},
 };
 
 constexpr std::string_view HELP_TEXT = R"HELP(
@@ -88,6 +96,16 @@ solve FILE --out SOLUTION.json [--budget N] writes a solution of the level's fix
 "FILE: solvable in M merges, written to SOLUTION.json". The exit code is 0 once it is written, 1 when
 the layout is unsolvable or undecided (nothing is written), cannot be played or is missing, and 2 for
 malformed arguments.
+
+report DIR|FILE... plays every level N times (--runs, default 10) with the simulate bot, play i seeded
+with S + i - 1 (--seed, default 0), in the game's level order (the levels of assets/Levels.json first,
+numbered as there). One row per level: wins, win rate, median seconds of the won plays, shuffles and hints
+shown per play, bombs exploded, the median first moment the grid had no connectable pair, and the
+difficulty, 0.5 x (1 - win rate) + 0.5 x the mean time used over the limit (1 for a lost play). A level
+more than M (--margin, default 0.1) below the previous one is a drop: a "warning:" line, exit code still
+0. --svg OUT.svg writes the curve as a chart; --jobs J plays the levels in J processes, with the same
+result. The exit code is 1 when a level file has problems or the chart cannot be written, 2 for bad
+arguments.
 )HELP";
 
 void PrintHelp(std::ostream& out) {

@@ -71,14 +71,25 @@ TEST_F(SimulateTest, AVeryShortTimeIsLostOnTime) {
     EXPECT_EQ(0, result["summary"]["wins"]);
 }
 
-TEST_F(SimulateTest, ABombThatRunsOutEndsTheRun) {
+TEST_F(SimulateTest, ABombTooShortForTwoTapsEndsEveryRun) {
     const std::string file = WriteLevel(R"({"gridSettings": {"size": [6, 6]}, "uniqueImages": 6, "time": 0,
-        "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "count": 1, "time": 3}]})");
-    const nlohmann::json run = SimulateJson({file})["runs"][0];
-    // The bot does not look for the bomb; with 36 tiles it only meets it by chance within 3 seconds.
-    EXPECT_EQ("bomb_exploded", run["outcome"]);
-    EXPECT_EQ(1, run["bombs_exploded"]);
-    EXPECT_LT(run["time_used"].get<double>(), 5.0);
+        "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "count": 1, "time": 1}]})");
+    // Two taps 0.6 s apart take longer than the bomb's second.
+    for (const nlohmann::json& run : SimulateJson({file, "--runs", "3"})["runs"]) {
+        EXPECT_EQ("bomb_exploded", run["outcome"]);
+        EXPECT_EQ(1, run["bombs_exploded"]);
+        EXPECT_LT(run["time_used"].get<double>(), 2.0);
+    }
+}
+
+TEST_F(SimulateTest, TheBotClearsEachBombBeforeItGoesOff) {
+    // Six bombs in turn, ten seconds each (about eight merges); a bot that ignored them lost most runs.
+    const std::string file = WriteLevel(R"({"gridSettings": {"size": [6, 6]}, "uniqueImages": 6, "time": 0,
+        "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "count": 6, "time": 10}]})");
+    const nlohmann::json result = SimulateJson({file, "--runs", "5"});
+    for (const nlohmann::json& run : result["runs"])
+        EXPECT_EQ("victory", run["outcome"]) << run;
+    EXPECT_EQ(0, result["summary"]["bombs_exploded"]);
 }
 
 TEST_F(SimulateTest, APlayThatCannotEndStopsAsUnfinished) {
