@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/Autoplay.h"
+#include "app/BombTemplate.h"
 #include "app/GameHud.h"
 #include "app/GameOptions.h"
 #include "app/SceneContext.h"
@@ -24,6 +25,7 @@
 #include "game/effects/PathLine.h"
 #include "game/effects/Star.h"
 #include "game/effects/StarSpawner.h"
+#include "game/features/BombTemplate.h"
 #include "game/features/TutorialFeature.h"
 #include "game/generators/IconsGenerator.h"
 #include "game/grid/GameCamera.h"
@@ -35,7 +37,7 @@
 #include "game/grid/TileTemplate.h"
 #include "game/input/Input.h"
 #include "game/input/PairMergeController.h"
-#include "game/installers/GameInstaller.h"
+#include "game/installers/GameSceneBuilder.h"
 #include "game/installers/GameSettingsInstaller.h"
 #include "game/installers/SceneLoader.h"
 #include "game/installers/TutorialSceneChecker.h"
@@ -129,12 +131,6 @@ void PointTutorial(const UI::Tutorial::TutorialOverlayView& view, Management::Le
     }
 }
 
-std::shared_ptr<Settings::IconsGeneratorSettings> IconSettings() {
-    auto loaded = Engine::Resources::Load<Settings::IconsGeneratorSettings>(
-        Settings::IconsGeneratorSettings::ASSET_NAME);
-    return loaded ? std::make_shared<Settings::IconsGeneratorSettings>(*loaded) : nullptr;
-}
-
 }  // namespace
 
 void BuildGame(Engine::Scene& scene, Engine::Application& application, const GameOptions& options) {
@@ -143,46 +139,12 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     Engine::Container& container = context.Container();
 
     Engine::CameraComponent& camera = SceneKit::MakeCamera(scene);
-    auto& gameCamera = camera.GameObject().AddComponent<Grid::GameCamera>();
-    Engine::GameObject& stars = scene.CreateGameObject("Stars");
-
-    auto settingsInstaller = std::make_shared<Installers::GameSettingsInstaller>(IconSettings());
-    context.Keep(settingsInstaller);
-    settingsInstaller->InstallBindings(container);
-    Installers::GameInstaller([]() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, MakeStar,
-                              stars.Transform())
-        .InstallBindings(container);
-
-    Engine::GameObject& controllers = scene.CreateGameObject("Controllers");
-    auto& levelManager = controllers.AddComponent<Management::LevelManager>();
-    auto& levelSaver = controllers.AddComponent<Management::LevelSaver>();
-    levelManager.SetSettings(LevelSettings());
-    levelManager.SetLevelSaver(&levelSaver);
-    auto& timer = controllers.AddComponent<Management::Timer>();
-    auto& score = controllers.AddComponent<Management::ScoreController>();
-    auto& input = controllers.AddComponent<Input::Input>();
-    auto& merge = controllers.AddComponent<Input::PairMergeController>();
-    auto& gameManager = controllers.AddComponent<Management::GameManager>();
-    auto& iconsGenerator = controllers.AddComponent<Generators::IconsGenerator>();
-    auto& tileGenerator = controllers.AddComponent<Management::TileGenerator>();
-    auto& loader = controllers.AddComponent<Game::SceneLoader>();
-
-    Engine::GameObject& gridObject = scene.CreateGameObject("Grid");
-    auto& grid = gridObject.AddComponent<Grid::GridTiles>();
-    auto& pathfinder = gridObject.AddComponent<Pathfinding::GridTilesPathfinder>();
-    auto& pairFinder = gridObject.AddComponent<Pathfinding::PairFinder>();
-    auto& shuffler = gridObject.AddComponent<Grid::GridShuffler>();
-    auto& switcher = gridObject.AddComponent<Grid::IconsSwitcher>();
-    auto& fitter = gridObject.AddComponent<Grid::GridFitter>();
-
-    Engine::GameObject& effects = scene.CreateGameObject("Effects");
-    auto& starSpawner = effects.AddComponent<Effects::StarSpawner>();
-    auto& line = effects.AddComponent<Engine::LineRenderer>();
-    line.SetWidth(0.12f);
-    line.SetColor({1, 0.85f, 0.2f, 0});
-    line.SetUseWorldSpace(true);
-    line.SetSortingOrder(10);
-    auto& pathLine = effects.AddComponent<Effects::PathLine>();
+    auto builder = std::make_shared<Installers::GameSceneBuilder>(
+        Installers::GameSceneBuilder::LoadIconSettings(),
+        []() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, MakeStar,
+        Features::BombTemplate(BombTemplate::NAME, BombTemplate::Build));
+    context.Keep(builder);
+    const Installers::GameSceneParts game = builder->Build(container, camera, LevelSettings());
 
     // The heads-up display: top band for level, score and time; bottom band for the controls.
     Engine::RectTransform& canvas = SceneKit::MakeCanvas(scene);
@@ -201,8 +163,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     SceneKit::MakeButton(context, canvas, "Menu", {0.68f, 0.09f}, {0.96f, 0.15f}, "Menu",
                          [&hud] { hud.OpenMenu(); });
     SceneKit::MakeText(canvas, "Banner", {0, 0}, {1, 0.07f}, 32, "", SceneKit::TEXT);
-    starSpawner.SetTarget(static_cast<const Engine::RectTransform*>(&scoreText.GameObject().Transform()),
-                          &camera);
+    game.starSpawner->SetTarget(
+        static_cast<const Engine::RectTransform*>(&scoreText.GameObject().Transform()), &camera);
 
     hud.SetViews(levelText, scoreText, timeText, *hintText, *shuffleText);
 
@@ -211,27 +173,6 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         UI::Tutorial::TutorialOverlayView::Create(overlays, &camera);
     const ResultPopups popups = MakeResultPopups(context, overlays, hud);
 
-    // The level manager prepares the play before the fitter fits the grid: bound first, injected first.
-    container.BindInstance<Generators::IconsGenerator, Generators::IIconsGenerator>(iconsGenerator);
-    container.BindInstance<Management::TileGenerator, Management::ITileGenerator>(tileGenerator);
-    container.BindInstance<Management::Timer, Management::ITimer>(timer);
-    container.BindInstance<Management::ScoreController, Management::IScoreController>(score);
-    container.BindInstance(grid);
-    container.BindInstance(levelManager);
-    container.BindInstance(levelManager.Progression());
-    container.BindInstance(levelSaver);
-    container.BindInstance(gameCamera);
-    container.BindInstance(fitter);
-    container.BindInstance<Pathfinding::GridTilesPathfinder, Pathfinding::IPathfinder>(pathfinder);
-    container.BindInstance(pairFinder);
-    container.BindInstance(shuffler);
-    container.BindInstance(switcher);
-    container.BindInstance(input);
-    container.BindInstance(merge);
-    container.BindInstance(starSpawner);
-    container.BindInstance(pathLine);
-    container.BindInstance(gameManager);
-    container.BindInstance(loader);
     container.BindInstance(hud);
     container.BindInstance(*popups.victory.popup);
     container.BindInstance(*popups.timeIsOver.popup);
@@ -240,7 +181,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         *popups.bombTutorial.popup);
     container.BindInstance<UI::Tutorial::TutorialPopup, Features::ITutorialOverlay>(*tutorial.overlay);
     if (options.autoplay) {
-        auto& bot = controllers.AddComponent<Autoplay>(application.Input(), camera);
+        auto& bot = game.input->GameObject().AddComponent<Autoplay>(application.Input(), camera);
         bot.AddControl("Tutorial", *tutorial.skip);
         bot.AddControl("Victory", *popups.victory.next);
         bot.AddControl("Time is over", *popups.timeIsOver.restart);
@@ -248,7 +189,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         container.BindInstance(bot);
     }
     container.Initialize();
-    PointTutorial(tutorial, levelManager, grid);
+    PointTutorial(tutorial, *game.levelManager, *game.grid);
 }
 
 }  // namespace Korvel::App::Scenes

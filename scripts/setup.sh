@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless openssl ca-certificates xdg-utils
   fonts-dejavu-core fonts-noto-color-emoji
+  desktop-file-utils file
 )
 
 missing=()

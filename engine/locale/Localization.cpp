@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
 
 namespace Korvel::Engine {
@@ -29,9 +30,7 @@ Localization::Localization(std::filesystem::path folder, std::string_view langua
 }
 
 std::filesystem::path Localization::DefaultFolder() {
-    const char* assets = std::getenv("KORVEL_ASSETS_DIR");
-    std::filesystem::path root = assets != nullptr && *assets != '\0' ? assets : KORVEL_SOURCE_ASSETS_DIR;
-    return root / "locale";
+    return Resources::Folder() / "locale";
 }
 
 bool Localization::SetLanguage(std::string_view language) {

@@ -20,7 +20,7 @@ class Localization {
     Localization();
     Localization(std::filesystem::path folder, std::string_view language);
 
-    // <assets>/locale, the assets folder being KORVEL_ASSETS_DIR or else the source tree's.
+    // <assets>/locale, in the assets folder Resources uses (so an installed game finds its tables).
     static std::filesystem::path DefaultFolder();
 
     // The language whose table is in use ("en" when the asked one has none).

@@ -101,12 +101,23 @@ std::filesystem::path Resources::FindFolder() {
 
 std::filesystem::path Resources::Folder() {
     auto& state = Current();
-    std::lock_guard lock(state.mutex);
-    if (!state.found) {
-        state.folder = FindFolder();
-        state.found = true;
-    }
-    return state.folder;
+    std::unique_lock lock(state.mutex);
+    if (state.found)
+        return state.folder;
+    const char* variable = std::getenv(ENVIRONMENT_VARIABLE);
+    const bool chosen = variable != nullptr && *variable != '\0';
+    state.folder = FindFolder(chosen ? variable : "", ExecutableFolder());
+    state.found = true;
+    std::filesystem::path folder = state.folder;
+    lock.unlock();
+    // A found folder is said once, so that a run shows which copy of the data it reads (installed,
+    // beside the executable, source tree); one chosen through the variable needs no telling.
+    if (!IsFolder(folder))
+        Log::Error(Format("<b>[Resources]</b> No assets folder at {0}; set {1}", folder.string(),
+                          ENVIRONMENT_VARIABLE));
+    else if (!chosen)
+        Log::Info(Format("<b>[Resources]</b> Assets from {0}", folder.string()));
+    return folder;
 }
 
 void Resources::SetFolder(std::filesystem::path folder) {

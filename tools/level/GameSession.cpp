@@ -2,39 +2,22 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/resources/Resources.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/signals/SignalBus.h"
-#include "game/effects/PathLine.h"
 #include "game/effects/Star.h"
-#include "game/effects/StarSpawner.h"
 #include "game/features/Bomb.h"
 #include "game/features/BombExplodedSignal.h"
 #include "game/features/BombTutorialFeature.h"
 #include "game/features/TutorialFeature.h"
-#include "game/generators/IconsGenerator.h"
-#include "game/grid/GameCamera.h"
-#include "game/grid/GridFitter.h"
 #include "game/grid/GridShuffler.h"
-#include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/Input.h"
-#include "game/input/PairMergeController.h"
 #include "game/input/PathIsFoundSignal.h"
-#include "game/installers/GameInstaller.h"
-#include "game/installers/GameSettingsInstaller.h"
-#include "game/management/GameManager.h"
 #include "game/management/LevelManager.h"
 #include "game/management/ScoreController.h"
-#include "game/management/TileGenerator.h"
 #include "game/management/TimeIsOverSignal.h"
-#include "game/management/Timer.h"
 #include "game/management/VictorySignal.h"
-#include "game/pathfinding/GridTilesPathfinder.h"
-#include "game/pathfinding/PairFinder.h"
-#include "game/settings/IconsGeneratorSettings.h"
 #include "game/settings/Level.h"
 #include "tools/level/Bot.h"
 
@@ -58,17 +41,13 @@ Effects::Star& BuildStar(Engine::Transform& parent) {
     return object.AddComponent<Effects::Star>();
 }
 
-std::shared_ptr<Settings::IconsGeneratorSettings> IconSettings() {
-    auto loaded = Engine::Resources::Load<Settings::IconsGeneratorSettings>(
-        Settings::IconsGeneratorSettings::ASSET_NAME);
-    return loaded ? std::make_shared<Settings::IconsGeneratorSettings>(*loaded) : nullptr;
-}
-
 }  // namespace
 
 GameSession::GameSession(std::shared_ptr<const Game::Settings::Level> level, float pace)
-    : _settingsInstaller(std::make_shared<Installers::GameSettingsInstaller>(IconSettings())),
-      _bombTemplate("Bomb", BuildBomb) {
+    : _builder(
+          Installers::GameSceneBuilder::LoadIconSettings(),
+          []() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, BuildStar,
+          Features::BombTemplate("Bomb", BuildBomb)) {
     Build(std::move(level), pace);
 }
 
@@ -87,57 +66,12 @@ void GameSession::Build(std::shared_ptr<const Game::Settings::Level> level, floa
     _graphics.GetScreen().SetSize(SCREEN_WIDTH, SCREEN_HEIGHT);
 
     auto& camera = Engine::GameObject::Create("Camera").AddComponent<Engine::CameraComponent>();
-    auto& gameCamera = camera.GameObject().AddComponent<Grid::GameCamera>();
-    Engine::GameObject& stars = Engine::GameObject::Create("Stars");
-    _settingsInstaller->InstallBindings(_container);
-    Installers::GameInstaller([]() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, BuildStar,
-                              stars.Transform())
-        .InstallBindings(_container);
-
-    Engine::GameObject& controllers = Engine::GameObject::Create("Controllers");
-    _levelManager = &controllers.AddComponent<Management::LevelManager>();
     Management::LevelManagerSettings settings;
     settings.levels = {std::move(level)};
-    _levelManager->SetSettings(std::move(settings));
-    auto& timer = controllers.AddComponent<Management::Timer>();
-    _score = &controllers.AddComponent<Management::ScoreController>();
-    auto& input = controllers.AddComponent<Input::Input>();
-    auto& merge = controllers.AddComponent<Input::PairMergeController>();
-    auto& gameManager = controllers.AddComponent<Management::GameManager>();
-    auto& iconsGenerator = controllers.AddComponent<Generators::IconsGenerator>();
-    auto& tileGenerator = controllers.AddComponent<Management::TileGenerator>();
-    auto& bot = controllers.AddComponent<Bot>(_inputQueue, camera, pace);
-
-    Engine::GameObject& gridObject = Engine::GameObject::Create("Grid");
-    auto& grid = gridObject.AddComponent<Grid::GridTiles>();
-    auto& pathfinder = gridObject.AddComponent<Pathfinding::GridTilesPathfinder>();
-    auto& pairFinder = gridObject.AddComponent<Pathfinding::PairFinder>();
-    auto& shuffler = gridObject.AddComponent<Grid::GridShuffler>();
-    auto& fitter = gridObject.AddComponent<Grid::GridFitter>();
-
-    Engine::GameObject& effects = Engine::GameObject::Create("Effects");
-    auto& starSpawner = effects.AddComponent<Effects::StarSpawner>();
-    effects.AddComponent<Engine::LineRenderer>().SetUseWorldSpace(true);
-    auto& pathLine = effects.AddComponent<Effects::PathLine>();
-
-    // The level manager prepares the play before the fitter fits the grid: bound first, injected first.
-    _container.BindInstance<Generators::IconsGenerator, Generators::IIconsGenerator>(iconsGenerator);
-    _container.BindInstance<Management::TileGenerator, Management::ITileGenerator>(tileGenerator);
-    _container.BindInstance<Management::Timer, Management::ITimer>(timer);
-    _container.BindInstance<Management::ScoreController, Management::IScoreController>(*_score);
-    _container.BindInstance(grid);
-    _container.BindInstance(*_levelManager);
-    _container.BindInstance(gameCamera);
-    _container.BindInstance(fitter);
-    _container.BindInstance<Pathfinding::GridTilesPathfinder, Pathfinding::IPathfinder>(pathfinder);
-    _container.BindInstance(pairFinder);
-    _container.BindInstance(shuffler);
-    _container.BindInstance(input);
-    _container.BindInstance(merge);
-    _container.BindInstance(starSpawner);
-    _container.BindInstance(pathLine);
-    _container.BindInstance(gameManager);
-    _container.BindInstance(_bombTemplate);
+    const Installers::GameSceneParts parts = _builder.Build(_container, camera, std::move(settings));
+    _levelManager = parts.levelManager;
+    _score = parts.score;
+    auto& bot = parts.input->GameObject().AddComponent<Bot>(_inputQueue, camera, pace);
     _container.BindInstance(bot);
 
     Engine::SignalBus& bus = _container.Resolve<Engine::SignalBus>();
@@ -148,7 +82,7 @@ void GameSession::Build(std::shared_ptr<const Game::Settings::Level> level, floa
         End(Outcome::BombExploded);
     });
     _merge = bus.Subscribe<Input::PathIsFoundSignal>([this] { ++_result.merges; });
-    _shuffle = shuffler.ShuffleEvent.AddListener([this] { ++_result.shuffles; });
+    _shuffle = parts.shuffler->ShuffleEvent.AddListener([this] { ++_result.shuffles; });
     _container.Initialize();
 }
 

@@ -11,11 +11,8 @@
 #include "engine/loop/Runtime.h"
 #include "engine/render/Graphics.h"
 #include "engine/signals/Connection.h"
-#include "game/features/BombTemplate.h"
+#include "game/installers/GameSceneBuilder.h"
 
-namespace Korvel::Game::Installers {
-class GameSettingsInstaller;
-}
 namespace Korvel::Game::Management {
 class LevelManager;
 class ScoreController;
@@ -42,9 +39,8 @@ struct PlayResult {
 // One play of a level, headless, with the bot as the player: its own frame loop stepped at a fixed
 // 1/60 s, the pointer dispatch, a stored-settings store in memory (the tutorials marked as seen, so the
 // bot meets the level as a returning player), and the game scene's logic wired as the game scene wires
-// it: level manager, level flow, timer, score, selection and merge, the grid with its searches, shuffler
-// and fitter under a 1080 × 1920 camera, the star and line effects and a bomb template. The screens are
-// left out; the session listens to the end signals itself and does not continue after them.
+// it (GameSceneBuilder) under a 1080 × 1920 camera, with a plain bomb template. The screens are left out; the
+// session listens to the end signals itself and does not continue after them.
 //
 // The engine's generator must be seeded before construction, which already prepares the play. One
 // session exists at a time (it owns the process's runtime and graphics).
@@ -68,10 +64,9 @@ private:
     void End(Outcome outcome);
 
     // Destroyed in reverse order: the runtime (and with it every object) before the container and the
-    // templates its objects point to.
+    // builder's templates its objects point to.
     Engine::Graphics _graphics;
-    std::shared_ptr<Game::Installers::GameSettingsInstaller> _settingsInstaller;
-    Game::Features::BombTemplate _bombTemplate;
+    Game::Installers::GameSceneBuilder _builder;
     Engine::Container _container;
     Engine::Runtime _runtime;
     Engine::InputQueue _inputQueue;

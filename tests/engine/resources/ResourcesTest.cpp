@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -63,7 +64,7 @@ TypeRegistry<Feature>& Feature::Types() {
 }
 
 class ResourcesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::filesystem::create_directory(_assets);
         Resources::SetFolder(_assets);
@@ -204,6 +205,41 @@ TEST(ResourcesFolder, FoundFromTheVariableTheExecutableOrTheSourceTree) {
     EXPECT_EQ(installed / "share/korvel-pairs/assets", Resources::FindFolder("", installed / "bin"));
     EXPECT_EQ(std::filesystem::path(KORVEL_SOURCE_ASSETS_DIR), Resources::FindFolder("", root.Path()));
     EXPECT_EQ(std::filesystem::path(KORVEL_SOURCE_ASSETS_DIR), Resources::FindFolder("", {}));
+}
+
+// The folder in use is found once: one the variable names is taken silently, a found one is named in
+// the log, and a missing one is an error that says how to point the game at its data.
+TEST(ResourcesFolder, AFoundFolderIsNamedAndAMissingOneIsAnError) {
+    const char* set = std::getenv(Resources::ENVIRONMENT_VARIABLE);
+    if (set == nullptr || *set == '\0')
+        GTEST_SKIP() << "needs KORVEL_ASSETS_DIR, as CTest sets it";
+    const std::string chosen = set;
+    TemporaryFolder root("korvel-assets-missing");
+    struct Case {
+        std::string variable;
+        LogLevel level;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {(root.Path() / "none").string(), LogLevel::Error,
+         "No assets folder at " + (root.Path() / "none").string() + "; set KORVEL_ASSETS_DIR"},
+        {"", LogLevel::Info, "Assets from "},
+        {chosen, LogLevel::Info, ""},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.variable);
+        ::setenv(Resources::ENVIRONMENT_VARIABLE, entry.variable.c_str(), 1);
+        Resources::SetFolder({});
+        LogCapture capture;
+        Resources::Folder();
+        Resources::Folder();
+        if (entry.line.empty())
+            EXPECT_TRUE(capture.Messages().empty());
+        else {
+            EXPECT_TRUE(capture.Contains(entry.level, entry.line));
+            EXPECT_EQ(1u, capture.Messages().size());
+        }
+    }
 }
 
 }  // namespace

@@ -9,49 +9,26 @@
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Random.h"
 #include "engine/render/CameraComponent.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/resources/AssetReport.h"
 #include "engine/resources/JsonReader.h"
-#include "engine/resources/Resources.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/signals/SignalBus.h"
-#include "game/effects/PathLine.h"
 #include "game/effects/Star.h"
-#include "game/effects/StarSpawner.h"
 #include "game/features/Bomb.h"
 #include "game/features/BombExplodedSignal.h"
 #include "game/features/FeatureTypes.h"
 #include "game/features/ITutorialOverlay.h"
 #include "game/features/TestOverlay.h"
-#include "game/generators/IconsGenerator.h"
-#include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/Input.h"
-#include "game/input/PairMergeController.h"
-#include "game/installers/GameInstaller.h"
-#include "game/management/GameManager.h"
 #include "game/management/LevelManager.h"
-#include "game/management/LevelSaver.h"
-#include "game/management/ScoreController.h"
-#include "game/management/TileGenerator.h"
 #include "game/management/TimeIsOverSignal.h"
-#include "game/management/Timer.h"
-#include "game/pathfinding/GridTilesPathfinder.h"
-#include "game/pathfinding/PairFinder.h"
-#include "game/settings/IconsGeneratorSettings.h"
 #include "game/settings/Level.h"
 
 namespace Korvel::Game::Management::Testing {
 namespace {
-
-std::shared_ptr<Settings::IconsGeneratorSettings> IconSettings() {
-    auto loaded = Engine::Resources::Load<Settings::IconsGeneratorSettings>(
-        Settings::IconsGeneratorSettings::ASSET_NAME);
-    EXPECT_NE(nullptr, loaded) << "the game's icon settings";
-    return loaded ? std::make_shared<Settings::IconsGeneratorSettings>(*loaded) : nullptr;
-}
 
 Effects::Star& BuildStar(Engine::Transform& parent) {
     Engine::GameObject& object = Engine::GameObject::Create("Star", &parent);
@@ -83,7 +60,10 @@ std::shared_ptr<const Settings::Level> ReadLevel(const std::string& text) {
 }  // namespace
 
 GameManagerScene::GameManagerScene(std::uint32_t seed)
-    : settingsInstaller(IconSettings()), bombTemplate("Bomb", BuildBomb) {
+    : builder(
+          Installers::GameSceneBuilder::LoadIconSettings(),
+          []() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, BuildStar,
+          Features::BombTemplate("Bomb", BuildBomb)) {
     Engine::StoredSettings::Open(folder.Path());
     Engine::Random::InitState(seed);
     graphics.GetScreen().SetSize(1080, 1920);
@@ -95,56 +75,21 @@ GameManagerScene::~GameManagerScene() {
 }
 
 void GameManagerScene::Load(const std::string& levelJson) {
-    Engine::GameObject& stars = Engine::GameObject::Create("Stars");
-    settingsInstaller.InstallBindings(container);
-    Installers::GameInstaller([]() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, BuildStar,
-                              stars.Transform())
-        .InstallBindings(container);
-    bus = &container.Resolve<Engine::SignalBus>();
-
-    Engine::GameObject& controllers = Engine::GameObject::Create("Controllers");
-    levelManager = &controllers.AddComponent<LevelManager>();
-    auto& levelSaver = controllers.AddComponent<LevelSaver>();
     LevelManagerSettings levels;
     levels.levels = {ReadLevel(levelJson)};
-    levelManager->SetSettings(std::move(levels));
-    levelManager->SetLevelSaver(&levelSaver);
-    timer = &controllers.AddComponent<Timer>();
-    score = &controllers.AddComponent<ScoreController>();
-    input = &controllers.AddComponent<Input::Input>();
-    auto& merge = controllers.AddComponent<Input::PairMergeController>();
-    gameManager = &controllers.AddComponent<GameManager>();
-    auto& iconsGenerator = controllers.AddComponent<Generators::IconsGenerator>();
-    auto& tileGenerator = controllers.AddComponent<TileGenerator>();
-
-    Engine::GameObject& gridObject = Engine::GameObject::Create("Grid");
-    grid = &gridObject.AddComponent<Grid::GridTiles>();
-    auto& pathfinder = gridObject.AddComponent<Pathfinding::GridTilesPathfinder>();
-    pairFinder = &gridObject.AddComponent<Pathfinding::PairFinder>();
-    shuffler = &gridObject.AddComponent<Grid::GridShuffler>();
-
-    Engine::GameObject& effects = Engine::GameObject::Create("Effects");
-    starSpawner = &effects.AddComponent<Effects::StarSpawner>();
-    effects.AddComponent<Engine::LineRenderer>();
-    pathLine = &effects.AddComponent<Effects::PathLine>();
+    const Installers::GameSceneParts parts = builder.Build(container, *camera, std::move(levels));
+    bus = parts.signalBus;
+    levelManager = parts.levelManager;
+    timer = parts.timer;
+    score = parts.score;
+    input = parts.input;
+    gameManager = parts.gameManager;
+    grid = parts.grid;
+    pairFinder = parts.pairFinder;
+    shuffler = parts.shuffler;
+    starSpawner = parts.starSpawner;
+    pathLine = parts.pathLine;
     overlay = &Engine::GameObject::Create("Tutorial").AddComponent<Features::Testing::TestOverlay>();
-
-    container.BindInstance<Generators::IconsGenerator, Generators::IIconsGenerator>(iconsGenerator);
-    container.BindInstance<TileGenerator, ITileGenerator>(tileGenerator);
-    container.BindInstance<Timer, ITimer>(*timer);
-    container.BindInstance<ScoreController, IScoreController>(*score);
-    container.BindInstance(*grid);
-    container.BindInstance(*levelManager);
-    container.BindInstance(levelSaver);
-    container.BindInstance<Pathfinding::GridTilesPathfinder, Pathfinding::IPathfinder>(pathfinder);
-    container.BindInstance(*pairFinder);
-    container.BindInstance(*shuffler);
-    container.BindInstance(*input);
-    container.BindInstance(merge);
-    container.BindInstance(*starSpawner);
-    container.BindInstance(*pathLine);
-    container.BindInstance(*gameManager);
-    container.BindInstance(bombTemplate);
     container.BindInstance<Features::Testing::TestOverlay, Features::ITutorialOverlay>(*overlay);
 
     _connections.push_back(

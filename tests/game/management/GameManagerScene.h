@@ -14,8 +14,7 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Graphics.h"
 #include "engine/signals/Connection.h"
-#include "game/features/BombTemplate.h"
-#include "game/installers/GameSettingsInstaller.h"
+#include "game/installers/GameSceneBuilder.h"
 #include "game/management/VictorySignal.h"
 
 namespace Korvel::Engine {
@@ -54,10 +53,9 @@ class Timer;
 
 namespace Testing {
 
-// The game scene as the scene wiring builds it, around one level given as its JSON text (level index 0):
-// the game's installers, the level manager with its saver, the timer and score, selection and merge, the
-// grid with its searches and shuffler, the merge effects, the level flow, the bomb template and a screen
-// stand-in of the tutorial overlay. Stored settings live in a real SQLite file of a fresh folder; the
+// The game scene's game part as the game builds it (GameSceneBuilder), around one level given as its JSON
+// text (level index 0), with a bomb template carrying a fill indicator and a screen stand-in of the
+// tutorial overlay. Stored settings live in a real SQLite file of a fresh folder; the
 // frame loop runs headless at 64 frames per second and taps go through the pointer dispatch.
 class GameManagerScene {
 public:
@@ -98,8 +96,7 @@ public:
     Engine::InputQueue inputQueue;
     Engine::InputDispatcher dispatcher{runtime, inputQueue};
     Engine::Container container;
-    Installers::GameSettingsInstaller settingsInstaller;
-    Features::BombTemplate bombTemplate;
+    Installers::GameSceneBuilder builder;
 
     Engine::CameraComponent* camera = nullptr;
     Engine::SignalBus* bus = nullptr;

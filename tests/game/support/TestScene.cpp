@@ -9,20 +9,15 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/AddScoreSignal.h"
-#include "game/input/Input.h"
 #include "game/input/MergeSignal.h"
-#include "game/input/PairMergeController.h"
 #include "game/input/PathIsFoundSignal.h"
 #include "game/input/TileClickSignal.h"
-#include "game/management/ScoreController.h"
+#include "game/installers/GameSceneBuilder.h"
 #include "game/management/TimeIsOverSignal.h"
-#include "game/pathfinding/GridTilesPathfinder.h"
-#include "game/pathfinding/PairFinder.h"
 
 namespace Korvel::Game::Testing {
 namespace {
@@ -47,6 +42,7 @@ void Click(Grid::Tile& tile, Engine::PointerButton button) {
 TestScene::TestScene() {
     graphics.GetScreen().SetSize(1080, 1920);
     camera = &Engine::GameObject::Create("Camera").AddComponent<Engine::CameraComponent>();
+    // The signals of the merge chain and the countdown only: tests of other parts declare theirs.
     container.Bind<Engine::SignalBus>().AsSingle();
     bus = &container.Resolve<Engine::SignalBus>();
     bus->DeclareSignal<Input::TileClickSignal>();
@@ -54,25 +50,15 @@ TestScene::TestScene() {
     bus->DeclareSignal<Input::PathIsFoundSignal>();
     bus->DeclareSignal<Input::AddScoreSignal>();
     bus->DeclareSignal<Management::TimeIsOverSignal>();
-
-    Engine::GameObject& gridObject = Engine::GameObject::Create("Grid");
-    grid = &gridObject.AddComponent<Grid::GridTiles>();
-    pathfinder = &gridObject.AddComponent<Pathfinding::GridTilesPathfinder>();
-    pairFinder = &gridObject.AddComponent<Pathfinding::PairFinder>();
-    shuffler = &gridObject.AddComponent<Grid::GridShuffler>();
-    Engine::GameObject& controllers = Engine::GameObject::Create("Controllers");
-    input = &controllers.AddComponent<Input::Input>();
-    merge = &controllers.AddComponent<Input::PairMergeController>();
-    score = &controllers.AddComponent<Management::ScoreController>();
-
-    container.BindInstance(*grid);
-    container.BindInstance<Pathfinding::GridTilesPathfinder, Pathfinding::IPathfinder>(*pathfinder);
-    container.BindInstance(*pairFinder);
-    container.BindInstance(*shuffler);
-    container.BindInstance(*input);
-    container.BindInstance(*merge);
-    container.BindInstance(*score);
     container.BindFactory<TileFactory>([]() -> Grid::Tile& { return Grid::TileTemplate::Build(); });
+    const Installers::BoardParts board = Installers::GameSceneBuilder::BuildBoard(container);
+    grid = board.grid;
+    pathfinder = board.pathfinder;
+    pairFinder = board.pairFinder;
+    shuffler = board.shuffler;
+    input = board.input;
+    merge = board.merge;
+    score = board.score;
     container.Initialize();
     tileFactory = &container.Resolve<TileFactory>();
 }

@@ -47,11 +47,11 @@ Engine::Sprite MakeSprite();
 // Calls the tile's tap handler as the pointer dispatch does.
 void Click(Grid::Tile& tile, Engine::PointerButton button = Engine::PointerButton::Left);
 
-// The game scene's puzzle core as the scene wiring builds it: a grid object with the grid, the
-// connection search, the pair search and the shuffler; the selection, the merge and the score; a
-// container with the signal bus and the tile factory, which builds the game's tile template; a camera on a
-// 1080 × 1920 screen (5.625 × 10 world units) and the engine's pointer dispatch. The frame loop runs at 64
-// frames per second, so the animations' lengths are whole frames.
+// The game scene's board as the game builds it (GameSceneBuilder::BuildBoard): the grid with its
+// searches and shuffler, the selection, the merge and the score; a container with the signal bus (the
+// merge chain's and the countdown's signals) and the tile factory, which builds the game's tile template; a
+// camera on a 1080 × 1920 screen (5.625 × 10 world units) and the engine's pointer dispatch. The frame loop
+// runs at 64 frames per second, so the animations' lengths are whole frames.
 class TestScene {
 public:
     using TileFactory = Engine::Factory<Grid::Tile&(Engine::Sprite, std::int32_t)>;

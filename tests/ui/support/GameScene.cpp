@@ -5,37 +5,20 @@
 #include "engine/input/InputEvent.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/resources/AssetReport.h"
 #include "engine/resources/JsonReader.h"
-#include "engine/resources/Resources.h"
-#include "engine/signals/SignalBus.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/effects/PathLine.h"
 #include "game/effects/Star.h"
 #include "game/effects/StarSpawner.h"
 #include "game/features/Bomb.h"
 #include "game/features/FeatureTypes.h"
-#include "game/generators/IconsGenerator.h"
-#include "game/grid/GameCamera.h"
-#include "game/grid/GridFitter.h"
-#include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/Input.h"
-#include "game/input/PairMergeController.h"
-#include "game/installers/GameInstaller.h"
-#include "game/management/GameManager.h"
 #include "game/management/LevelManager.h"
-#include "game/management/LevelSaver.h"
-#include "game/management/ScoreController.h"
-#include "game/management/TileGenerator.h"
-#include "game/management/Timer.h"
-#include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/pathfinding/PairFinder.h"
-#include "game/settings/IconsGeneratorSettings.h"
 
 namespace Korvel::UI::Testing {
 
@@ -68,7 +51,11 @@ std::shared_ptr<const Settings::Level> LevelFromJson(const std::string& text) {
     return report.HasErrors() ? nullptr : level;
 }
 
-GameScene::GameScene() : bombTemplate("Bomb", MakeBomb) {
+GameScene::GameScene()
+    : builder(
+          Installers::GameSceneBuilder::LoadIconSettings(),
+          []() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, MakeStar,
+          Features::BombTemplate("Bomb", MakeBomb)) {
     graphics.GetScreen().SetSize(1080, 1920);
     graphics.SetTerms(&terms);
 
@@ -76,70 +63,22 @@ GameScene::GameScene() : bombTemplate("Bomb", MakeBomb) {
     Engine::GameObject& canvasObject = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
     canvasObject.AddComponent<Engine::Canvas>().SetMatchWidthOrHeight(1);
     canvas = static_cast<Engine::RectTransform*>(&canvasObject.Transform());
-
-    auto icons = Engine::Resources::Load<Settings::IconsGeneratorSettings>(
-        Settings::IconsGeneratorSettings::ASSET_NAME);
-    _settingsInstaller = std::make_unique<Installers::GameSettingsInstaller>(
-        std::make_shared<Settings::IconsGeneratorSettings>(*icons));
-    _settingsInstaller->InstallBindings(container);
-    Engine::GameObject& stars = Engine::GameObject::Create("Stars");
-    Installers::GameInstaller([]() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, MakeStar,
-                              stars.Transform())
-        .InstallBindings(container);
-    bus = &container.Resolve<Engine::SignalBus>();
 }
 
 GameScene::~GameScene() = default;
 
 void GameScene::Start(std::vector<std::shared_ptr<const Settings::Level>> levels) {
-    Engine::GameObject& controllers = Engine::GameObject::Create("Controllers");
-    levelManager = &controllers.AddComponent<Management::LevelManager>();
-    auto& levelSaver = controllers.AddComponent<Management::LevelSaver>();
     Management::LevelManagerSettings settings;
     settings.levels = std::move(levels);
-    levelManager->SetSettings(std::move(settings));
-    levelManager->SetLevelSaver(&levelSaver);
-    timer = &controllers.AddComponent<Management::Timer>();
-    score = &controllers.AddComponent<Management::ScoreController>();
-    auto& input = controllers.AddComponent<Input::Input>();
-    auto& merge = controllers.AddComponent<Input::PairMergeController>();
-    gameManager = &controllers.AddComponent<Management::GameManager>();
-    auto& iconsGenerator = controllers.AddComponent<Generators::IconsGenerator>();
-    auto& tileGenerator = controllers.AddComponent<Management::TileGenerator>();
-
-    auto& gameCamera = camera->GameObject().AddComponent<Grid::GameCamera>();
-    Engine::GameObject& gridObject = Engine::GameObject::Create("Grid");
-    grid = &gridObject.AddComponent<Grid::GridTiles>();
-    auto& pathfinder = gridObject.AddComponent<Pathfinding::GridTilesPathfinder>();
-    pairFinder = &gridObject.AddComponent<Pathfinding::PairFinder>();
-    auto& shuffler = gridObject.AddComponent<Grid::GridShuffler>();
-    auto& fitter = gridObject.AddComponent<Grid::GridFitter>();
-
-    Engine::GameObject& effects = Engine::GameObject::Create("Effects");
-    auto& starSpawner = effects.AddComponent<Effects::StarSpawner>();
-    effects.AddComponent<Engine::LineRenderer>().SetUseWorldSpace(true);
-    auto& pathLine = effects.AddComponent<Effects::PathLine>();
-    starSpawner.SetTarget(canvas, camera);
-
-    container.BindInstance<Generators::IconsGenerator, Generators::IIconsGenerator>(iconsGenerator);
-    container.BindInstance<Management::TileGenerator, Management::ITileGenerator>(tileGenerator);
-    container.BindInstance<Management::Timer, Management::ITimer>(*timer);
-    container.BindInstance<Management::ScoreController, Management::IScoreController>(*score);
-    container.BindInstance(*grid);
-    container.BindInstance(*levelManager);
-    container.BindInstance(levelManager->Progression());
-    container.BindInstance(levelSaver);
-    container.BindInstance(gameCamera);
-    container.BindInstance(fitter);
-    container.BindInstance<Pathfinding::GridTilesPathfinder, Pathfinding::IPathfinder>(pathfinder);
-    container.BindInstance(*pairFinder);
-    container.BindInstance(shuffler);
-    container.BindInstance(input);
-    container.BindInstance(merge);
-    container.BindInstance(starSpawner);
-    container.BindInstance(pathLine);
-    container.BindInstance(*gameManager);
-    container.BindInstance(bombTemplate);
+    const Installers::GameSceneParts parts = builder.Build(container, *camera, std::move(settings));
+    bus = parts.signalBus;
+    grid = parts.grid;
+    pairFinder = parts.pairFinder;
+    levelManager = parts.levelManager;
+    gameManager = parts.gameManager;
+    timer = parts.timer;
+    score = parts.score;
+    parts.starSpawner->SetTarget(canvas, camera);
     container.Initialize();
     driver.Step();
 }

@@ -13,8 +13,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPass.h"
-#include "game/features/BombTemplate.h"
-#include "game/installers/GameSettingsInstaller.h"
+#include "game/installers/GameSceneBuilder.h"
 #include "game/settings/Level.h"
 
 namespace Korvel::Engine {
@@ -41,10 +40,10 @@ namespace Korvel::UI::Testing {
 // A level written as its JSON text, as a level file holds it.
 std::shared_ptr<const Game::Settings::Level> LevelFromJson(const std::string& text);
 
-// The game scene as the scene file assembles it, over the real frame loop stepped headless on a phone
-// screen of 1080 × 1920 pixels: the puzzle core, the level flow, the countdown, the score, the effects
-// and a bomb template, all injected by the scene's container, with a screen canvas for the screens
-// (popups are built on it before Start) and the pointer dispatch. Stored settings must be open.
+// The game scene's game part as the game builds it (GameSceneBuilder, with a plain bomb template), over
+// the real frame loop stepped headless on a phone screen of 1080 × 1920 pixels, with a screen canvas for
+// the screens (popups are built on it before Start) and the pointer dispatch. Stored settings must be
+// open.
 class GameScene {
 public:
     GameScene();
@@ -72,7 +71,7 @@ public:
     Engine::InputQueue inputQueue;
     Engine::InputDispatcher dispatcher{runtime, inputQueue};
     Engine::Container container;
-    Game::Features::BombTemplate bombTemplate;
+    Game::Installers::GameSceneBuilder builder;
 
     Engine::CameraComponent* camera = nullptr;
     Engine::RectTransform* canvas = nullptr;
@@ -83,9 +82,6 @@ public:
     Game::Management::GameManager* gameManager = nullptr;
     Game::Management::Timer* timer = nullptr;
     Game::Management::ScoreController* score = nullptr;
-
-private:
-    std::unique_ptr<Game::Installers::GameSettingsInstaller> _settingsInstaller;
 };
 
 }  // namespace Korvel::UI::Testing
