@@ -78,7 +78,7 @@ void AdsStartup::BuildStart(SceneContext& context, Engine::Transform& canvas) {
         Ads::SimulatorScreen::Create(*simulator);
     }
     Ads::ConsentManager* consent = Ads::ConsentManager::Instance();
-    Ads::AdsTimer::Instance();
+    Ads::AdsTimer::Instance();  // the interstitial pacing counts from the first scene
     Ads::AdsManager* manager = Ads::AdsManager::Instance();
     if (consent == nullptr || manager == nullptr) {
         return;  // shutting down

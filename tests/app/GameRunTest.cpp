@@ -241,6 +241,8 @@ TEST_F(GameRun, AFirstRunWithAdsFromConsentToARestartedLevel) {
     std::map<std::string, std::string> shot;
     for (const std::string& screen : screens)
         shot[screen] = "shot " + Shot(screen) + "\n";
+    // Every scene change comes within the SDK's 30-second hold after a rewarded video (the stand-in's
+    // configuration), so no interstitial comes between the steps.
     const std::string script =
         "until Show consent dialog\nwait 1\n" + shot["consent"] + "tap Accept\nuntil Level = (\nwait 2\n" +
         shot["tutorial"] +
@@ -261,8 +263,7 @@ TEST_F(GameRun, AFirstRunWithAdsFromConsentToARestartedLevel) {
     ASSERT_EQ(0, Run({"--ads=simulator", "--script", scriptFile, "--screenshot", Shot("last"), "--frames",
                       "20000", "--window", "540x960"}));
     const std::string log = Log();
-    ASSERT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << "the script did not finish:\n"
-                                                                      << log;
+    ASSERT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << "the script did not finish:\n" << log;
     std::map<std::string, Image> image;
     for (const std::string& screen : screens) {
         auto read = Korvel::Engine::PngReader::Read(Shot(screen));
