@@ -145,12 +145,16 @@ void SimulatorScreen::ShowAd() {
     _countdown->SetText(showing->played ? (rewarded ? "Reward earned" : "Ad over")
                                         : Engine::Format("{0}", seconds));
     _close->SetInteractable(showing->canClose);
-    _closeFace->SetColor(showing->canClose ? CLOSE_READY : CLOSE_WAITING);
-    // A rewarded video closed before its end earns nothing.
+    // A rewarded video closed before its end earns nothing: its control says so until then.
     if (!showing->canClose) {
+        _closeFace->SetColor(CLOSE_WAITING);
         _closeLabel->SetText(Engine::Format("Close in {0}", seconds));
+    } else if (!showing->played) {
+        _closeFace->SetColor(ACCENT);
+        _closeLabel->SetText("Skip");
     } else {
-        _closeLabel->SetText(rewarded && !showing->played ? "Skip" : "Close");
+        _closeFace->SetColor(CLOSE_READY);
+        _closeLabel->SetText("Close");
     }
 }
 
