@@ -12,13 +12,16 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> argum
             options.autoplay = true;
         } else if (argument == "--demo") {
             options.demo = true;
-        } else if (argument == "--ads=simulator" || argument == "--ads=editor") {
+        } else if (argument == "--ads=simulator" || argument == "--ads=editor" || argument == "--ads=none") {
             options.ads = argument.substr(6);
         } else if (argument == "--from-notification" && i + 1 < arguments.size()) {
             options.fromNotification = arguments[++i];
+        } else if (argument == "--script" && i + 1 < arguments.size()) {
+            options.script = arguments[++i];
         } else {
             Engine::Log::Error("Unknown or malformed option '" + argument +
-                               "'; options: --autoplay --ads=simulator|editor --from-notification ID --demo");
+                               "'; options: --autoplay --ads=simulator|editor|none --from-notification ID "
+                               "--script FILE --demo");
             return std::nullopt;
         }
     }

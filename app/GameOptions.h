@@ -8,13 +8,16 @@ namespace Korvel::App {
 
 // The game's own options, after the application's (ApplicationOptions) have been taken:
 //   --autoplay                a bot plays through the game scene with synthetic taps
-//   --ads=simulator|editor    the desktop ads simulator, or the no-op editor bridge (default: none)
+//   --ads=simulator|editor|none  the desktop ads simulator (the default), the no-op editor bridge, or
+//                             no ad manager at all (the start scene then routes the player itself)
 //   --from-notification ID    the game was opened from a reminder
+//   --script FILE             plays a scripted session (ScriptPlayer), for end-to-end runs
 //   --demo                    the renderer's demo scene
 struct GameOptions {
     bool autoplay = false;
-    std::string ads;
+    std::string ads = "simulator";
     std::string fromNotification;
+    std::string script;
     bool demo = false;
 
     // Null, with the problem logged, for an option it does not know or a malformed one.

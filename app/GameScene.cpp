@@ -172,6 +172,9 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     const UI::Tutorial::TutorialOverlayView tutorial =
         UI::Tutorial::TutorialOverlayView::Create(overlays, &camera);
     const ResultPopups popups = MakeResultPopups(context, overlays, hud);
+    // A video watched when the time is over gives the level another half minute.
+    SceneKit::Connect(context, popups.timeIsOver.popup->GetExtra,
+                      [timer = game.timer] { timer->StartTimer(30); });
 
     container.BindInstance(hud);
     container.BindInstance(*popups.victory.popup);

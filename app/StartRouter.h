@@ -1,21 +1,35 @@
 #pragma once
 
 #include "engine/objects/Component.h"
+#include "engine/signals/Connection.h"
 
 namespace Korvel::App {
 
-// The start scene's splash: without an ad manager nothing raises the initialisation event the tutorial
-// check waits for, so after the splash this routes the player itself and the desktop game never stalls.
+// The start scene's splash. Without an ad manager nothing raises the initialisation event the tutorial
+// check waits for, so after the splash this routes the player itself. With one, the check routes once
+// ads are initialised; should the start-up never get there (an SDK that does not answer), this routes
+// after START_UP_LIMIT_SECONDS unless the data protection popup is waiting for the player.
 class StartRouter : public Engine::Component {
 public:
     static constexpr float SPLASH_SECONDS = 1.0f;
+    static constexpr float START_UP_LIMIT_SECONDS = 20.0f;
 
 protected:
+    // Follows the ad manager's initialisation and the consent popup's opening and closing.
+    void Start() override;
     void Update() override;
 
 private:
+    void Route();
+
     float _elapsed = 0;
     bool _routed = false;
+    bool _hasAdsManager = false;
+    bool _consentOpen = false;
+    Engine::Connection _initialized;
+    Engine::Connection _consentShown;
+    Engine::Connection _consentHidden;
+    Engine::Connection _consentAccepted;
 };
 
 }  // namespace Korvel::App

@@ -1,6 +1,8 @@
 #include "app/Scenes.h"
 
+#include "app/AdsStartup.h"
 #include "app/GameOptions.h"
+#include "app/SceneContext.h"
 #include "app/SceneKit.h"
 #include "app/StartRouter.h"
 #include "core/components/AudioMixerVolumeController.h"
@@ -21,6 +23,9 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
     Engine::RectTransform& canvas = SceneKit::MakeCanvas(scene);
     SceneKit::MakeText(canvas, "Title", {0, 0.45f}, {1, 0.6f}, 110, "Korvel Pairs");
     Engine::GameObject& router = scene.CreateGameObject("Start");
+    // The ad manager exists before the tutorial check wakes, so that the check listens to it.
+    if (AdsStartup* ads = AdsStartup::Current())
+        ads->BuildStart(router.AddComponent<SceneContext>(), canvas);
     router.AddComponent<Game::SceneLoader>();
     router.AddComponent<Game::TutorialSceneChecker>();
     router.AddComponent<StartRouter>();

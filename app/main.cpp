@@ -1,11 +1,13 @@
-#include <string>
-#include <vector>
-
+#include "ads/simulator/DesktopAdsSdk.h"
 #include "analytics/events/ProductEventSystem.h"
+#include "analytics/parameters/UserIpParameter.h"
 #include "analytics/sdk/DesktopSdks.h"
 #include "analytics/services/AnalyticsManager.h"
+#include "analytics/services/FirebaseServices.h"
+#include "app/AdsStartup.h"
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
+#include "app/ScriptPlayer.h"
 #include "core/components/ProductEventHook.h"
 #include "core/development/InGameConsoleCommands.h"
 #include "engine/console/DebugConsole.h"
@@ -14,6 +16,11 @@
 #include "engine/ui/ToolkitDemo.h"
 #include "game/features/FeatureTypes.h"
 #include "notifications/scheduling/NotificationCenter.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     using namespace Korvel;
@@ -29,13 +36,18 @@ int main(int argc, char** argv) {
     const std::optional<App::GameOptions> options = App::GameOptions::Parse(parsed.rest);
     if (!options)
         return 2;
+    std::optional<std::vector<App::ScriptPlayer::Step>> script;
+    if (!options->script.empty() && !(script = App::ScriptPlayer::Load(options->script)))
+        return 2;
 
     Game::Features::FeatureTypes::Register();
     Core::ProductEventHook::SetSender([](std::string_view name, const auto& parameters) {
         Analytics::ProductEventSystem::SendEvent(name, parameters);
     });
 
-    Engine::Application application(parsed.options);
+    // Owned here so that it goes before the ads SDK, whose bridge the ad manager's wrapper uses to the end.
+    auto owned = std::make_unique<Engine::Application>(parsed.options);
+    Engine::Application& application = *owned;
     if (options->demo) {
         application.AddScene(Engine::ToolkitDemo::SCENE_NAME, Engine::ToolkitDemo::Build);
         return application.Run(Engine::ToolkitDemo::SCENE_NAME);
@@ -49,10 +61,21 @@ int main(int argc, char** argv) {
     Analytics::AnalyticsManager::Initialization();
     Notifications::NotificationCenter::Initialization();
 
+    std::unique_ptr<App::AdsStartup> ads;
+    if (const auto kind = Ads::DesktopAdsSdk::ParseKind(options->ads))
+        ads = std::make_unique<App::AdsStartup>(application, *kind);
+
     Core::InGameConsoleCommands::Register(application.Console().Commands());
     App::Scenes::Register(application, *options);
+    // Just before the first scene: the ad manager waits for both.
+    Analytics::FirebaseServices::InitializeFirebaseApp();
+    Analytics::UserIpParameter::Initialize();
     application.LoadFirstScene(App::Scenes::START);
+    if (script)
+        App::ScriptPlayer::Start(application, std::move(*script));
     const int status = application.Run();
+    owned.reset();
+    ads.reset();
     Analytics::Sdk::DesktopSdks::Close();
     return status;
 }

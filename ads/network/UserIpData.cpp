@@ -1,6 +1,5 @@
 #include "ads/network/UserIpData.h"
 
-#include "ads/network/AnswerReader.h"
 #include "ads/network/NetworkServices.h"
 #include "ads/network/RequestLimits.h"
 #include "ads/network/ServiceAddresses.h"
@@ -14,34 +13,6 @@
 #include <optional>
 
 namespace Korvel::Ads {
-bool UserIpData::Data::Read(const std::string& text, Data& data, std::string& problem) {
-    const std::optional<nlohmann::json> record = AnswerReader::ParseObject(text, problem);
-    if (!record) {
-        return false;
-    }
-    Data read;
-    AnswerReader reader(*record);
-    reader.Read("status", read.status);
-    reader.Read("country", read.country);
-    reader.Read("countryCode", read.countryCode);
-    reader.Read("region", read.region);
-    reader.Read("regionName", read.regionName);
-    reader.Read("city", read.city);
-    reader.Read("zip", read.zip);
-    reader.Read("lat", read.lat);
-    reader.Read("lon", read.lon);
-    reader.Read("timezone", read.timezone);
-    reader.Read("isp", read.isp);
-    reader.Read("org", read.org);
-    reader.Read("as", read.as);
-    reader.Read("query", read.query);
-    if (!reader.Ok()) {
-        problem = reader.Problem();
-        return false;
-    }
-    data = std::move(read);
-    return true;
-}
 
 UserIpData::UserIpData() : UserIpData(ServiceAddresses::Current().ipGeolocation) {}
 
@@ -63,10 +34,20 @@ Engine::Routine UserIpData::Send() {
         Engine::Log::Warning("Request error: " + received.error);
         co_return;
     }
-    std::string problem;
-    if (!received.body.empty() && !Data::Read(received.body, _data, problem)) {
-        Engine::Log::Warning("<b>[UserIpData]</b> Unreadable answer: " + problem);
+    if (received.body.empty()) {
+        co_return;
     }
+    // A record with a mistyped member is refused whole, as every answer of the request layer is.
+    std::string problem;
+    std::optional<Data> data = Data::Parse(received.body, &problem);
+    if (!data) {
+        problem = "not a JSON object";
+    }
+    if (!problem.empty()) {
+        Engine::Log::Warning("<b>[UserIpData]</b> Unreadable answer: " + problem);
+        co_return;
+    }
+    _data = std::move(*data);
 }
 
 }  // namespace Korvel::Ads

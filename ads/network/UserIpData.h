@@ -1,8 +1,7 @@
 #pragma once
 
+#include "analytics/services/IpGeolocationRecord.h"
 #include "engine/routines/Routine.h"
-
-#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -13,25 +12,7 @@ namespace Korvel::Ads {
 class UserIpData {
 public:
     // The service's members; what an answer leaves out stays empty.
-    struct Data {
-        std::string status;
-        std::string country;
-        std::string countryCode;
-        std::string region;
-        std::string regionName;
-        std::string city;
-        std::string zip;
-        float lat = 0;
-        float lon = 0;
-        std::string timezone;
-        std::string isp;
-        std::string org;
-        std::string as;
-        std::string query;
-
-        // False, with the reason in problem, when the text is not such a record; data is then unchanged.
-        static bool Read(const std::string& text, Data& data, std::string& problem);
-    };
+    using Data = Analytics::IpGeolocationRecord;
 
     // The IP-geolocation address of ServiceAddresses.
     UserIpData();

@@ -2,29 +2,12 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/log/Log.h"
 #include "engine/net/IHttpClient.h"
 #include "engine/routines/WaitCondition.h"
 
 namespace Korvel::Analytics {
 namespace {
-
-template <class T>
-void ReadMember(const nlohmann::json& object, const char* name, T& value) {
-    auto found = object.find(name);
-    if (found == object.end()) {
-        return;
-    }
-    if constexpr (std::is_same_v<T, std::string>) {
-        if (found->is_string()) {
-            value = found->get<std::string>();
-        }
-    } else if (found->is_number()) {
-        value = found->get<T>();
-    }
-}
 
 // The exchange, shared with the client's callback so that a routine stopped mid-wait leaves nothing
 // dangling; the request is aborted then.
@@ -39,25 +22,7 @@ struct Exchange {
 
 std::optional<CountryCodeUserPropertyComponent::Data> CountryCodeUserPropertyComponent::ParseData(
     std::string_view body) {
-    nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        return std::nullopt;
-    }
-    Data data;
-    ReadMember(json, "status", data.status);
-    ReadMember(json, "country", data.country);
-    ReadMember(json, "countryCode", data.countryCode);
-    ReadMember(json, "region", data.region);
-    ReadMember(json, "regionName", data.regionName);
-    ReadMember(json, "city", data.city);
-    ReadMember(json, "zip", data.zip);
-    ReadMember(json, "lat", data.lat);
-    ReadMember(json, "lon", data.lon);
-    ReadMember(json, "timezone", data.timezone);
-    ReadMember(json, "isp", data.isp);
-    ReadMember(json, "org", data.org);
-    ReadMember(json, "query", data.query);
-    return data;
+    return IpGeolocationRecord::Parse(body);
 }
 
 Engine::Routine CountryCodeUserPropertyComponent::GetValue(std::function<void(std::string)> result) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analytics/services/FirebaseUserPropertyComponent.h"
+#include "analytics/services/IpGeolocationRecord.h"
 
 namespace Korvel::Engine {
 class IHttpClient;
@@ -16,21 +17,7 @@ namespace Korvel::Analytics {
 class CountryCodeUserPropertyComponent : public FirebaseUserPropertyComponent {
 public:
     // The endpoint's answer; only countryCode is used.
-    struct Data {
-        std::string status;
-        std::string country;
-        std::string countryCode;
-        std::string region;
-        std::string regionName;
-        std::string city;
-        std::string zip;
-        float lat = 0;
-        float lon = 0;
-        std::string timezone;
-        std::string isp;
-        std::string org;
-        std::string query;
-    };
+    using Data = IpGeolocationRecord;
 
     // The scene passes the address from the service settings.
     CountryCodeUserPropertyComponent(std::string name, std::string url)

@@ -152,7 +152,7 @@ bool Application::Step() {
     if (++_framesRun == 1)
         Log::Info(Format("<b>[Application]</b> {0}", FIRST_FRAME));
     if (_options.FrameLimit() > 0 && _framesRun >= _options.FrameLimit()) {
-        if (!_options.screenshot.empty() && !SaveScreenshot())
+        if (!_options.screenshot.empty() && !SaveScreenshot(_options.screenshot))
             _exitCode = 1;
         _runtime->Quit();
     }
@@ -193,12 +193,12 @@ void Application::Apply(const ApplicationEvent& event) {
     }
 }
 
-bool Application::SaveScreenshot() {
+bool Application::SaveScreenshot(const std::filesystem::path& file) {
     if (!_softwareTarget)
         return false;
-    const bool saved = PngWriter::Write(_softwareTarget->ReadPixels(), _options.screenshot);
+    const bool saved = PngWriter::Write(_softwareTarget->ReadPixels(), file);
     if (saved)
-        Log::Info(Format("<b>[Application]</b> Screenshot saved to {0}", _options.screenshot.string()));
+        Log::Info(Format("<b>[Application]</b> Screenshot saved to {0}", file.string()));
     return saved;
 }
 

@@ -70,6 +70,9 @@ public:
     bool Step();
     std::int64_t FramesRun() const { return _framesRun; }
 
+    // Saves the last frame drawn into the software target (--screenshot) as a PNG; false without one.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
     Runtime& GetRuntime() { return *_runtime; }
     Graphics& GetGraphics() { return *_graphics; }
     InputQueue& Input() { return *_input; }
@@ -89,7 +92,6 @@ public:
 private:
     void PumpPlatform();
     void Apply(const ApplicationEvent& event);
-    bool SaveScreenshot();
 
     ApplicationOptions _options;
     std::string _error;

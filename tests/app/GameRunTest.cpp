@@ -5,7 +5,9 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/PngReader.h"
 #include "engine/settings/StoredSettings.h"
+#include "tools/standin/StandinServer.h"
 
 extern char** environ;
 
@@ -23,10 +26,24 @@ namespace {
 
 using Korvel::Engine::Image;
 using Korvel::Engine::Pixel;
+using Korvel::Tools::Standin::StandinConfig;
+using Korvel::Tools::Standin::StandinServer;
 
 // Runs the game binary headless in its own data folder, its output in a log file; returns the exit code.
+// Every service address points at the stand-in on 127.0.0.1, so that no run reaches the internet.
 class GameRun : public ::testing::Test {
 protected:
+    GameRun() {
+        _standin.Start();
+        const nlohmann::json addresses = {{"config", _standin.Url(StandinConfig::CONFIG_PATH)},
+                                          {"install", _standin.Url(StandinConfig::INSTALL_PATH)},
+                                          {"confirm", _standin.Url(StandinConfig::CONFIRM_PATH)},
+                                          {"ipEcho", _standin.Url(StandinConfig::IP_ECHO_PATH)},
+                                          {"ipGeolocation", _standin.Url(StandinConfig::GEOLOCATION_PATH)},
+                                          {"probe", _standin.Url(StandinConfig::PROBE_PATH)}};
+        std::ofstream(AddressesFile()) << addresses.dump();
+    }
+
     int Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), KORVEL_PAIRS_EXE);
         arguments.push_back("--data-dir");
@@ -41,7 +58,16 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        std::vector<std::string> environment = {"KORVEL_SERVICE_ADDRESSES=" + AddressesFile()};
+        for (char** variable = environ; *variable; ++variable)
+            if (std::string_view(*variable).rfind("KORVEL_SERVICE_ADDRESSES=", 0) != 0 &&
+                std::string_view(*variable).rfind("KORVEL_ADS_", 0) != 0)
+                environment.emplace_back(*variable);
+        std::vector<char*> envp;
+        for (std::string& variable : environment)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0)
             return -1;
@@ -50,6 +76,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string LogFile() const { return (_folder.Path() / "run.log").string(); }
+    std::string AddressesFile() const { return (_folder.Path() / "addresses.json").string(); }
     std::string Log() const {
         std::ifstream file(LogFile());
         std::stringstream text;
@@ -65,6 +92,7 @@ protected:
     }
 
     Korvel::Engine::TemporaryFolder _folder{"korvel-e2e"};
+    StandinServer _standin;
 };
 
 // Pixels of a tile's white card face inside the grid band.
@@ -78,6 +106,33 @@ int CardPixels(const Image& image) {
     return count;
 }
 
+// Part of an image in fractions of its size, y down.
+struct Region {
+    float left, top, right, bottom;
+};
+constexpr Region CENTRE{0.2f, 0.3f, 0.8f, 0.7f};
+constexpr Region TOP_BAND{0, 0, 1, 0.1f};
+constexpr Region AD_HEADER{0.2f, 0.19f, 0.8f, 0.28f};
+
+template <class Predicate>
+double Share(const Image& image, Region region, Predicate predicate) {
+    int count = 0;
+    int all = 0;
+    for (int y = int(region.top * image.Height()); y < int(region.bottom * image.Height()); ++y)
+        for (int x = int(region.left * image.Width()); x < int(region.right * image.Width()); ++x, ++all)
+            count += predicate(image.At(x, y));
+    return all == 0 ? 0 : double(count) / all;
+}
+
+bool Light(const Pixel& p) {
+    return p.r > 225 && p.g > 225 && p.b > 225;
+}
+
+// The violet header of the simulator's test ad.
+bool AdAccent(const Pixel& p) {
+    return std::abs(p.r - 0x5B) < 24 && std::abs(p.g - 0x3D) < 24 && std::abs(p.b - 0xF5) < 24;
+}
+
 int PixelsUnlike(const Image& image, Pixel background) {
     int count = 0;
     for (int y = 0; y < image.Height(); ++y)
@@ -88,7 +143,7 @@ int PixelsUnlike(const Image& image, Pixel background) {
 
 // The bot answers the first level's tutorial and the victory popup by tapping their controls.
 TEST_F(GameRun, AutoplayWinsLevelsFromAFreshDataFolder) {
-    ASSERT_EQ(0, Run({"--headless", "--autoplay", "--frames", "1500"})) << Log();
+    ASSERT_EQ(0, Run({"--ads=none", "--headless", "--autoplay", "--frames", "1500"})) << Log();
     const std::string log = Log();
     EXPECT_NE(std::string::npos, log.find("[Autoplay] Tutorial after 0 merges")) << log;
     EXPECT_NE(std::string::npos, log.find("[Autoplay] Victory")) << log;
@@ -101,7 +156,7 @@ TEST_F(GameRun, AutoplayWinsLevelsFromAFreshDataFolder) {
 // The analytics SDK's desktop layer writes every event it receives: a played level shows up as its start
 // and then its finish, each with the configured parameters, the finish with its score, duration and rewards.
 TEST_F(GameRun, APlayedLevelReachesTheAnalyticsEventsFile) {
-    ASSERT_EQ(0, Run({"--headless", "--autoplay", "--frames", "400"})) << Log();
+    ASSERT_EQ(0, Run({"--ads=none", "--headless", "--autoplay", "--frames", "400"})) << Log();
     std::ifstream file(_folder.Path() / "analytics_sdk.jsonl");
     ASSERT_TRUE(file) << "no events file";
     std::vector<nlohmann::json> events;
@@ -143,7 +198,7 @@ TEST_F(GameRun, APlayedLevelReachesTheAnalyticsEventsFile) {
 }
 
 TEST_F(GameRun, LeavingInTheMiddleOfALevelKeepsItForTheNextRun) {
-    ASSERT_EQ(0, Run({"--headless", "--autoplay", "--frames", "110"}));
+    ASSERT_EQ(0, Run({"--ads=none", "--headless", "--autoplay", "--frames", "110"}));
     Korvel::Engine::StoredSettings::Open(_folder.Path());
     const std::string saved = Korvel::Engine::StoredSettings::GetString("Saved_Level", "");
     Korvel::Engine::StoredSettings::Close();
@@ -151,10 +206,12 @@ TEST_F(GameRun, LeavingInTheMiddleOfALevelKeepsItForTheNextRun) {
 }
 
 TEST_F(GameRun, ScreenshotsShowTheScreensAndMergesRemoveTiles) {
-    ASSERT_EQ(0, Run({"--screenshot", Shot("start"), "--frames", "20", "--window", "1080x1920"}));
-    ASSERT_EQ(0, Run({"--screenshot", Shot("game"), "--frames", "100", "--window", "1080x1920"}));
-    ASSERT_EQ(
-        0, Run({"--screenshot", Shot("merged"), "--autoplay", "--frames", "140", "--window", "1080x1920"}));
+    ASSERT_EQ(0,
+              Run({"--ads=none", "--screenshot", Shot("start"), "--frames", "20", "--window", "1080x1920"}));
+    ASSERT_EQ(0,
+              Run({"--ads=none", "--screenshot", Shot("game"), "--frames", "100", "--window", "1080x1920"}));
+    ASSERT_EQ(0, Run({"--ads=none", "--screenshot", Shot("merged"), "--autoplay", "--frames", "140",
+                      "--window", "1080x1920"}));
     const auto start = Korvel::Engine::PngReader::Read(Shot("start"));
     const auto game = Korvel::Engine::PngReader::Read(Shot("game"));
     const auto merged = Korvel::Engine::PngReader::Read(Shot("merged"));
@@ -164,6 +221,96 @@ TEST_F(GameRun, ScreenshotsShowTheScreensAndMergesRemoveTiles) {
     EXPECT_GT(PixelsUnlike(*start, background), 1000);
     EXPECT_GT(CardPixels(*game), 50000);
     EXPECT_LT(CardPixels(*merged), CardPixels(*game));
+}
+
+// A first run with the ads simulator, played through the real binary with scripted taps: the consent
+// step, the five tutorial steps and the rest of level 1, a doubled claim through a rewarded video, level 2
+// left for the menu and resumed, its time running out, a video for extra time, the time running out
+// again and a restart. Each screen is saved and checked.
+TEST_F(GameRun, AFirstRunWithAdsFromConsentToARestartedLevel) {
+    Korvel::Tools::Standin::StandinRoute install;
+    install.method = "POST";
+    install.path = StandinConfig::INSTALL_PATH;
+    install.body = R"({"ccpa_applies": false, "gdpr_applies": true})";
+    _standin.SetRoute(install);
+
+    const std::vector<std::string> screens = {
+        "consent",     "tutorial",  "tutorial-done",      "victory",  "video",
+        "claimed",     "level2",    "level2-merged",      "menu",     "time-is-over",
+        "extra-video", "continued", "time-is-over-again", "restarted"};
+    std::map<std::string, std::string> shot;
+    for (const std::string& screen : screens)
+        shot[screen] = "shot " + Shot(screen) + "\n";
+    // Every scene change comes within the SDK's 30-second hold after a rewarded video (the stand-in's
+    // configuration), so no interstitial comes between the steps.
+    const std::string script =
+        "until Show consent dialog\nwait 1\n" + shot["consent"] + "tap Accept\nuntil Level = (\nwait 2\n" +
+        shot["tutorial"] +
+        // The five guided steps: two pairs, tile by tile, then the closing step.
+        "cell 0 1\nwait 1\ncell 0 3\nwait 4\ncell 1 3\nwait 1\ncell 0 2\nwait 4\n" + shot["tutorial-done"] +
+        "merge 6\nuntil Victory\nwait 2\n" + shot["victory"] + "tap ClaimX2\nwait 3\n" + shot["video"] +
+        "wait 8\ntap Test Ad Close\nuntil ad_rewarded_closed\nwait 1\n" + shot["claimed"] +
+        "tap Next\nuntil Level = (\nwait 2\n" + shot["level2"] + "merge 2\nwait 1\n" + shot["level2-merged"] +
+        "tap Menu\nuntil Load scene transition 'Menu'\nwait 2\n" + shot["menu"] +
+        "tap Play\nuntil Level = (\ntimescale 40\nuntil kv_rewarded_suggested\ntimescale 1\nwait 1\n" +
+        shot["time-is-over"] + "tap Watch\nwait 2\n" + shot["extra-video"] +
+        "wait 9\ntap Test Ad Close\nuntil ad_rewarded_closed\nwait 1\n" + shot["continued"] +
+        "timescale 40\nuntil kv_rewarded_suggested\ntimescale 1\nwait 1\n" + shot["time-is-over-again"] +
+        "tap Other\nuntil Level = (\nwait 2\n" + shot["restarted"] + "quit\n";
+    const std::string scriptFile = (_folder.Path() / "script.txt").string();
+    std::ofstream(scriptFile) << script;
+
+    ASSERT_EQ(0, Run({"--ads=simulator", "--script", scriptFile, "--screenshot", Shot("last"), "--frames",
+                      "20000", "--window", "540x960"}));
+    const std::string log = Log();
+    ASSERT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << "the script did not finish:\n" << log;
+    std::map<std::string, Image> image;
+    for (const std::string& screen : screens) {
+        auto read = Korvel::Engine::PngReader::Read(Shot(screen));
+        ASSERT_TRUE(read) << screen;
+        image.emplace(screen, std::move(*read));
+    }
+    const Pixel background = image.at("menu").At(2, 2);
+    for (const std::string& screen : screens)
+        EXPECT_GT(PixelsUnlike(image.at(screen), background), 5000) << screen << " is blank";
+
+    // The popups stand in the middle of the screen, over a dimmed top band.
+    for (const char* popup : {"consent", "victory", "claimed", "time-is-over", "time-is-over-again"}) {
+        EXPECT_GT(Share(image.at(popup), CENTRE, Light), 0.4) << popup;
+        EXPECT_LT(Share(image.at(popup), TOP_BAND, Light), 0.01) << popup;
+    }
+    // The test ads cover everything, their violet header near the top of the panel.
+    for (const char* ad : {"video", "extra-video"}) {
+        EXPECT_GT(Share(image.at(ad), AD_HEADER, AdAccent), 0.8) << ad;
+        EXPECT_LT(Share(image.at(ad), CENTRE, Light), 0.05) << ad;
+    }
+    // Merges take tiles away; the extra time leaves the level as it was; a restart deals it anew.
+    EXPECT_LT(CardPixels(image.at("tutorial-done")), CardPixels(image.at("tutorial")));
+    EXPECT_LT(CardPixels(image.at("level2-merged")), CardPixels(image.at("level2")));
+    EXPECT_LT(CardPixels(image.at("continued")), CardPixels(image.at("time-is-over")));
+    // (The icons of a resumed level are drawn anew, so only about the same share of card faces shows.)
+    EXPECT_NEAR(1.0, double(CardPixels(image.at("continued"))) / CardPixels(image.at("level2-merged")), 0.1);
+    EXPECT_GT(CardPixels(image.at("restarted")), CardPixels(image.at("continued")));
+
+    EXPECT_NE(std::string::npos, log.find("[TimeIsOverPopup]: Rewarded complete"));
+    EXPECT_NE(std::string::npos, log.find("[GameHud] Restart"));
+    EXPECT_EQ(1, Stored("consent_confirm"));
+    EXPECT_EQ(1, Stored("tutorial_showed"));
+    EXPECT_EQ(1, Stored("Level_Number"));
+    EXPECT_EQ(2, Stored("rewarded_count"));
+    EXPECT_EQ(1u, _standin.RequestsTo(StandinConfig::CONFIRM_PATH).size());
+}
+
+// Without any of the services (nothing listens at their addresses) the start-up still ends at once: the
+// consent step, since no server said that no rules apply, and then the tutorial.
+TEST_F(GameRun, WithoutServicesTheStartUpStillRoutesToTheTutorial) {
+    _standin.Stop();
+    const std::string scriptFile = (_folder.Path() / "script.txt").string();
+    std::ofstream(scriptFile) << "until Show consent dialog\nwait 1\ntap Accept\nuntil Level = (\nquit\n";
+    ASSERT_EQ(0, Run({"--ads=simulator", "--headless", "--script", scriptFile, "--frames", "3000"}));
+    const std::string log = Log();
+    EXPECT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << log;
+    EXPECT_NE(std::string::npos, log.find("Load scene 'Game'")) << log;
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ int PixelsUnlike(const Image& image, Pixel colour) {
 TEST_F(Installed, GameStartsFromAnyFolderWithItsInstalledData) {
     const std::filesystem::path data = _root.Path() / "settings";
     const Finished run = RunProgram(Prefix() / "bin/korvel-pairs",
-                                    {"--headless", "--window", "540x960", "--frames", "200", "--screenshot",
-                                     "first.png", "--data-dir", data.string()},
+                                    {"--ads=none", "--headless", "--window", "540x960", "--frames", "200",
+                                     "--screenshot", "first.png", "--data-dir", data.string()},
                                     Elsewhere());
     ASSERT_EQ(0, run.status) << run.output;
     EXPECT_NE(std::string::npos, run.output.find(AssetsLine())) << run.output;

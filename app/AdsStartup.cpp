@@ -1,0 +1,103 @@
+#include "app/AdsStartup.h"
+
+#include "ads/consent/ConsentManager.h"
+#include "ads/device/DeviceDataDesktop.h"
+#include "ads/device/DeviceDataManager.h"
+#include "ads/manager/AdsManager.h"
+#include "ads/manager/AdsTimer.h"
+#include "ads/manager/VexaEventAnalyticsLog.h"
+#include "ads/network/NetworkServices.h"
+#include "ads/network/UserIpLookup.h"
+#include "ads/simulator/SimulatorScreen.h"
+#include "analytics/parameters/UserIpParameter.h"
+#include "app/SceneContext.h"
+#include "app/SceneKit.h"
+#include "engine/device/DeviceFacts.h"
+#include "engine/device/LinkOpener.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Reachability.h"
+#include "engine/objects/GameObject.h"
+#include "engine/sdl/Application.h"
+#include "ui/popups/DataProtectionPopup.h"
+#include "ui/popups/DataProtectionPopupView.h"
+
+namespace Korvel::App {
+namespace {
+
+AdsStartup* g_current = nullptr;
+
+// Closes the popup once per opening: the online acceptance raises both ConsentAccepted and HideConsent,
+// the offline one only ConsentAccepted, and either must take the popup away.
+struct ConsentPopupState {
+    UI::Popup::DataProtectionPopup* popup = nullptr;
+    bool open = false;
+
+    void Open() {
+        if (!open) {
+            open = true;
+            popup->ShowPopup();
+        }
+    }
+    void Close() {
+        if (open) {
+            open = false;
+            popup->ClosePopup();
+        }
+    }
+};
+
+}  // namespace
+
+AdsStartup::AdsStartup(Engine::Application& application, Ads::DesktopAdsSdk::Kind kind)
+    : _reachability(std::make_unique<Engine::Reachability>()),
+      _facts(std::make_unique<Engine::DeviceFacts>(application.DataFolder())),
+      _userIpLookup(std::make_unique<Ads::UserIpLookup>()),
+      _sdk(kind, application.Messages()) {
+    Ads::NetworkServices::SetHttp(&application.Http());
+    Ads::NetworkServices::SetReachability(_reachability.get());
+    Ads::DeviceDataManager::SetSourceFactory(
+        [facts = _facts.get()] { return std::make_unique<Ads::DeviceDataDesktop>(*facts); });
+    Analytics::UserIpParameter::SetLookup(_userIpLookup.get());
+    g_current = this;
+}
+
+AdsStartup::~AdsStartup() {
+    g_current = nullptr;
+    Analytics::UserIpParameter::SetLookup(nullptr);
+    Ads::DeviceDataManager::SetSourceFactory(nullptr);
+    Ads::NetworkServices::SetReachability(nullptr);
+    Ads::NetworkServices::SetHttp(nullptr);
+}
+
+AdsStartup* AdsStartup::Current() {
+    return g_current;
+}
+
+void AdsStartup::BuildStart(SceneContext& context, Engine::Transform& canvas) {
+    if (Ads::VexaSimulator* simulator = _sdk.Simulator()) {
+        Ads::SimulatorScreen::Create(*simulator);
+    }
+    Ads::ConsentManager* consent = Ads::ConsentManager::Instance();
+    Ads::AdsTimer::Instance();  // the interstitial pacing counts from the first scene
+    Ads::AdsManager* manager = Ads::AdsManager::Instance();
+    if (consent == nullptr || manager == nullptr) {
+        return;  // shutting down
+    }
+    if (!_adsEvents.IsConnected()) {
+        auto& log = manager->GameObject().AddComponent<Ads::VexaEventAnalyticsLog>();
+        _adsEvents = manager->VexaEvent().AddListener([&log](const VexaSdk::VexaEvent& e) { log.Log(e); });
+    }
+
+    UI::Popup::DataProtectionPopup& popup = *UI::Popup::DataProtectionPopupView::Create(canvas).popup;
+    auto links = std::make_shared<Engine::LinkOpener>();
+    context.Keep(links);
+    popup.Constructor(*links);
+    auto state = std::make_shared<ConsentPopupState>(ConsentPopupState{&popup});
+    context.Keep(state);
+    SceneKit::Connect(context, consent->ShowConsent(), [state] { state->Open(); });
+    SceneKit::Connect(context, consent->HideConsent(), [state] { state->Close(); });
+    SceneKit::Connect(context, consent->ConsentAccepted(), [state] { state->Close(); });
+    SceneKit::Connect(context, popup.Accept, [consent] { consent->GrantConsent(); });
+}
+
+}  // namespace Korvel::App

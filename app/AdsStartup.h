@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "ads/simulator/DesktopAdsSdk.h"
+#include "engine/signals/Connection.h"
+
+namespace Korvel::Engine {
+class Application;
+class DeviceFacts;
+class Reachability;
+class Scene;
+class Transform;
+}  // namespace Korvel::Engine
+namespace Korvel::Ads {
+class UserIpLookup;
+}
+
+namespace Korvel::App {
+
+class SceneContext;
+
+// The advertising layer of one desktop run. Made after the application has opened and before its
+// first scene, it installs what the ad manager reaches without a container: the engine's HTTP client
+// and the platform's reachability, the desktop device source, the user-IP lookup and the ads SDK of the
+// chosen kind. The start scene then calls BuildStart. Destroy it only after the application: the ad
+// manager's SDK wrapper uses the SDK until the frame loop is gone.
+class AdsStartup {
+public:
+    AdsStartup(Engine::Application& application, Ads::DesktopAdsSdk::Kind kind);
+    ~AdsStartup();
+    AdsStartup(const AdsStartup&) = delete;
+    AdsStartup& operator=(const AdsStartup&) = delete;
+
+    // The live one, for the start scene's builder; null in runs without ads (--ads=none).
+    static AdsStartup* Current();
+
+    // Starts the ad manager and its singletons, hands its advertising events to analytics, puts the
+    // simulator's screen over every scene and the data protection popup on the start scene's canvas,
+    // connected to the consent flow for the scene's life.
+    void BuildStart(SceneContext& context, Engine::Transform& canvas);
+
+private:
+    std::unique_ptr<Engine::Reachability> _reachability;
+    std::unique_ptr<Engine::DeviceFacts> _facts;
+    std::unique_ptr<Ads::UserIpLookup> _userIpLookup;
+    Ads::DesktopAdsSdk _sdk;
+    Engine::Connection _adsEvents;
+};
+
+}  // namespace Korvel::App
