@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "ads/manager/AdsManager.h"
+#include "ads/manager/AdsTimer.h"
 #include "app/GameOptions.h"
 #include "app/RateUsMoment.h"
 #include "app/Scenes.h"
@@ -95,6 +97,13 @@ protected:
         Engine::GameObject& root = Find(popupName);
         return root.ChildCount() > 0 && root.Child(0).ActiveInHierarchy();
     }
+    // Whether the get-extra offer shows the term.
+    static bool Term(const char* term) {
+        for (Engine::Text* text : Find("GetExtraPopup").GetComponentsInChildren<Engine::Text>(true))
+            if (text->TermKey() == term)
+                return true;
+        return false;
+    }
     static std::string BadgeOf(const char* control) {
         return Find((std::string(control) + "Count").c_str()).GetComponent<Engine::Text>()->GetText();
     }
@@ -182,6 +191,44 @@ TEST_F(GameSceneTest, TheRatePromptAsksOnTheLevelAfterAClaimedVictoryAndPausesTh
     EXPECT_EQ(1, StoredSettings::GetInt("AskCount", 0));
     Frames(60);
     EXPECT_LT(timer->CurrentTime(), left);
+}
+
+TEST_F(GameSceneTest, WithAdsAnEmptyControlOffersAVideoWhoseRewardAddsACharge) {
+    UI::Testing::RewardedAds ads;
+    Load(TIMED_LEVEL);
+    Ads::AdsManager& manager = Engine::GameObject::Create("Ads").AddComponent<Ads::AdsManager>();
+    (void)Ads::AdsTimer::Instance();
+    bool initialized = false;
+    Engine::Connection done = manager.InitializationComplete().AddListener([&] { initialized = true; });
+    ASSERT_TRUE(FramesUntil([&] { return initialized; }));
+    ads.SetVideoReady(true);
+    StoredSettings::SetInt("Reward_Hint", 0);
+    StoredSettings::SetInt("Reward_Shuffle", 0);
+    Load(TIMED_LEVEL);
+
+    Tap("Hint");
+    ASSERT_TRUE(Shown("GetExtraPopup"));
+    EXPECT_TRUE(Term("get_extra_text"));
+    Frames(BUTTON_FRAMES);
+    Tap("Watch");
+    EXPECT_EQ(1, ads.VideosShown());
+    ads.Reward();
+    Frames(30);
+    EXPECT_FALSE(Shown("GetExtraPopup"));
+    EXPECT_EQ(1, StoredSettings::GetInt("Reward_Hint", -1));
+    EXPECT_EQ("1", BadgeOf("Hint"));
+
+    Tap("Shuffle");
+    ASSERT_TRUE(Shown("GetExtraPopup"));
+    EXPECT_TRUE(Term("get_extra_shuffle_text")) << "the offer names what it brings";
+    Frames(BUTTON_FRAMES);
+    Tap("Other");
+    Frames(30);
+    EXPECT_FALSE(Shown("GetExtraPopup"));
+    EXPECT_EQ(0, StoredSettings::GetInt("Reward_Shuffle", -1));
+    EXPECT_EQ(1, ads.VideosShown());
+    // The ad manager goes with the application, before the SDK stand-in it talks to.
+    _application.reset();
 }
 
 }  // namespace
