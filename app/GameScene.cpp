@@ -120,10 +120,20 @@ Engine::Text* LabelOfTerm(const Engine::Component& popup, std::string_view term)
     return nullptr;
 }
 
+// Takes the watch control out of a continue popup's card and closes the gap it leaves: the card's
+// bottom, where its controls sit, moves up by the distance between the two controls.
+void LeaveOutWatch(UI::Widgets::Button& watch, const UI::Widgets::Button& other) {
+    watch.GameObject().SetActive(false);
+    auto& panel = static_cast<Engine::RectTransform&>(*watch.Transform().Parent());
+    const float gap = static_cast<const Engine::RectTransform&>(watch.Transform()).AnchoredPosition().y -
+                      static_cast<const Engine::RectTransform&>(other.Transform()).AnchoredPosition().y;
+    panel.SetSizeDelta(panel.SizeDelta() - Engine::Vector2{0, gap});
+}
+
 void LeaveOutVideos(const Popups& popups) {
     popups.victory.claimX2->GameObject().SetActive(false);
-    popups.timeIsOver.watch->GameObject().SetActive(false);
-    popups.bombExploded.watch->GameObject().SetActive(false);
+    LeaveOutWatch(*popups.timeIsOver.watch, *popups.timeIsOver.restart);
+    LeaveOutWatch(*popups.bombExploded.watch, *popups.bombExploded.restart);
     if (Engine::Text* text = LabelOfTerm(*popups.timeIsOver.popup, "time_is_over_text"))
         text->SetTermKey("time_is_over_restart_text");
     if (Engine::Text* text = LabelOfTerm(*popups.bombExploded.popup, "bomb_exploded_text"))
