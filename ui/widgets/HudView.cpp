@@ -14,6 +14,7 @@
 #include "ui/widgets/ConnectionKeeper.h"
 #include "ui/widgets/CounterPrefs.h"
 #include "ui/widgets/DrawAttention.h"
+#include "ui/widgets/FitWidth.h"
 #include "ui/widgets/FloatToTimeString.h"
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
@@ -29,6 +30,9 @@ constexpr Vector2 CHIP_SIZE{310, 110};
 constexpr float CONTROL_SIZE = 190;
 constexpr float BADGE_SIZE = 76;
 constexpr float CONTROL_SPACING = 250;
+// Three chips side by side with their gaps; wider windows keep the reference canvas's bar.
+constexpr float TOP_BAR_MIN_WIDTH = 3 * CHIP_SIZE.x + 2 * 40 + 2 * 24;
+constexpr float TOP_BAR_MAX_WIDTH = 1080;
 // How much of an empty control's emoji shows.
 constexpr float EMPTY_ALPHA = 0.35f;
 
@@ -105,6 +109,7 @@ HudView HudView::Create(Engine::Transform& canvas) {
 
     view.topBar = &ScreenKit::Element(root, "TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 150});
     view.topBar->GameObject().AddComponent<TopOffset>(*view.topBar);
+    view.topBar->GameObject().AddComponent<FitWidth>(*view.topBar, TOP_BAR_MIN_WIDTH, TOP_BAR_MAX_WIDTH);
     Engine::RectTransform& level = Chip(*view.topBar, "Level", {0, 0.5f}, {40 + CHIP_SIZE.x / 2, 0}, "");
     view.level = &level.GameObject().AddComponent<IntToString>(
         1, Term("level") + " {0}", level.GameObject().GetComponent<Engine::Text>());
