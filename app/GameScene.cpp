@@ -24,6 +24,7 @@
 #include "game/effects/StarSpawner.h"
 #include "game/features/BombTemplate.h"
 #include "game/features/TutorialFeature.h"
+#include "game/grid/GridFitter.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
@@ -195,8 +196,15 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     if (UI::Popup::RewardedVideoPopup::AdsManager()) {
         auto& banner = canvas.GameObject().AddComponent<Ads::Banner>();
         UI::Widgets::BottomPanelOffset* bottomPanel = view.bottomPanel;
-        SceneKit::Connect(context, banner.BannerIsShown(), [bottomPanel] { bottomPanel->SetOffsetAds(); });
-        SceneKit::Connect(context, banner.BannerIsHidden(), [bottomPanel] { bottomPanel->SetOffsetNoAds(); });
+        Grid::GridFitter* fitter = game.fitter;
+        SceneKit::Connect(context, banner.BannerIsShown(), [bottomPanel, fitter] {
+            bottomPanel->SetOffsetAds();
+            fitter->FitAds();
+        });
+        SceneKit::Connect(context, banner.BannerIsHidden(), [bottomPanel, fitter] {
+            bottomPanel->SetOffsetNoAds();
+            fitter->FitNoAds();
+        });
     }
 
     Engine::RectTransform& overlays = SceneKit::MakeCanvas(scene, 10);
