@@ -1,18 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
+#include "ui/widgets/HudView.h"
 
 namespace Korvel::Engine {
 class Text;
-}  // namespace Korvel::Engine
+}
 namespace Korvel::Game {
 class SceneLoader;
 }
 namespace Korvel::Game::Grid {
 class GridShuffler;
+}
+namespace Korvel::Game::Input {
+class Input;
 }
 namespace Korvel::Game::Management {
 class GameManager;
@@ -24,22 +29,41 @@ class Timer;
 namespace Korvel::Game::Pathfinding {
 class PairFinder;
 }
+namespace Korvel::UI::Popup {
+class GetExtraPopup;
+}
+namespace Korvel::UI::Widgets {
+class CounterPrefs;
+}
 
 namespace Korvel::App {
 
-// The game scene's heads-up display: level number, score and countdown; hint and shuffle controls
-// spending their stored charges; the menu control; and the actions behind the result popups' controls
-// (claiming a victory, the next level, a restart).
+// Binds the heads-up display (HudView) to the play: the level number, the score and the countdown (its
+// chip hidden on untimed levels); the hint control spends a charge on the pair finder's hint and the
+// shuffle control one on a shuffle, both only while taps reach the grid; an empty control opens the
+// get-extra offer when there is one, whose video adds a charge; the menu control keeps the play and
+// goes to the menu. It also carries the actions behind the result popups' controls (claiming a victory,
+// the next level, a restart).
 class GameHud : public Engine::Component {
 public:
-    // The labels the scene file made.
-    void SetViews(Engine::Text& level, Engine::Text& score, Engine::Text& time, Engine::Text& hints,
-                  Engine::Text& shuffles);
+    static constexpr const char* HINT_OFFER_TERM = "get_extra_text";
+    static constexpr const char* SHUFFLE_OFFER_TERM = "get_extra_shuffle_text";
+
+    explicit GameHud(UI::Widgets::HudView view) : _view(view) {}
 
     void Constructor(Game::Management::LevelManager& levelManager, Game::Management::LevelSaver& levelSaver,
                      Game::Management::ScoreController& score, Game::Management::Timer& timer,
                      Game::Management::GameManager& gameManager, Game::Pathfinding::PairFinder& pairFinder,
-                     Game::Grid::GridShuffler& shuffler, Game::SceneLoader& sceneLoader);
+                     Game::Grid::GridShuffler& shuffler, Game::Input::Input& input,
+                     Game::SceneLoader& sceneLoader);
+
+    // The offer an empty control opens, and its label that names what the video brings; without an
+    // offer (no ad manager, so no video) an empty control only shows that it is empty. Set before the
+    // container injects the HUD.
+    void SetGetExtra(UI::Popup::GetExtraPopup* popup, Engine::Text* offerText) {
+        _getExtra = popup;
+        _offerText = offerText;
+    }
 
     // The victory popup's claim: the saved play is gone, the rewards are credited, the level advances.
     void ClaimVictory(std::int32_t score);
@@ -54,23 +78,21 @@ public:
     void OpenMenu();
 
 private:
-    void ShowCharges();
-    static bool Spend(const char* key);
+    void OfferExtra(UI::Widgets::CounterPrefs& counter);
 
-    Engine::Text* _level = nullptr;
-    Engine::Text* _score = nullptr;
-    Engine::Text* _time = nullptr;
-    Engine::Text* _hints = nullptr;
-    Engine::Text* _shuffles = nullptr;
+    UI::Widgets::HudView _view;
     Game::Management::LevelManager* _levelManager = nullptr;
     Game::Management::LevelSaver* _levelSaver = nullptr;
-    Game::Management::ScoreController* _scoreController = nullptr;
     Game::Management::GameManager* _gameManager = nullptr;
     Game::Pathfinding::PairFinder* _pairFinder = nullptr;
     Game::Grid::GridShuffler* _shuffler = nullptr;
+    Game::Input::Input* _input = nullptr;
     Game::SceneLoader* _sceneLoader = nullptr;
-    Engine::Connection _scoreConnection;
-    Engine::Connection _timeConnection;
+    UI::Popup::GetExtraPopup* _getExtra = nullptr;
+    Engine::Text* _offerText = nullptr;
+    // The control whose charge the open get-extra offer is for.
+    UI::Widgets::CounterPrefs* _extraFor = nullptr;
+    std::vector<Engine::Connection> _connections;
 };
 
 }  // namespace Korvel::App

@@ -1,68 +1,63 @@
 #include "app/Scenes.h"
 
+#include "ads/manager/Banner.h"
 #include "app/Autoplay.h"
 #include "app/BombTemplate.h"
 #include "app/GameHud.h"
 #include "app/GameOptions.h"
+#include "app/RateUsMoment.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/log/Log.h"
+#include "engine/device/DeviceFacts.h"
+#include "engine/device/LinkOpener.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/Scene.h"
 #include "engine/sdl/Application.h"
 #include "engine/signals/SignalBus.h"
-#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiImage.h"
-#include "game/effects/PathLine.h"
 #include "game/effects/Star.h"
 #include "game/effects/StarSpawner.h"
 #include "game/features/BombTemplate.h"
 #include "game/features/TutorialFeature.h"
-#include "game/generators/IconsGenerator.h"
-#include "game/grid/GameCamera.h"
 #include "game/grid/GridFitter.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
-#include "game/grid/IconsSwitcher.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/Input.h"
-#include "game/input/PairMergeController.h"
 #include "game/installers/GameSceneBuilder.h"
-#include "game/installers/GameSettingsInstaller.h"
 #include "game/installers/SceneLoader.h"
-#include "game/installers/TutorialSceneChecker.h"
 #include "game/management/GameManager.h"
 #include "game/management/LevelManager.h"
 #include "game/management/LevelSaver.h"
 #include "game/management/ScoreController.h"
-#include "game/management/TileGenerator.h"
 #include "game/management/Timer.h"
-#include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/pathfinding/PairFinder.h"
-#include "game/settings/IconsGeneratorSettings.h"
 #include "game/settings/LevelList.h"
+#include "ui/popups/BasePopup.h"
 #include "ui/popups/BombExplodedPopup.h"
 #include "ui/popups/ContinuePopupViews.h"
-#include "ui/popups/DataProtectionPopup.h"
+#include "ui/popups/GetExtraPopup.h"
 #include "ui/popups/RewardedVideoPopup.h"
 #include "ui/popups/TimeIsOverPopup.h"
 #include "ui/popups/VictoryPopup.h"
 #include "ui/popups/VictoryPopupView.h"
+#include "ui/rateus/RateApp.h"
+#include "ui/rateus/RateUsView.h"
 #include "ui/tutorial/BombTutorialPopup.h"
 #include "ui/tutorial/BombTutorialPopupView.h"
 #include "ui/tutorial/TutorialOverlayView.h"
 #include "ui/tutorial/TutorialPopup.h"
+#include "ui/widgets/BottomPanelOffset.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/DrawAttention.h"
+#include "ui/widgets/HudView.h"
+#include "ui/widgets/IntToString.h"
 
 namespace Korvel::App::Scenes {
 namespace {
@@ -85,20 +80,57 @@ Management::LevelManagerSettings LevelSettings() {
     return settings;
 }
 
-// The result popups of a play, their controls bound to the heads-up display's actions. Without an ad
-// manager there is no video to offer, so the video controls are left out.
-struct ResultPopups {
+// Seconds a watched video adds after the time ran out.
+constexpr float EXTRA_SECONDS = 30;
+
+// The popups of a play, their controls bound to the heads-up display's actions. Without an ad manager
+// there is no video to offer: the video controls are left out, the texts offer the restart alone and no
+// empty control opens the get-extra offer.
+struct Popups {
     UI::Popup::VictoryPopupView victory;
     UI::Popup::ContinuePopupViews::TimeIsOver timeIsOver;
     UI::Popup::ContinuePopupViews::BombExploded bombExploded;
+    UI::Popup::ContinuePopupViews::GetExtra getExtra;
     UI::Tutorial::BombTutorialPopupView bombTutorial;
+    UI::RateUs::RateUsView rateUs;
 };
 
-ResultPopups MakeResultPopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud) {
-    ResultPopups popups{UI::Popup::VictoryPopupView::Create(canvas),
-                        UI::Popup::ContinuePopupViews::CreateTimeIsOver(canvas),
-                        UI::Popup::ContinuePopupViews::CreateBombExploded(canvas),
-                        UI::Tutorial::BombTutorialPopupView::Create(canvas)};
+// The popup's label that shows the term, or null.
+Engine::Text* LabelOfTerm(const Engine::Component& popup, std::string_view term) {
+    for (Engine::Text* text : popup.GameObject().GetComponentsInChildren<Engine::Text>(true))
+        if (text->TermKey() == term)
+            return text;
+    return nullptr;
+}
+
+// Takes the watch control out of a continue popup's card and closes the gap it leaves: the card's
+// bottom, where its controls sit, moves up by the distance between the two controls.
+void LeaveOutWatch(UI::Widgets::Button& watch, const UI::Widgets::Button& other) {
+    watch.GameObject().SetActive(false);
+    auto& panel = static_cast<Engine::RectTransform&>(*watch.Transform().Parent());
+    const float gap = static_cast<const Engine::RectTransform&>(watch.Transform()).AnchoredPosition().y -
+                      static_cast<const Engine::RectTransform&>(other.Transform()).AnchoredPosition().y;
+    panel.SetSizeDelta(panel.SizeDelta() - Engine::Vector2{0, gap});
+}
+
+void LeaveOutVideos(const Popups& popups) {
+    popups.victory.claimX2->GameObject().SetActive(false);
+    LeaveOutWatch(*popups.timeIsOver.watch, *popups.timeIsOver.restart);
+    LeaveOutWatch(*popups.bombExploded.watch, *popups.bombExploded.restart);
+    if (Engine::Text* text = LabelOfTerm(*popups.timeIsOver.popup, "time_is_over_text"))
+        text->SetTermKey("time_is_over_restart_text");
+    if (Engine::Text* text = LabelOfTerm(*popups.bombExploded.popup, "bomb_exploded_text"))
+        text->SetTermKey("bomb_exploded_restart_text");
+}
+
+Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud, Management::Timer& timer) {
+    Popups popups{
+        UI::Popup::VictoryPopupView::Create(canvas),
+        UI::Popup::ContinuePopupViews::CreateTimeIsOver(canvas),
+        UI::Popup::ContinuePopupViews::CreateBombExploded(canvas),
+        UI::Popup::ContinuePopupViews::CreateGetExtra(canvas),
+        UI::Tutorial::BombTutorialPopupView::Create(canvas),
+        UI::RateUs::RateUsView::Create(canvas, std::string(Engine::DeviceFacts::APPLICATION_IDENTIFIER))};
     SceneKit::Connect(context, popups.victory.popup->ClaimRewards,
                       [&hud](std::int32_t score) { hud.ClaimVictory(score); });
     SceneKit::Connect(context, popups.victory.popup->ClaimX2Rewards,
@@ -106,12 +138,22 @@ ResultPopups MakeResultPopups(SceneContext& context, Engine::Transform& canvas, 
     SceneKit::Connect(context, popups.victory.next->AfterAnimationClick, [&hud] { hud.NextLevel(); });
     SceneKit::Connect(context, popups.timeIsOver.restart->AfterAnimationClick, [&hud] { hud.Restart(); });
     SceneKit::Connect(context, popups.bombExploded.restart->AfterAnimationClick, [&hud] { hud.Restart(); });
-    if (!UI::Popup::RewardedVideoPopup::AdsManager()) {
-        popups.victory.claimX2->GameObject().SetActive(false);
-        popups.timeIsOver.watch->GameObject().SetActive(false);
-        popups.bombExploded.watch->GameObject().SetActive(false);
-    }
+    SceneKit::Connect(context, popups.timeIsOver.popup->GetExtra,
+                      [&timer] { timer.StartTimer(EXTRA_SECONDS); });
+    if (UI::Popup::RewardedVideoPopup::AdsManager())
+        hud.SetGetExtra(popups.getExtra.popup, LabelOfTerm(*popups.getExtra.popup, GameHud::HINT_OFFER_TERM));
+    else
+        LeaveOutVideos(popups);
     return popups;
+}
+
+// The rate-us prompt's not-now control, which the bot answers with.
+Engine::Button* NotNowControl(const UI::RateUs::RateUsView& view) {
+    for (UI::Widgets::Button* button :
+         view.popup->GameObject().GetComponentsInChildren<UI::Widgets::Button>(true))
+        if (button->GameObject().Name() == "NotNow")
+            return button;
+    return nullptr;
 }
 
 // Points the tutorial overlay's steps at the first level's guided tiles, once the grid is built.
@@ -146,40 +188,42 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     context.Keep(builder);
     const Installers::GameSceneParts game = builder->Build(container, camera, LevelSettings());
 
-    // The heads-up display: top band for level, score and time; bottom band for the controls.
     Engine::RectTransform& canvas = SceneKit::MakeCanvas(scene);
-    Engine::Text& levelText = SceneKit::MakeText(canvas, "Level", {0, 0.94f}, {0.34f, 0.99f}, 48, "");
-    Engine::Text& scoreText = SceneKit::MakeText(canvas, "Score", {0.34f, 0.94f}, {0.66f, 0.99f}, 56, "0");
-    Engine::Text& timeText = SceneKit::MakeText(canvas, "Time", {0.66f, 0.94f}, {1, 0.99f}, 48, "");
-    Engine::Text* hintText = nullptr;
-    Engine::Text* shuffleText = nullptr;
-    auto& hud = canvas.GameObject().AddComponent<GameHud>();
-    SceneKit::MakeButton(
-        context, canvas, "Hint", {0.04f, 0.09f}, {0.34f, 0.15f}, "Hint", [&hud] { hud.UseHint(); },
-        &hintText);
-    SceneKit::MakeButton(
-        context, canvas, "Shuffle", {0.36f, 0.09f}, {0.66f, 0.15f}, "Shuffle", [&hud] { hud.UseShuffle(); },
-        &shuffleText);
-    SceneKit::MakeButton(context, canvas, "Menu", {0.68f, 0.09f}, {0.96f, 0.15f}, "Menu",
-                         [&hud] { hud.OpenMenu(); });
-    SceneKit::MakeText(canvas, "Banner", {0, 0}, {1, 0.07f}, 32, "", SceneKit::TEXT);
-    game.starSpawner->SetTarget(
-        static_cast<const Engine::RectTransform*>(&scoreText.GameObject().Transform()), &camera);
-
-    hud.SetViews(levelText, scoreText, timeText, *hintText, *shuffleText);
+    const UI::Widgets::HudView view = UI::Widgets::HudView::Create(canvas);
+    auto& hud = canvas.GameObject().AddComponent<GameHud>(view);
+    game.starSpawner->SetTarget(static_cast<const Engine::RectTransform*>(&view.score->Transform()), &camera);
+    // The banner asks the ad manager, which it would make when there is none: only with ads.
+    if (UI::Popup::RewardedVideoPopup::AdsManager()) {
+        auto& banner = canvas.GameObject().AddComponent<Ads::Banner>();
+        UI::Widgets::BottomPanelOffset* bottomPanel = view.bottomPanel;
+        Grid::GridFitter* fitter = game.fitter;
+        SceneKit::Connect(context, banner.BannerIsShown(), [bottomPanel, fitter] {
+            bottomPanel->SetOffsetAds();
+            fitter->FitAds();
+        });
+        SceneKit::Connect(context, banner.BannerIsHidden(), [bottomPanel, fitter] {
+            bottomPanel->SetOffsetNoAds();
+            fitter->FitNoAds();
+        });
+    }
 
     Engine::RectTransform& overlays = SceneKit::MakeCanvas(scene, 10);
     const UI::Tutorial::TutorialOverlayView tutorial =
         UI::Tutorial::TutorialOverlayView::Create(overlays, &camera);
-    const ResultPopups popups = MakeResultPopups(context, overlays, hud);
-    // A video watched when the time is over gives the level another half minute.
-    SceneKit::Connect(context, popups.timeIsOver.popup->GetExtra,
-                      [timer = game.timer] { timer->StartTimer(30); });
+    const Popups popups = MakePopups(context, overlays, hud, *game.timer);
+    auto links = std::make_shared<Engine::LinkOpener>();
+    context.Keep(links);
+    auto& rateUs = root.AddComponent<RateUsMoment>(*popups.rateUs.prompt);
 
     container.BindInstance(hud);
+    container.BindInstance(*view.hintAttention);
+    container.BindInstance(*links);
+    container.BindInstance(*popups.rateUs.prompt);
+    container.BindInstance(rateUs);
     container.BindInstance(*popups.victory.popup);
     container.BindInstance(*popups.timeIsOver.popup);
     container.BindInstance(*popups.bombExploded.popup);
+    container.BindInstance(*popups.getExtra.popup);
     container.BindInstance<UI::Tutorial::BombTutorialPopup, Features::IBombTutorialPopup>(
         *popups.bombTutorial.popup);
     container.BindInstance<UI::Tutorial::TutorialPopup, Features::ITutorialOverlay>(*tutorial.overlay);
@@ -189,6 +233,9 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         bot.AddControl("Victory", *popups.victory.next);
         bot.AddControl("Time is over", *popups.timeIsOver.restart);
         bot.AddControl("Bomb exploded", *popups.bombExploded.restart);
+        bot.AddControl("Get extra", *popups.getExtra.decline);
+        if (Engine::Button* notNow = NotNowControl(popups.rateUs))
+            bot.AddControl("Rate us", *notNow);
         container.BindInstance(bot);
     }
     container.Initialize();

@@ -68,6 +68,7 @@ BoardParts GameSceneBuilder::BuildBoard(Engine::Container& container) {
     parts.merge = &controllers.AddComponent<Input::PairMergeController>();
     parts.score = &controllers.AddComponent<Management::ScoreController>();
 
+    // The score under its class only: the tests of a bare board bind its interface themselves.
     container.BindInstance(*parts.score);
     container.BindInstance(*parts.grid);
     container.BindInstance<Pathfinding::GridTilesPathfinder, Pathfinding::IPathfinder>(*parts.pathfinder);

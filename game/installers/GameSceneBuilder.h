@@ -108,8 +108,6 @@ public:
     // installer's bindings must be in the container already.
     static BoardParts BuildBoard(Engine::Container& container);
 
-    const Features::BombTemplate& BombTemplate() const { return _bombTemplate; }
-
 private:
     GameSettingsInstaller _settingsInstaller;
     GameInstaller::TileTemplate _tileTemplate;

@@ -43,8 +43,8 @@ struct PlayResult {
 // One play of a level, headless, with the bot as the player: its own frame loop stepped at a fixed
 // 1/60 s, the pointer dispatch, a stored-settings store in memory (the tutorials marked as seen, so the
 // bot meets the level as a returning player), and the game scene's logic wired as the game scene wires
-// it (GameSceneBuilder) under a 1080 × 1920 camera, with a plain bomb template. The screens are left out; the
-// session listens to the end signals itself and does not continue after them.
+// it (GameSceneBuilder) under a 1080 × 1920 camera, with a plain bomb template. The screens are left
+// out; the session listens to the end signals itself and does not continue after them.
 //
 // The engine's generator must be seeded before construction, which already prepares the play. One
 // session exists at a time (it owns the process's runtime and graphics).

@@ -14,6 +14,7 @@
 #include "ui/widgets/ConnectionKeeper.h"
 #include "ui/widgets/CounterPrefs.h"
 #include "ui/widgets/DrawAttention.h"
+#include "ui/widgets/FitWidth.h"
 #include "ui/widgets/FloatToTimeString.h"
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
@@ -28,6 +29,12 @@ using Engine::Vector2;
 constexpr Vector2 CHIP_SIZE{310, 110};
 constexpr float CONTROL_SIZE = 190;
 constexpr float BADGE_SIZE = 76;
+constexpr float CONTROL_SPACING = 250;
+// Three chips side by side with their gaps; wider windows keep the reference canvas's bar.
+constexpr float TOP_BAR_MIN_WIDTH = 3 * CHIP_SIZE.x + 2 * 40 + 2 * 24;
+constexpr float TOP_BAR_MAX_WIDTH = 1080;
+// How much of an empty control's emoji shows.
+constexpr float EMPTY_ALPHA = 0.35f;
 
 std::string Term(std::string_view term) {
     const Engine::Graphics* graphics = Engine::Graphics::TryCurrent();
@@ -52,13 +59,28 @@ Engine::RectTransform& Chip(Engine::Transform& bar, std::string name, Vector2 an
     return value;
 }
 
-// A round control with its emoji and a badge for its charges.
-Button& Control(Engine::Transform& panel, std::string name, float x, std::string_view emoji,
-                CounterPrefs*& counter, const char* chargesKey, ConnectionKeeper& wiring) {
+struct RoundControl {
+    Button* button = nullptr;
+    Engine::Text* emoji = nullptr;
+};
+
+// A round control with its emoji.
+RoundControl Control(Engine::Transform& panel, std::string name, float x, std::string_view emoji,
+                     Engine::Color face) {
     Engine::RectTransform& element =
         ScreenKit::At(panel, name, {0.5f, 0.5f}, {x, 0}, {CONTROL_SIZE, CONTROL_SIZE});
-    ScreenKit::Card(element, ScreenStyle::CARD_TOP, ScreenStyle::WELL, CONTROL_SIZE / 2, 0.35f);
-    ScreenKit::Emoji(element, name + "Emoji", emoji, {0.5f, 0.5f}, {}, CONTROL_SIZE * 0.48f);
+    ScreenKit::Card(element, ScreenStyle::CARD_TOP, face, CONTROL_SIZE / 2, 0.35f);
+    Engine::Text& icon =
+        ScreenKit::Emoji(element, name + "Emoji", emoji, {0.5f, 0.5f}, {}, CONTROL_SIZE * 0.48f);
+    return {&element.GameObject().AddComponent<Button>(), &icon};
+}
+
+// A control with a badge for its charges; the emoji fades while none are left.
+Button& ChargedControl(Engine::Transform& panel, std::string name, float x, std::string_view emoji,
+                       CounterPrefs*& counter, const char* chargesKey, ConnectionKeeper& wiring) {
+    const RoundControl control = Control(panel, name, x, emoji, ScreenStyle::WELL);
+    auto& element = static_cast<Engine::RectTransform&>(control.button->Transform());
+    Engine::Text& icon = *control.emoji;
     Engine::RectTransform& badge =
         ScreenKit::At(element, name + "Badge", {1, 1}, {-18, -18}, {BADGE_SIZE, BADGE_SIZE});
     ScreenKit::Card(badge, ScreenStyle::VIDEO.top, ScreenStyle::VIDEO.bottom, BADGE_SIZE / 2, 0.2f)
@@ -69,9 +91,13 @@ Button& Control(Engine::Transform& panel, std::string name, float x, std::string
     count.SetWrap(false);
     IntToString& shown = number.GameObject().AddComponent<IntToString>(0, "{0}", &count);
     counter = &element.GameObject().AddComponent<CounterPrefs>(chargesKey);
-    shown.SetValue(counter->Count());
-    wiring.Keep(counter->UpdateEvent.AddListener([&shown](std::int32_t value) { shown.SetValue(value); }));
-    return element.GameObject().AddComponent<Button>();
+    const auto show = [&shown, &icon](std::int32_t value) {
+        shown.SetValue(value);
+        icon.SetColor({1, 1, 1, value > 0 ? 1 : EMPTY_ALPHA});
+    };
+    show(counter->Count());
+    wiring.Keep(counter->UpdateEvent.AddListener(show));
+    return *control.button;
 }
 
 }  // namespace
@@ -83,6 +109,7 @@ HudView HudView::Create(Engine::Transform& canvas) {
 
     view.topBar = &ScreenKit::Element(root, "TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 150});
     view.topBar->GameObject().AddComponent<TopOffset>(*view.topBar);
+    view.topBar->GameObject().AddComponent<FitWidth>(*view.topBar, TOP_BAR_MIN_WIDTH, TOP_BAR_MAX_WIDTH);
     Engine::RectTransform& level = Chip(*view.topBar, "Level", {0, 0.5f}, {40 + CHIP_SIZE.x / 2, 0}, "");
     view.level = &level.GameObject().AddComponent<IntToString>(
         1, Term("level") + " {0}", level.GameObject().GetComponent<Engine::Text>());
@@ -96,14 +123,16 @@ HudView HudView::Create(Engine::Transform& canvas) {
     view.timer->SetValue(0);
     view.score->SetValue(0);
 
-    Engine::RectTransform& bottom =
-        ScreenKit::At(root, "BottomPanel", {0.5f, 0}, {0, 0}, {700, CONTROL_SIZE + 40});
+    Engine::RectTransform& bottom = ScreenKit::At(
+        root, "BottomPanel", {0.5f, 0}, {0, 0}, {2 * CONTROL_SPACING + CONTROL_SIZE + 40, CONTROL_SIZE + 40});
     bottom.SetPivot({0.5f, 0});
     view.bottomPanel = &bottom.GameObject().AddComponent<BottomPanelOffset>(bottom);
     view.bottomPanel->SetOffsetNoAds();
-    view.hint = &Control(bottom, "Hint", -140, "💡", view.hints, HINT_CHARGES_KEY, wiring);
+    view.menu = Control(bottom, "Menu", -CONTROL_SPACING, "🏠", ScreenStyle::CARD_BOTTOM).button;
+    view.hint = &ChargedControl(bottom, "Hint", 0, "💡", view.hints, HINT_CHARGES_KEY, wiring);
     view.hintAttention = &view.hint->GameObject().AddComponent<DrawAttention>();
-    view.shuffle = &Control(bottom, "Shuffle", 140, "🔀", view.shuffles, SHUFFLE_CHARGES_KEY, wiring);
+    view.shuffle =
+        &ChargedControl(bottom, "Shuffle", CONTROL_SPACING, "🔀", view.shuffles, SHUFFLE_CHARGES_KEY, wiring);
     return view;
 }
 

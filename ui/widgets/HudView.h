@@ -15,13 +15,15 @@ class FloatToTimeString;
 class IntToString;
 
 // The play screen's heads-up display in the game's look: a top bar below the safe area with the level
-// number, the countdown and the score, and a bottom panel over the banner's place with the hint and
-// shuffle controls, each with its charges (persisted under the level progression's reward keys) on a
-// badge; the hint control pulses when the player is idle.
+// number, the countdown and the score, and a bottom panel over the banner's place with the menu control
+// and the hint and shuffle controls, each with its charges (persisted under the level progression's
+// reward keys) on a badge and its emoji faded while none are left; the hint control pulses when the
+// player is idle.
 //
 // The scene binds the values: the level manager's LoadLevel to `level`, the timer's TimeUpdate to
-// `timer`, the score's UpdateScore to `score`, the banner's events to `bottomPanel`, and the controls to
-// the pair finder's hint and the shuffler, spending a charge from `hints` or `shuffles`.
+// `timer`, the score's UpdateScore to `score`, the banner's events to `bottomPanel`, the controls to the
+// menu, the pair finder's hint and the shuffler, spending a charge from `hints` or `shuffles`, and it
+// injects `hintAttention`.
 struct HudView {
     static constexpr const char* HINT_CHARGES_KEY = "Reward_Hint";
     static constexpr const char* SHUFFLE_CHARGES_KEY = "Reward_Shuffle";
@@ -31,6 +33,7 @@ struct HudView {
     IntToString* level = nullptr;
     FloatToTimeString* timer = nullptr;
     IntToString* score = nullptr;
+    Button* menu = nullptr;
     Button* hint = nullptr;
     CounterPrefs* hints = nullptr;
     DrawAttention* hintAttention = nullptr;

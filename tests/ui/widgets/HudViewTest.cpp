@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/RectTransform.h"
@@ -47,6 +48,19 @@ TEST_P(HudViewTest, ShowsThePlayAndItsChargesOnEveryScreen) {
         EXPECT_TRUE(fixture.OnScreen(rect)) << chip->GameObject().Name();
         EXPECT_LT(rect.GetWorldCorners()[1].y, GetParam().size.y - 40) << "below the notch";
     }
+    // Left to right, apart, and gathered on a wide window.
+    float right = -1;
+    for (Engine::Component* chip :
+         std::initializer_list<Engine::Component*>{hud.level, hud.timer, hud.score}) {
+        const auto corners =
+            static_cast<Engine::RectTransform*>(chip->Transform().Parent())->GetWorldCorners();
+        EXPECT_GT(corners[0].x, right) << chip->GameObject().Name() << " overlaps its neighbour";
+        right = corners[2].x;
+    }
+    EXPECT_LE(hud.topBar->Size().x, 1080.0f) << "a wide window keeps the phone's top bar together";
+    for (Button* control : {hud.menu, hud.hint, hud.shuffle})
+        EXPECT_TRUE(fixture.OnScreen(static_cast<Engine::RectTransform&>(control->Transform())))
+            << control->GameObject().Name();
     fixture.Shot(std::string("hud_") + GetParam().name);
 
     int hints = 0;

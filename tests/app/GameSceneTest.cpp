@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ads/manager/AdsManager.h"
+#include "ads/manager/AdsTimer.h"
+#include "app/GameOptions.h"
+#include "app/RateUsMoment.h"
+#include "app/Scenes.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputQueue.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/sdl/Application.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/features/FeatureTypes.h"
+#include "game/grid/GridShuffler.h"
+#include "game/management/Timer.h"
+#include "game/pathfinding/PairFinder.h"
+#include "ui/RewardedAds.h"
+#include "ui/popups/GetExtraPopup.h"
+#include "ui/widgets/CounterPrefs.h"
+
+namespace Korvel::App {
+namespace {
+
+using Engine::StoredSettings;
+
+// The second level: timed, without features.
+constexpr int TIMED_LEVEL = 1;
+constexpr int BUTTON_FRAMES = 30;
+
+// The game scene of the game itself, built by the application headless on a phone screen, over its own
+// data folder with the tutorial seen.
+class GameSceneTest : public ::testing::Test {
+protected:
+    GameSceneTest() {
+        Game::Features::FeatureTypes::Register();
+        Engine::ApplicationOptions options;
+        options.headless = true;
+        options.windowSize = {1080, 1920};
+        options.dataDir = _folder.Path().string();
+        _application = std::make_unique<Engine::Application>(options);
+        EXPECT_TRUE(_application->Open());
+        Scenes::Register(*_application, _options);
+        StoredSettings::SetInt("tutorial_showed", 1);
+    }
+
+    void Load(int levelNumber) {
+        StoredSettings::SetInt("Level_Number", levelNumber);
+        if (_loaded) {
+            Engine::SceneManager::LoadScene(Scenes::GAME);
+        } else {
+            _application->LoadFirstScene(Scenes::GAME);
+            _loaded = true;
+        }
+        Frames(3);
+    }
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame)
+            _application->Step();
+    }
+    // Steps until the condition holds, for at most ten seconds.
+    bool FramesUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (condition())
+                return true;
+            _application->Step();
+        }
+        return condition();
+    }
+    static Engine::GameObject& Find(const char* name) {
+        Engine::GameObject* object = Engine::GameObject::Find(name);
+        if (!object)
+            throw std::logic_error(std::string("no object ") + name);
+        return *object;
+    }
+    // Taps a screen element at its centre and lets its press animation finish.
+    void Tap(const char* name) {
+        const auto corners =
+            static_cast<const Engine::RectTransform&>(Find(name).Transform()).GetWorldCorners();
+        const Engine::Vector2 pointer{(corners[0].x + corners[2].x) / 2,
+                                      1920 - (corners[0].y + corners[2].y) / 2};
+        _application->Input().Push(Engine::InputEvent::Pointer(Engine::InputEventType::PointerDown,
+                                                               Engine::PointerButton::Left, pointer));
+        _application->Input().Push(Engine::InputEvent::Pointer(Engine::InputEventType::PointerUp,
+                                                               Engine::PointerButton::Left, pointer));
+        Frames(BUTTON_FRAMES);
+    }
+    static bool Shown(const char* popupName) {
+        Engine::GameObject& root = Find(popupName);
+        return root.ChildCount() > 0 && root.Child(0).ActiveInHierarchy();
+    }
+    // Whether the get-extra offer shows the term.
+    static bool Term(const char* term) {
+        for (Engine::Text* text : Find("GetExtraPopup").GetComponentsInChildren<Engine::Text>(true))
+            if (text->TermKey() == term)
+                return true;
+        return false;
+    }
+    static std::string BadgeOf(const char* control) {
+        return Find((std::string(control) + "Count").c_str()).GetComponent<Engine::Text>()->GetText();
+    }
+
+    Engine::TemporaryFolder _folder{"korvel-game-scene"};
+    // The scene builders keep a reference.
+    GameOptions _options;
+    std::unique_ptr<Engine::Application> _application;
+    bool _loaded = false;
+};
+
+TEST_F(GameSceneTest, TheControlsSpendTheirStoredChargesAndAnEmptyOneStaysEmptyWithoutVideo) {
+    StoredSettings::SetInt("Reward_Hint", 1);
+    StoredSettings::SetInt("Reward_Shuffle", 2);
+    Load(TIMED_LEVEL);
+    auto* pairFinder = Engine::Object::FindObjectOfType<Game::Pathfinding::PairFinder>();
+    auto* shuffler = Engine::Object::FindObjectOfType<Game::Grid::GridShuffler>();
+    int blinks = 0;
+    int shuffles = 0;
+    Engine::Connection blinked = pairFinder->EndBlink.AddListener([&blinks] { ++blinks; });
+    Engine::Connection shuffled = shuffler->ShuffleEvent.AddListener([&shuffles] { ++shuffles; });
+    EXPECT_EQ("1", BadgeOf("Hint"));
+
+    Tap("Hint");
+    EXPECT_TRUE(FramesUntil([&blinks] { return blinks == 1; })) << "the charge showed a pair";
+    EXPECT_EQ(0, StoredSettings::GetInt("Reward_Hint", -1));
+    EXPECT_EQ("0", BadgeOf("Hint"));
+
+    Tap("Hint");
+    EXPECT_FALSE(FramesUntil([&blinks] { return blinks > 1; })) << "no charge, no hint";
+    EXPECT_EQ(0, StoredSettings::GetInt("Reward_Hint", -1));
+    EXPECT_FALSE(Shown("GetExtraPopup")) << "without an ad manager there is no video to offer";
+
+    Tap("Shuffle");
+    EXPECT_GE(shuffles, 1);
+    EXPECT_EQ(1, StoredSettings::GetInt("Reward_Shuffle", -1));
+}
+
+TEST_F(GameSceneTest, WithoutVideoTheSetbackPopupsOfferTheRestartAlone) {
+    Load(TIMED_LEVEL);
+    for (const char* popup : {"TimeIsOverPopup", "BombExplodedPopup"}) {
+        SCOPED_TRACE(popup);
+        Engine::GameObject* body = nullptr;
+        Engine::GameObject* watch = nullptr;
+        for (Engine::Text* text : Find(popup).GetComponentsInChildren<Engine::Text>(true)) {
+            for (Engine::Transform* at = &text->Transform(); at; at = at->Parent()) {
+                if (at->GameObject().Name() == "Body")
+                    body = &at->GameObject();
+                if (at->GameObject().Name() == "Watch")
+                    watch = &at->GameObject();
+            }
+        }
+        ASSERT_NE(nullptr, body);
+        ASSERT_NE(nullptr, watch);
+        EXPECT_FALSE(watch->ActiveSelf());
+        const std::string shown = body->GetComponent<Engine::Text>()->ShownText();
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(std::string::npos, shown.find("video")) << shown;
+    }
+}
+
+TEST_F(GameSceneTest, TheRatePromptAsksOnTheLevelAfterAClaimedVictoryAndPausesThePlay) {
+    Load(5);
+    EXPECT_FALSE(Shown("RateUsPopup")) << "no victory claimed in this run";
+
+    // The first ask fixes the prompt's reference level, so it vetoes until two more levels are won.
+    RateUsMoment::VictoryClaimed();
+    Load(6);
+    EXPECT_FALSE(Shown("RateUsPopup"));
+    Load(8);
+    EXPECT_FALSE(Shown("RateUsPopup")) << "asked only after a claim";
+
+    RateUsMoment::VictoryClaimed();
+    Load(8);
+    Frames(30);
+    ASSERT_TRUE(Shown("RateUsPopup"));
+    auto* timer = Engine::Object::FindObjectOfType<Game::Management::Timer>();
+    const float left = timer->CurrentTime();
+    Frames(60);
+    EXPECT_FLOAT_EQ(left, timer->CurrentTime()) << "the countdown waits for the answer";
+
+    Tap("NotNow");
+    Frames(30);
+    EXPECT_FALSE(Shown("RateUsPopup"));
+    EXPECT_EQ(1, StoredSettings::GetInt("AskCount", 0));
+    Frames(60);
+    EXPECT_LT(timer->CurrentTime(), left);
+}
+
+TEST_F(GameSceneTest, WithAdsAnEmptyControlOffersAVideoWhoseRewardAddsACharge) {
+    UI::Testing::RewardedAds ads;
+    Load(TIMED_LEVEL);
+    Ads::AdsManager& manager = Engine::GameObject::Create("Ads").AddComponent<Ads::AdsManager>();
+    (void)Ads::AdsTimer::Instance();
+    bool initialized = false;
+    Engine::Connection done = manager.InitializationComplete().AddListener([&] { initialized = true; });
+    ASSERT_TRUE(FramesUntil([&] { return initialized; }));
+    ads.SetVideoReady(true);
+    StoredSettings::SetInt("Reward_Hint", 0);
+    StoredSettings::SetInt("Reward_Shuffle", 0);
+    Load(TIMED_LEVEL);
+
+    Tap("Hint");
+    ASSERT_TRUE(Shown("GetExtraPopup"));
+    EXPECT_TRUE(Term("get_extra_text"));
+    Frames(BUTTON_FRAMES);
+    Tap("Watch");
+    EXPECT_EQ(1, ads.VideosShown());
+    ads.Reward();
+    Frames(30);
+    EXPECT_FALSE(Shown("GetExtraPopup"));
+    EXPECT_EQ(1, StoredSettings::GetInt("Reward_Hint", -1));
+    EXPECT_EQ("1", BadgeOf("Hint"));
+
+    Tap("Shuffle");
+    ASSERT_TRUE(Shown("GetExtraPopup"));
+    EXPECT_TRUE(Term("get_extra_shuffle_text")) << "the offer names what it brings";
+    Frames(BUTTON_FRAMES);
+    Tap("Other");
+    Frames(30);
+    EXPECT_FALSE(Shown("GetExtraPopup"));
+    EXPECT_EQ(0, StoredSettings::GetInt("Reward_Shuffle", -1));
+    EXPECT_EQ(1, ads.VideosShown());
+    // The ad manager goes with the application, before the SDK stand-in it talks to.
+    _application.reset();
+}
+
+}  // namespace
+}  // namespace Korvel::App
