@@ -132,7 +132,8 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
     Engine::Text& hand =
         ScreenKit::Emoji(*view.pointer, "Hand", "👆", {0.5f, 0.5f}, {18, -HAND_SIZE * 0.55f}, HAND_SIZE);
 
-    Engine::RectTransform& skipArea = ScreenKit::At(content, "SkipArea", {1, 1}, {-170, -120}, {280, 100});
+    // Above the bottom controls: the top bar carries the score.
+    Engine::RectTransform& skipArea = ScreenKit::At(content, "SkipArea", {1, 0}, {-170, 330}, {280, 100});
     auto& skipGroup = skipArea.GameObject().AddComponent<Engine::CanvasGroup>();
     skipGroup.SetIgnoreParentGroups(true);
     view.skip = &ScreenKit::PillButton(skipArea, "Skip", "skip", ScreenStyle::SECONDARY, {0.5f, 0.5f}, {},
