@@ -58,6 +58,8 @@
 #include "ui/widgets/DrawAttention.h"
 #include "ui/widgets/HudView.h"
 #include "ui/widgets/IntToString.h"
+#include "ui/widgets/ScreenKit.h"
+#include "ui/widgets/ScreenStyle.h"
 
 namespace Korvel::App::Scenes {
 namespace {
@@ -156,6 +158,17 @@ Engine::Button* NotNowControl(const UI::RateUs::RateUsView& view) {
     return nullptr;
 }
 
+// Level data with a gap prepares no play: the board stays empty, so say why; the menu control still works.
+void ShowLevelUnavailable(Engine::Transform& canvas) {
+    Engine::RectTransform& card =
+        UI::Widgets::ScreenKit::At(canvas, "Level Unavailable", {0.5f, 0.5f}, {0, 0}, {820, 300});
+    UI::Widgets::ScreenKit::Card(card, UI::Widgets::ScreenStyle::CARD_TOP,
+                                 UI::Widgets::ScreenStyle::CARD_BOTTOM, 40);
+    Engine::RectTransform& text =
+        UI::Widgets::ScreenKit::Element(card, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-80, -60});
+    UI::Widgets::ScreenKit::Label(text, "level_unavailable_text", 44, UI::Widgets::ScreenStyle::TEXT);
+}
+
 // Points the tutorial overlay's steps at the first level's guided tiles, once the grid is built.
 void PointTutorial(const UI::Tutorial::TutorialOverlayView& view, Management::LevelManager& levelManager,
                    const Grid::GridTiles& grid) {
@@ -239,6 +252,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         container.BindInstance(bot);
     }
     container.Initialize();
+    if (!game.levelManager->IsPrepared())
+        ShowLevelUnavailable(canvas);
     PointTutorial(tutorial, *game.levelManager, *game.grid);
 }
 

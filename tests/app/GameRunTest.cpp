@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -311,6 +312,34 @@ TEST_F(GameRun, WithoutServicesTheStartUpStillRoutesToTheTutorial) {
     const std::string log = Log();
     EXPECT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << log;
     EXPECT_NE(std::string::npos, log.find("Load scene 'Game'")) << log;
+}
+
+// A level file that does not parse leaves the first play without a level: the error is logged, the board
+// says so instead of staying silently empty, and the menu control still leads to a working menu.
+TEST_F(GameRun, ABrokenLevelFileIsLoggedAndTheMenuStillWorks) {
+    const std::string shipped = std::getenv("KORVEL_ASSETS_DIR");
+    const std::filesystem::path assets = _folder.Path() / "assets";
+    std::filesystem::copy(shipped, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "levels" / "level_001.json", std::ios::trunc) << "{ \"gridSettings\": ";
+    const std::string scriptFile = (_folder.Path() / "script.txt").string();
+    std::ofstream(scriptFile) << "until Level cannot be null\nwait 1\nshot " << Shot("game") << "\ntap Menu\n"
+                              << "until Load scene transition 'Menu'\nwait 2\nshot " << Shot("menu")
+                              << "\nquit\n";
+
+    setenv("KORVEL_ASSETS_DIR", assets.c_str(), 1);
+    const int status = Run({"--ads=none", "--script", scriptFile, "--screenshot", Shot("last"), "--frames",
+                            "3000", "--window", "540x960"});
+    setenv("KORVEL_ASSETS_DIR", shipped.c_str(), 1);
+    ASSERT_EQ(0, status);
+    const std::string log = Log();
+    EXPECT_NE(std::string::npos, log.find("level_001.json: malformed JSON")) << log;
+    ASSERT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << "the menu was not reached:\n" << log;
+    const auto game = Korvel::Engine::PngReader::Read(Shot("game"));
+    const auto menu = Korvel::Engine::PngReader::Read(Shot("menu"));
+    ASSERT_TRUE(game && menu);
+    // The notice card in the middle of the empty board; the menu is drawn.
+    EXPECT_GT(Share(*game, {0.15f, 0.45f, 0.85f, 0.55f}, Light), 0.5);
+    EXPECT_GT(PixelsUnlike(*menu, menu->At(2, 2)), 5000);
 }
 
 }  // namespace
