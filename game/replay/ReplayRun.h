@@ -1,0 +1,22 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+namespace Korvel::Engine {
+class Application;
+}
+
+namespace Korvel::Game::Replay {
+
+// A replay run of the game (korvel-pairs --replay FILE): the game scene alone, whose builder adds a
+// ReplayPlayer, stepped frame by frame with the recorded frame lengths; then the final score and grid
+// digest are printed, and compared with the recorded ones.
+class ReplayRun {
+public:
+    // 0 when the play ended as recorded; 1 when it left the recording or ended otherwise, when the
+    // scene has no player, or when the application could not open.
+    static int Run(Engine::Application& application, std::string_view gameScene, std::ostream& out);
+};
+
+}  // namespace Korvel::Game::Replay

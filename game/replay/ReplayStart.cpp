@@ -1,0 +1,48 @@
+#include "game/replay/ReplayStart.h"
+
+#include "engine/platform/Random.h"
+#include "engine/settings/StoredSettings.h"
+#include "game/grid/GridTiles.h"
+#include "game/grid/Tile.h"
+
+namespace Korvel::Game::Replay {
+void ReplayStart::Take(Replay& replay) {
+    using Engine::StoredSettings;
+    const Engine::Random::State state = Engine::Random::GetState();
+    replay.random = {state.x, state.y, state.z, state.w};
+    replay.storedInts.clear();
+    replay.storedStrings.clear();
+    for (const char* key : Replay::STORED_INT_KEYS)
+        if (StoredSettings::HasKey(key))
+            replay.storedInts[key] = StoredSettings::GetInt(key);
+    if (StoredSettings::HasKey(Replay::SAVED_LEVEL_KEY))
+        replay.storedStrings[Replay::SAVED_LEVEL_KEY] = StoredSettings::GetString(Replay::SAVED_LEVEL_KEY);
+}
+
+void ReplayStart::Apply(const Replay& replay) {
+    using Engine::StoredSettings;
+    Engine::Random::SetState({replay.random[0], replay.random[1], replay.random[2], replay.random[3]});
+    for (const char* key : Replay::STORED_INT_KEYS) {
+        const auto value = replay.storedInts.find(key);
+        if (value != replay.storedInts.end())
+            StoredSettings::SetInt(key, value->second);
+        else
+            StoredSettings::DeleteKey(key);
+    }
+    const auto saved = replay.storedStrings.find(Replay::SAVED_LEVEL_KEY);
+    if (saved != replay.storedStrings.end())
+        StoredSettings::SetString(Replay::SAVED_LEVEL_KEY, saved->second);
+    else
+        StoredSettings::DeleteKey(Replay::SAVED_LEVEL_KEY);
+    StoredSettings::Save();
+}
+
+std::vector<Generators::TileEntry> ReplayStart::Tiles(const Grid::GridTiles& grid) {
+    std::vector<Generators::TileEntry> tiles;
+    for (const Grid::Tile* tile : grid.Tiles())
+        if (tile != nullptr && !tile->IsFree())
+            tiles.push_back({tile->Id(), tile->Position()});
+    return tiles;
+}
+
+}  // namespace Korvel::Game::Replay

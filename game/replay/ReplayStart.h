@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "game/generators/TileEntry.h"
+#include "game/replay/Replay.h"
+
+namespace Korvel::Game::Grid {
+class GridTiles;
+}
+
+namespace Korvel::Game::Replay {
+
+// What a play starts from, taken and given back the same way by the recorder and the player.
+class ReplayStart {
+public:
+    // The random generator's state and the stored values of Replay's keys, into the replay.
+    static void Take(Replay& replay);
+    // Sets the generator's state and the stored values; a key the replay lacks is deleted.
+    static void Apply(const Replay& replay);
+    // The tiles in play, in the grid's tile order.
+    static std::vector<Generators::TileEntry> Tiles(const Grid::GridTiles& grid);
+};
+
+}  // namespace Korvel::Game::Replay
