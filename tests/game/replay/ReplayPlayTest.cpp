@@ -1,0 +1,130 @@
+#include "game/replay/ReplayPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/objects/GameObject.h"
+#include "engine/resources/AssetReport.h"
+#include "game/features/BombFeature.h"
+#include "game/grid/GridTiles.h"
+#include "game/grid/Tile.h"
+#include "game/management/GameManagerScene.h"
+#include "game/management/LevelManager.h"
+#include "game/management/ScoreController.h"
+#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/PairFinder.h"
+#include "game/replay/Replay.h"
+#include "game/replay/ReplayRecorder.h"
+
+namespace Korvel::Game::Replay {
+namespace {
+
+using Management::Testing::GameManagerScene;
+
+// Gravity pulls the tiles down after every merge and up to three bombs count down, each on a tile the
+// random generator picks; the grid is generated from shuffled pairs.
+constexpr const char* LEVEL = R"({"gridSettings": {"size": [4, 5]}, "uniqueImages": 6, "time": 90,
+    "features": [{"type": "GravityFeature", "direction": "Down"},
+                 {"type": "BombFeature", "bombTemplate": "Bomb", "count": 3, "time": 20}]})";
+
+std::vector<std::pair<Grid::Tile*, Grid::Tile*>> Pairs(const GameManagerScene& scene, bool connected) {
+    std::vector<std::pair<Grid::Tile*, Grid::Tile*>> pairs;
+    const auto& tiles = scene.grid->Tiles();
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+            Grid::Tile* a = tiles[i];
+            Grid::Tile* b = tiles[j];
+            if (!a || !b || a->IsFree() || b->IsFree() || a->Id() != b->Id())
+                continue;
+            const bool joined =
+                !scene.pairFinder->Pathfinder().FindPath(a->Position(), b->Position()).empty();
+            if (joined == connected)
+                pairs.push_back({a, b});
+        }
+    return pairs;
+}
+
+// A player on the real game scene: taps through the pointer dispatch, a pair that cannot be joined first
+// (a "why not"), then merges while the level flow lets it, a few frames between taps.
+Replay RecordPlay() {
+    GameManagerScene scene(7);
+    auto& recorder = Engine::GameObject::Create("Replay").AddComponent<ReplayRecorder>();
+    scene.container.BindInstance(recorder);
+    scene.Load(LEVEL);
+    scene.driver.Step(5);
+    const auto stuck = Pairs(scene, false);
+    if (!stuck.empty()) {
+        scene.Tap(*stuck.front().first);
+        scene.Tap(*stuck.front().second);
+    }
+    for (int merge = 0; merge < 6; ++merge) {
+        EXPECT_TRUE(scene.RunUntil([&] { return !scene.IsBlocked(); }));
+        const auto pairs = Pairs(scene, true);
+        if (pairs.empty() || !scene.explosions.empty())
+            break;
+        scene.driver.Step(3);
+        scene.Tap(*pairs.back().first);
+        scene.driver.Step(4);
+        scene.Tap(*pairs.back().second);
+    }
+    scene.driver.RunFor(1.0);
+    const Replay replay = recorder.Recording();
+    EXPECT_GE(replay.taps.size(), 8u) << "a play of several merges";
+    EXPECT_GT(scene.score->Score(), 0);
+    EXPECT_GT(scene.Feature<Features::BombFeature>().Counter(), 1) << "bombs came after merges";
+    return replay;
+}
+
+struct Replayed {
+    std::string divergence;
+    std::int32_t score = 0;
+    std::string digest;
+    Replay recordedAgain;
+};
+
+// Another seed than the recording's: only what the replay carries makes the play the same.
+Replayed PlayBack(const Replay& replay) {
+    GameManagerScene scene(12345);
+    Engine::GameObject& object = Engine::GameObject::Create("Replay");
+    auto& player = object.AddComponent<ReplayPlayer>(replay);
+    auto& recorder = object.AddComponent<ReplayRecorder>();
+    scene.container.BindInstance(player);
+    scene.container.BindInstance(recorder);
+    scene.Load(LEVEL);
+    for (std::int64_t frame = 1; frame <= replay.FrameCount(); ++frame)
+        scene.runtime.Step(replay.FrameTime(frame));
+    return {player.Divergence(), player.Score(), player.Digest(), recorder.Recording()};
+}
+
+TEST(ReplayPlayTest, ARecordedPlayWithBombsAndGravityReplaysToTheSameGrid) {
+    const Replay recorded = RecordPlay();
+    Engine::AssetReport report("replay.json");
+    const std::optional<Replay> loaded = Replay::FromJson(recorded.ToJson(), report);
+    ASSERT_TRUE(loaded) << (report.Problems().empty() ? "" : report.Problems()[0].ToString());
+
+    const Replayed replayed = PlayBack(*loaded);
+    EXPECT_EQ("", replayed.divergence);
+    EXPECT_EQ(recorded.digest, replayed.digest);
+    EXPECT_EQ(recorded.score, replayed.score);
+    EXPECT_EQ(recorded, replayed.recordedAgain) << "the replayed play records as the original";
+}
+
+// A replay that no longer fits the play is told apart, not silently played into another game.
+TEST(ReplayPlayTest, APlayThatLeavesTheRecordingSaysWhy) {
+    const Replay recorded = RecordPlay();
+    Replay otherTiles = recorded;
+    otherTiles.tiles[0].id += 1;
+    EXPECT_NE(std::string::npos, PlayBack(otherTiles).divergence.find("tiles are not the recorded ones"));
+
+    Replay otherTap = recorded;
+    otherTap.taps.back().cell.x += 1;
+    const Replayed replayed = PlayBack(otherTap);
+    EXPECT_NE(std::string::npos, replayed.divergence.find("finds no tile")) << replayed.divergence;
+}
+
+}  // namespace
+}  // namespace Korvel::Game::Replay
