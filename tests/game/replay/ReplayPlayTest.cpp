@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/development/InGameConsoleCommands.h"
+#include "engine/console/ConsoleCommands.h"
 #include "engine/objects/GameObject.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/AssetReport.h"
 #include "game/features/BombFeature.h"
 #include "game/grid/GridTiles.h"
@@ -124,6 +127,33 @@ TEST(ReplayPlayTest, APlayThatLeavesTheRecordingSaysWhy) {
     otherTap.taps.back().cell.x += 1;
     const Replayed replayed = PlayBack(otherTap);
     EXPECT_NE(std::string::npos, replayed.divergence.find("finds no tile")) << replayed.divergence;
+}
+
+// The debug console's SaveReplay writes the play as it stands at the end of the frame, under a plain name
+// in the replays folder; a name that is a path is refused.
+TEST(ReplayPlayTest, TheConsoleSavesTheCurrentPlay) {
+    const Engine::TemporaryFolder folder("korvel-replays");
+    Engine::ConsoleCommands commands;
+    Core::InGameConsoleCommands::RegisterSaveReplay(
+        commands, [&folder](const std::string& name) { ReplayRecorder::SaveCurrent(folder.Path(), name); });
+    GameManagerScene scene;
+    EXPECT_NE(std::string::npos, commands.Execute("SaveReplay early").find("No play is being recorded"));
+    auto& recorder = Engine::GameObject::Create("Replay").AddComponent<ReplayRecorder>();
+    scene.container.BindInstance(recorder);
+    scene.Load(LEVEL);
+    scene.driver.Step(10);
+    scene.Tap(*Pairs(scene, true).front().first);
+    for (const char* name : {"../outside", "sub/play", "play.json", ""})
+        EXPECT_NE("", commands.Execute(std::string("SaveReplay \"") + name + "\"")) << name;
+    EXPECT_EQ("", commands.Execute("SaveReplay first-play_1"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "first-play_1.json")) << "at the end of the frame";
+    scene.driver.Step();
+    const std::optional<Replay> saved = Replay::Load(folder.Path() / "first-play_1.json");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(12, saved->FrameCount());
+    EXPECT_EQ(1u, saved->taps.size());
+    EXPECT_EQ(std::vector<std::filesystem::path>{folder.Path() / "first-play_1.json"},
+              std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.Path()), {}));
 }
 
 }  // namespace
