@@ -16,9 +16,15 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> argum
             options.ads = argument.substr(6);
         } else if (argument == "--from-notification" && i + 1 < arguments.size()) {
             options.fromNotification = arguments[++i];
+        } else if (argument == "--replay" && i + 1 < arguments.size()) {
+            std::optional<Game::Replay::Replay> replay = Game::Replay::Replay::Load(arguments[++i]);
+            if (!replay)
+                return std::nullopt;
+            options.replay = std::make_shared<const Game::Replay::Replay>(std::move(*replay));
         } else {
-            Engine::Log::Error("Unknown or malformed option '" + argument +
-                               "'; options: --autoplay --ads=simulator|editor --from-notification ID --demo");
+            Engine::Log::Error(
+                "Unknown or malformed option '" + argument +
+                "'; options: --autoplay --ads=simulator|editor --from-notification ID --demo --replay FILE");
             return std::nullopt;
         }
     }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "game/replay/Replay.h"
 
 namespace Korvel::App {
 
@@ -11,11 +14,14 @@ namespace Korvel::App {
 //   --ads=simulator|editor    the desktop ads simulator, or the no-op editor bridge (default: none)
 //   --from-notification ID    the game was opened from a reminder
 //   --demo                    the renderer's demo scene
+//   --replay FILE             plays a saved replay in the game scene alone and prints its score and
+//                             grid digest (a malformed replay is a malformed option)
 struct GameOptions {
     bool autoplay = false;
     std::string ads;
     std::string fromNotification;
     bool demo = false;
+    std::shared_ptr<const Game::Replay::Replay> replay;
 
     // Null, with the problem logged, for an option it does not know or a malformed one.
     static std::optional<GameOptions> Parse(std::span<const std::string> arguments);

@@ -6,6 +6,7 @@
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
@@ -33,7 +34,10 @@
 #include "game/grid/IconsSwitcher.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
+#include "game/input/FailMergeFeedback.h"
 #include "game/input/Input.h"
+#include "game/input/KeyboardCommands.h"
+#include "game/input/KeyboardPlay.h"
 #include "game/input/PairMergeController.h"
 #include "game/installers/GameInstaller.h"
 #include "game/installers/GameSettingsInstaller.h"
@@ -47,8 +51,11 @@
 #include "game/management/Timer.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/pathfinding/PairFinder.h"
+#include "game/replay/ReplayPlayer.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/settings/IconsGeneratorSettings.h"
 #include "game/settings/LevelList.h"
+#include "ui/popups/BasePopup.h"
 #include "ui/popups/BombExplodedPopup.h"
 #include "ui/popups/ContinuePopupViews.h"
 #include "ui/popups/DataProtectionPopup.h"
@@ -61,6 +68,9 @@
 #include "ui/tutorial/TutorialOverlayView.h"
 #include "ui/tutorial/TutorialPopup.h"
 #include "ui/widgets/Button.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace Korvel::App::Scenes {
 namespace {
@@ -141,6 +151,11 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     Engine::GameObject& root = scene.CreateGameObject("SceneContext");
     auto& context = root.AddComponent<SceneContext>();
     Engine::Container& container = context.Container();
+    // Replays: made before the level is prepared; a replay's player first, so the recorder takes the
+    // replayed start.
+    if (options.replay)
+        container.BindInstance(root.AddComponent<Replay::ReplayPlayer>(*options.replay));
+    container.BindInstance(root.AddComponent<Replay::ReplayRecorder>());
 
     Engine::CameraComponent& camera = SceneKit::MakeCamera(scene);
     auto& gameCamera = camera.GameObject().AddComponent<Grid::GameCamera>();
@@ -210,6 +225,27 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     const UI::Tutorial::TutorialOverlayView tutorial =
         UI::Tutorial::TutorialOverlayView::Create(overlays, &camera);
     const ResultPopups popups = MakeResultPopups(context, overlays, hud);
+
+    // Keyboard play and the "why not" of a failed merge. The grid leaves its keys alone while a result
+    // popup or the bomb explanation is open. Tab has no display control to move to yet.
+    auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
+    auto popupsOpen = std::make_shared<int>(0);
+    for (UI::Popup::BasePopup* popup :
+         std::initializer_list<UI::Popup::BasePopup*>{popups.victory.popup, popups.timeIsOver.popup,
+                                                      popups.bombExploded.popup, popups.bombTutorial.popup}) {
+        SceneKit::Connect(context, popup->Show, [popupsOpen] { ++*popupsOpen; });
+        SceneKit::Connect(context, popup->Hide, [popupsOpen] { *popupsOpen = std::max(0, *popupsOpen - 1); });
+    }
+    keyboardCommands->useHint = [&hud] { hud.UseHint(); };
+    keyboardCommands->useShuffle = [&hud] { hud.UseShuffle(); };
+    keyboardCommands->openMenu = [&hud] { hud.OpenMenu(); };
+    keyboardCommands->isGridCovered = [popupsOpen] { return *popupsOpen > 0; };
+    context.Keep(keyboardCommands);
+    context.Keep(popupsOpen);
+    container.BindInstance(
+        controllers.AddComponent<Input::KeyboardPlay>(application.Dispatcher(), keyboardCommands.get()));
+    container.BindInstance(controllers.AddComponent<Input::FailMergeFeedback>(
+        &application.Audio(), Engine::SoundLibrary().Get("merge_fail")));
 
     // The level manager prepares the play before the fitter fits the grid: bound first, injected first.
     container.BindInstance<Generators::IconsGenerator, Generators::IIconsGenerator>(iconsGenerator);

@@ -1,3 +1,5 @@
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +12,12 @@
 #include "core/development/InGameConsoleCommands.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/log/Log.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/sdl/Application.h"
 #include "engine/ui/ToolkitDemo.h"
 #include "game/features/FeatureTypes.h"
+#include "game/replay/ReplayRecorder.h"
+#include "game/replay/ReplayRun.h"
 #include "notifications/scheduling/NotificationCenter.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +40,13 @@ int main(int argc, char** argv) {
         Analytics::ProductEventSystem::SendEvent(name, parameters);
     });
 
+    // A replay sets the stored values it starts from: in a folder of its own unless one is given.
+    std::optional<Engine::TemporaryFolder> replayData;
+    if (options->replay && parsed.options.dataDir.empty()) {
+        replayData.emplace("korvel-replay");
+        parsed.options.dataDir = replayData->Path().string();
+    }
+
     Engine::Application application(parsed.options);
     if (options->demo) {
         application.AddScene(Engine::ToolkitDemo::SCENE_NAME, Engine::ToolkitDemo::Build);
@@ -50,9 +62,18 @@ int main(int argc, char** argv) {
     Notifications::NotificationCenter::Initialization();
 
     Core::InGameConsoleCommands::Register(application.Console().Commands());
+    Core::InGameConsoleCommands::RegisterSaveReplay(
+        application.Console().Commands(), [&application](const std::string& name) {
+            Game::Replay::ReplayRecorder::SaveCurrent(application.DataFolder() / "replays", name);
+        });
     App::Scenes::Register(application, *options);
-    application.LoadFirstScene(App::Scenes::START);
-    const int status = application.Run();
+    int status = 0;
+    if (options->replay) {
+        status = Game::Replay::ReplayRun::Run(application, App::Scenes::GAME, std::cout);
+    } else {
+        application.LoadFirstScene(App::Scenes::START);
+        status = application.Run();
+    }
     Analytics::Sdk::DesktopSdks::Close();
     return status;
 }

@@ -31,7 +31,7 @@ int ReplayRun::Run(Engine::Application& application, std::string_view gameScene,
         Engine::Log::Error("<b>[Replay]</b> The game scene was left before the recording ended");
         return 1;
     }
-    out << "Score: " << player->Score() << "\nGrid digest: " << player->Digest() << '\n';
+    out << "Score: " << player->Score() << "\nGrid digest: " << player->Digest() << std::endl;
     const bool same =
         player->Divergence().empty() && player->Score() == replay.score && player->Digest() == replay.digest;
     if (same) {
