@@ -40,11 +40,18 @@ int main(int argc, char** argv) {
         Analytics::ProductEventSystem::SendEvent(name, parameters);
     });
 
-    // A replay sets the stored values it starts from: in a folder of its own unless one is given.
+    // A replay runs on the recorded screen and sets the stored values it starts from: in a data folder
+    // of its own unless one is given.
     std::optional<Engine::TemporaryFolder> replayData;
-    if (options->replay && parsed.options.dataDir.empty()) {
-        replayData.emplace("korvel-replay");
-        parsed.options.dataDir = replayData->Path().string();
+    if (options->replay) {
+        const Game::Replay::Replay& replay = *options->replay;
+        parsed.options.windowSize = replay.screen;
+        parsed.options.safeArea = {replay.safeArea[0], replay.safeArea[1], replay.safeArea[2],
+                                   replay.safeArea[3]};
+        if (parsed.options.dataDir.empty()) {
+            replayData.emplace("korvel-replay");
+            parsed.options.dataDir = replayData->Path().string();
+        }
     }
 
     Engine::Application application(parsed.options);

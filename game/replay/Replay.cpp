@@ -17,6 +17,7 @@ constexpr int INDENT = 2;
 constexpr std::size_t DIGEST_LENGTH = 16;
 // Longer frames than this are not frames of a running game.
 constexpr double LONGEST_FRAME = 10.0;
+constexpr std::int32_t LARGEST_SCREEN = 16384;
 
 bool IsStoredIntKey(const std::string& key) {
     for (const char* known : Replay::STORED_INT_KEYS)
@@ -105,6 +106,7 @@ std::string Replay::ToJson() const {
     for (const auto& [key, value] : storedStrings)
         stored[key] = value;
     json["stored"] = stored;
+    json["screen"] = {{"width", screen.x}, {"height", screen.y}, {"safeArea", safeArea}};
     nlohmann::ordered_json tileList = nlohmann::ordered_json::array();
     for (const Generators::TileEntry& tile : tiles)
         tileList.push_back({{"id", tile.id}, {"x", tile.position.x}, {"y", tile.position.y}});
@@ -158,6 +160,19 @@ std::optional<Replay> Replay::FromJson(std::string_view text, Engine::AssetRepor
         }
         reader.Object("stored", Engine::Presence::Required,
                       [&](Engine::JsonReader& stored) { ReadStored(stored, replay); });
+        reader.Object("screen", Engine::Presence::Required, [&](Engine::JsonReader& screen) {
+            for (auto [member, value] :
+                 {std::pair{"width", &replay.screen.x}, std::pair{"height", &replay.screen.y}})
+                if (screen.Required(member, *value) && (*value < 1 || *value > LARGEST_SCREEN))
+                    screen.Error(member, "expected 1 to 16384 pixels, found " + std::to_string(*value));
+            std::vector<float> insets;
+            if (screen.Required("safeArea", insets)) {
+                if (insets.size() == 4)
+                    std::copy(insets.begin(), insets.end(), replay.safeArea.begin());
+                else
+                    screen.Error("safeArea", "expected four insets: left, top, right, bottom");
+            }
+        });
         reader.Array("tiles", Engine::Presence::Required, [&](Engine::JsonReader& entry, std::size_t) {
             Generators::TileEntry tile;
             if (entry.Required("id", tile.id) && tile.id < 0)

@@ -34,11 +34,13 @@ struct FrameRun {
 };
 
 // A recorded play: what makes it deterministic at its start (the random generator's state, the stored
-// values the level's preparation reads, the level and its tiles as the grid held them at the first frame),
+// values the level's preparation reads, the screen the grid was fitted to, whose scale sets how long the
+// tiles' slides take, the level and its tiles as the grid held them at the first frame),
 // every frame's length, every tap with its frame, and the result at the end (score and grid digest).
 //
 // File form, versioned JSON:
 //     {"version": 1, "level": 0, "random": [x, y, z, w], "stored": {"Level_Number": 0, ...},
+//      "screen": {"width": 540, "height": 960, "safeArea": [0, 0, 0, 0]},
 //      "tiles": [{"id": 3, "x": 0, "y": 1}, ...], "frames": [{"count": 600, "seconds": 0.0166}],
 //      "taps": [{"frame": 12, "tile": 4, "x": 0, "y": 1}, ...], "score": 12, "digest": "a1b2c3d4e5f60718"}
 struct Replay {
@@ -56,6 +58,9 @@ struct Replay {
     std::array<std::uint32_t, 4> random{};
     std::map<std::string, std::int32_t> storedInts;
     std::map<std::string, std::string> storedStrings;
+    // Pixels, and the safe area's insets (left, top, right, bottom).
+    Engine::Vector2Int screen;
+    std::array<float, 4> safeArea{};
     std::vector<Generators::TileEntry> tiles;
     std::vector<FrameRun> frames;
     std::vector<ReplayTap> taps;

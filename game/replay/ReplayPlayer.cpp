@@ -37,7 +37,10 @@ void ReplayPlayer::Awake() {
 }
 
 void ReplayPlayer::Start() {
-    if (_levelManager && _levelManager->LevelIndex() != _replay.level)
+    if (!ReplayStart::IsRecordedScreen(_replay))
+        Diverge("the screen is not the recorded " + std::to_string(_replay.screen.x) + " × " +
+                std::to_string(_replay.screen.y) + " with its safe area");
+    else if (_levelManager && _levelManager->LevelIndex() != _replay.level)
         Diverge("the play is of level index " + std::to_string(_levelManager->LevelIndex()) +
                 ", the recording of " + std::to_string(_replay.level));
     else if (!_grid || ReplayStart::Tiles(*_grid) != _replay.tiles)

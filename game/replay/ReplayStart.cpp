@@ -1,6 +1,8 @@
 #include "game/replay/ReplayStart.h"
 
 #include "engine/platform/Random.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
@@ -17,6 +19,22 @@ void ReplayStart::Take(Replay& replay) {
             replay.storedInts[key] = StoredSettings::GetInt(key);
     if (StoredSettings::HasKey(Replay::SAVED_LEVEL_KEY))
         replay.storedStrings[Replay::SAVED_LEVEL_KEY] = StoredSettings::GetString(Replay::SAVED_LEVEL_KEY);
+    if (const Engine::Graphics* graphics = Engine::Graphics::TryCurrent()) {
+        const Engine::Screen& screen = graphics->GetScreen();
+        replay.screen = {screen.Width(), screen.Height()};
+        const Engine::SafeAreaInsets& insets = screen.Insets();
+        replay.safeArea = {insets.left, insets.top, insets.right, insets.bottom};
+    }
+}
+
+bool ReplayStart::IsRecordedScreen(const Replay& replay) {
+    const Engine::Graphics* graphics = Engine::Graphics::TryCurrent();
+    if (!graphics)
+        return false;
+    const Engine::Screen& screen = graphics->GetScreen();
+    const Engine::SafeAreaInsets& insets = screen.Insets();
+    return Engine::Vector2Int{screen.Width(), screen.Height()} == replay.screen &&
+           std::array<float, 4>{insets.left, insets.top, insets.right, insets.bottom} == replay.safeArea;
 }
 
 void ReplayStart::Apply(const Replay& replay) {

@@ -119,14 +119,23 @@ TEST(ReplayPlayTest, ARecordedPlayWithBombsAndGravityReplaysToTheSameGrid) {
 // A replay that no longer fits the play is told apart, not silently played into another game.
 TEST(ReplayPlayTest, APlayThatLeavesTheRecordingSaysWhy) {
     const Replay recorded = RecordPlay();
-    Replay otherTiles = recorded;
-    otherTiles.tiles[0].id += 1;
-    EXPECT_NE(std::string::npos, PlayBack(otherTiles).divergence.find("tiles are not the recorded ones"));
-
-    Replay otherTap = recorded;
-    otherTap.taps.back().cell.x += 1;
-    const Replayed replayed = PlayBack(otherTap);
-    EXPECT_NE(std::string::npos, replayed.divergence.find("finds no tile")) << replayed.divergence;
+    struct Change {
+        const char* what;
+        void (*change)(Replay&);
+        const char* why;
+    };
+    const std::vector<Change> changes = {
+        {"another screen", [](Replay& r) { r.screen.x += 1; }, "screen is not the recorded"},
+        {"another level", [](Replay& r) { r.level += 1; }, "level index 0, the recording of 1"},
+        {"other tiles", [](Replay& r) { r.tiles[0].id += 1; }, "tiles are not the recorded ones"},
+        {"a tap elsewhere", [](Replay& r) { r.taps.back().cell.x += 1; }, "finds no tile"},
+    };
+    for (const Change& c : changes) {
+        Replay changed = recorded;
+        c.change(changed);
+        const std::string divergence = PlayBack(changed).divergence;
+        EXPECT_NE(std::string::npos, divergence.find(c.why)) << c.what << ": " << divergence;
+    }
 }
 
 // The debug console's SaveReplay writes the play as it stands at the end of the frame, under a plain name

@@ -22,6 +22,8 @@ Replay Sample() {
     replay.random = {1, 2, 3, 0xFFFFFFFFu};
     replay.storedInts = {{"Level_Number", 3}, {"tutorial_showed", 1}};
     replay.storedStrings = {{"Saved_Level", "{\"levelIndex\": 3}"}};
+    replay.screen = {540, 960};
+    replay.safeArea = {0, 44.5f, 0, 20};
     replay.tiles = {{0, {0, 0}}, {0, {1, 0}}, {1, {0, 1}}};
     replay.AddFrame(1.0 / 60.0);
     replay.AddFrame(1.0 / 60.0);
@@ -66,6 +68,14 @@ TEST(ReplayTest, AMalformedReplayIsRefusedWithTheMemberAndTheReason) {
         {"a random word too large", "random", {1, 2, 3, 4294967296}, "32-bit unsigned"},
         {"an all-zero random state", "random", {0, 0, 0, 0}, "not all 0"},
         {"a stored value of the wrong kind", "stored", {{"Level_Number", "three"}}, "stored.Level_Number"},
+        {"a screen of no width",
+         "screen",
+         {{"width", 0}, {"height", 960}, {"safeArea", {0, 0, 0, 0}}},
+         "screen.width"},
+        {"a safe area of three insets",
+         "screen",
+         {{"width", 540}, {"height", 960}, {"safeArea", {0, 0, 0}}},
+         "four insets"},
         {"a negative icon", "tiles", {{{"id", -1}, {"x", 0}, {"y", 0}}}, "tiles[0].id"},
         {"a frame of no length", "frames", {{{"count", 3}, {"seconds", 0}}}, "frames[0].seconds"},
         {"no frames in a run", "frames", {{{"count", 0}, {"seconds", 0.01}}}, "frames[0].count"},
