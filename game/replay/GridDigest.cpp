@@ -1,9 +1,9 @@
 #include "game/replay/GridDigest.h"
 
-#include <cstdio>
-
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
+
+#include <cstdio>
 
 namespace Korvel::Game::Replay {
 namespace {

@@ -1,14 +1,16 @@
 #include "game/replay/Replay.h"
 
+#include "engine/log/Log.h"
+#include "engine/resources/JsonReader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <limits>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/log/Log.h"
-#include "engine/resources/JsonReader.h"
+#include <utility>
 
 namespace Korvel::Game::Replay {
 namespace {
@@ -77,22 +79,22 @@ std::int64_t Replay::FrameCount() const {
     return count;
 }
 
-double Replay::FrameTime(std::int64_t frame) const {
+const FrameRun* Replay::Frame(std::int64_t frame) const {
     if (frame < 1)
-        return 0;
+        return nullptr;
     for (const FrameRun& run : frames) {
         if (frame <= run.count)
-            return run.seconds;
+            return &run;
         frame -= run.count;
     }
-    return 0;
+    return nullptr;
 }
 
-void Replay::AddFrame(double seconds) {
-    if (!frames.empty() && frames.back().seconds == seconds)
+void Replay::AddFrame(double seconds, bool paused) {
+    if (!frames.empty() && frames.back().seconds == seconds && frames.back().paused == paused)
         ++frames.back().count;
     else
-        frames.push_back({1, seconds});
+        frames.push_back({1, seconds, paused});
 }
 
 std::string Replay::ToJson() const {
@@ -107,13 +109,22 @@ std::string Replay::ToJson() const {
         stored[key] = value;
     json["stored"] = stored;
     json["screen"] = {{"width", screen.x}, {"height", screen.y}, {"safeArea", safeArea}};
+    json["clock"] = {{"gameTime", clock.gameTime},
+                     {"unscaledTime", clock.unscaledTime},
+                     {"realtimeSinceStartup", clock.realtimeSinceStartup},
+                     {"fixedAccumulator", clock.fixedAccumulator},
+                     {"timeScale", clock.timeScale},
+                     {"fixedDeltaTime", clock.fixedDeltaTime}};
     nlohmann::ordered_json tileList = nlohmann::ordered_json::array();
     for (const Generators::TileEntry& tile : tiles)
         tileList.push_back({{"id", tile.id}, {"x", tile.position.x}, {"y", tile.position.y}});
     json["tiles"] = tileList;
     nlohmann::ordered_json frameList = nlohmann::ordered_json::array();
-    for (const FrameRun& run : frames)
+    for (const FrameRun& run : frames) {
         frameList.push_back({{"count", run.count}, {"seconds", run.seconds}});
+        if (run.paused)
+            frameList.back()["paused"] = true;
+    }
     json["frames"] = frameList;
     nlohmann::ordered_json tapList = nlohmann::ordered_json::array();
     for (const ReplayTap& tap : taps)
@@ -173,6 +184,19 @@ std::optional<Replay> Replay::FromJson(std::string_view text, Engine::AssetRepor
                     screen.Error("safeArea", "expected four insets: left, top, right, bottom");
             }
         });
+        reader.Object("clock", Engine::Presence::Required, [&](Engine::JsonReader& clock) {
+            for (auto [member, value] :
+                 {std::pair{"gameTime", &replay.clock.gameTime},
+                  std::pair{"unscaledTime", &replay.clock.unscaledTime},
+                  std::pair{"realtimeSinceStartup", &replay.clock.realtimeSinceStartup},
+                  std::pair{"fixedAccumulator", &replay.clock.fixedAccumulator}})
+                if (clock.Required(member, *value) && *value < 0)
+                    clock.Error(member, "a time of 0 or more");
+            for (auto [member, value] : {std::pair{"timeScale", &replay.clock.timeScale},
+                                         std::pair{"fixedDeltaTime", &replay.clock.fixedDeltaTime}})
+                if (clock.Required(member, *value) && *value < 0)
+                    clock.Error(member, "0 or more");
+        });
         reader.Array("tiles", Engine::Presence::Required, [&](Engine::JsonReader& entry, std::size_t) {
             Generators::TileEntry tile;
             if (entry.Required("id", tile.id) && tile.id < 0)
@@ -185,8 +209,9 @@ std::optional<Replay> Replay::FromJson(std::string_view text, Engine::AssetRepor
             FrameRun run;
             if (entry.Required("count", run.count) && run.count < 1)
                 entry.Error("count", "expected 1 or more frames, found " + std::to_string(run.count));
-            if (entry.Required("seconds", run.seconds) && !(run.seconds > 0 && run.seconds <= LONGEST_FRAME))
-                entry.Error("seconds", "a frame lasts more than 0 and at most 10 seconds");
+            if (entry.Required("seconds", run.seconds) && !(run.seconds >= 0 && run.seconds <= LONGEST_FRAME))
+                entry.Error("seconds", "a frame lasts 0 to 10 seconds");
+            entry.Optional("paused", run.paused);
             replay.frames.push_back(run);
         });
         ReadTaps(reader, replay);

@@ -49,6 +49,9 @@ void ReplayPlayer::Start() {
 
 void ReplayPlayer::TapFrame() {
     const std::int64_t frame = Engine::Time::FrameCount() - _buildFrame;
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    if (const FrameRun* run = _replay.Frame(frame); run && run->paused != runtime.IsPaused())
+        runtime.SetPaused(run->paused);
     while (_divergence.empty() && _nextTap < _replay.taps.size() && _replay.taps[_nextTap].frame <= frame) {
         const ReplayTap& tap = _replay.taps[_nextTap++];
         const auto& tiles = _grid->Tiles();

@@ -20,7 +20,8 @@ namespace Korvel::Game::Replay {
 // Plays a Replay back in its game scene. Made with the scene, before the level is prepared: when it
 // is created (Awake) it gives the play the recorded random state and stored values, so the level
 // prepares as it did; at Start it checks the level and its tiles; in each frame's platform-event phase,
-// where a player's taps arrive, it taps the recorded tiles of that frame through their own tap handler.
+// where a player's taps and the application's pause arrive, it pauses or resumes the application as
+// recorded and taps the recorded tiles of that frame through their own tap handler.
 // Once the play leaves the recording (another level or tiles, a tap on a tile that is not there) it
 // stops tapping and says why.
 class ReplayPlayer : public Engine::Component {

@@ -91,7 +91,8 @@ void ReplayRecorder::EndOfFrame() {
     // The frame that built the scene is not one of its frames.
     if (Engine::Time::FrameCount() <= _buildFrame)
         return;
-    _replay.AddFrame(Engine::Runtime::Current().Clock().unscaledDeltaTime);
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    _replay.AddFrame(runtime.Clock().unscaledDeltaTime, runtime.IsPaused());
     if (!_pendingSave)
         return;
     const std::filesystem::path file = std::move(*_pendingSave);

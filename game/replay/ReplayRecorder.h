@@ -27,7 +27,8 @@ class LevelManager;
 namespace Korvel::Game::Replay {
 
 // Records the play of its game scene as a Replay, at the input boundary: every tap the selection
-// receives (TileClickSignal) with its scene frame, every frame's length, and what the play starts from.
+// receives (TileClickSignal) with its scene frame, every frame's length and whether the application was
+// paused in it, and what the play starts from.
 // Made with the scene, before the level is prepared: it takes the random generator's state and the
 // stored values when it is created (Awake), the level and its tiles at Start.
 class ReplayRecorder : public Engine::Component {

@@ -24,7 +24,7 @@ int ReplayRun::Run(Engine::Application& application, std::string_view gameScene,
     Engine::Runtime& runtime = application.GetRuntime();
     const std::int64_t frames = replay.FrameCount();
     for (std::int64_t frame = 1; frame <= frames && !runtime.IsQuitting(); ++frame)
-        runtime.Step(replay.FrameTime(frame));
+        StepFrame(runtime, replay, frame);
     // The scene may have been left (a quit), and the player with it.
     player = Engine::Object::FindObjectOfType<ReplayPlayer>();
     if (!player) {
@@ -43,6 +43,11 @@ int ReplayRun::Run(Engine::Application& application, std::string_view gameScene,
                        "digest {1}",
                        replay.score, replay.digest));
     return 1;
+}
+
+void ReplayRun::StepFrame(Engine::Runtime& runtime, const Replay& replay, std::int64_t frame) {
+    if (const FrameRun* run = replay.Frame(frame))
+        runtime.Step(run->seconds);
 }
 
 }  // namespace Korvel::Game::Replay

@@ -1,11 +1,14 @@
 #include "game/replay/ReplayStart.h"
 
+#include "engine/loop/Runtime.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
+
+#include <array>
 
 namespace Korvel::Game::Replay {
 void ReplayStart::Take(Replay& replay) {
@@ -19,6 +22,11 @@ void ReplayStart::Take(Replay& replay) {
             replay.storedInts[key] = StoredSettings::GetInt(key);
     if (StoredSettings::HasKey(Replay::SAVED_LEVEL_KEY))
         replay.storedStrings[Replay::SAVED_LEVEL_KEY] = StoredSettings::GetString(Replay::SAVED_LEVEL_KEY);
+    if (const Engine::Runtime* runtime = Engine::Runtime::TryCurrent()) {
+        const Engine::Time::State& clock = runtime->Clock();
+        replay.clock = {clock.gameTime,         clock.unscaledTime, clock.realtimeSinceStartup,
+                        clock.fixedAccumulator, clock.timeScale,    clock.fixedDeltaTime};
+    }
     if (const Engine::Graphics* graphics = Engine::Graphics::TryCurrent()) {
         const Engine::Screen& screen = graphics->GetScreen();
         replay.screen = {screen.Width(), screen.Height()};
@@ -40,6 +48,15 @@ bool ReplayStart::IsRecordedScreen(const Replay& replay) {
 void ReplayStart::Apply(const Replay& replay) {
     using Engine::StoredSettings;
     Engine::Random::SetState({replay.random[0], replay.random[1], replay.random[2], replay.random[3]});
+    if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent()) {
+        Engine::Time::State& clock = runtime->Clock();
+        clock.gameTime = replay.clock.gameTime;
+        clock.unscaledTime = replay.clock.unscaledTime;
+        clock.realtimeSinceStartup = replay.clock.realtimeSinceStartup;
+        clock.fixedAccumulator = replay.clock.fixedAccumulator;
+        clock.timeScale = replay.clock.timeScale;
+        clock.fixedDeltaTime = replay.clock.fixedDeltaTime;
+    }
     for (const char* key : Replay::STORED_INT_KEYS) {
         const auto value = replay.storedInts.find(key);
         if (value != replay.storedInts.end())

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "core/development/InGameConsoleCommands.h"
 #include "engine/console/ConsoleCommands.h"
+#include "engine/loop/HookHandle.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/AssetReport.h"
@@ -22,6 +24,7 @@
 #include "game/pathfinding/PairFinder.h"
 #include "game/replay/Replay.h"
 #include "game/replay/ReplayRecorder.h"
+#include "game/replay/ReplayRun.h"
 
 namespace Korvel::Game::Replay {
 namespace {
@@ -51,14 +54,33 @@ std::vector<std::pair<Grid::Tile*, Grid::Tile*>> Pairs(const GameManagerScene& s
     return pairs;
 }
 
+struct Recorded {
+    Replay replay;
+    double gameTime = 0;
+};
+
 // A player on the real game scene: taps through the pointer dispatch, a pair that cannot be joined first
-// (a "why not"), then merges while the level flow lets it, a few frames between taps.
-Replay RecordPlay() {
+// (a "why not"), then merges while the level flow lets it, a few frames between taps. As in a window, the
+// scene comes after others, its frames vary in length, and the application is sent to the background
+// for a while (as the platform does, with the frame's events).
+Recorded RecordPlay() {
     GameManagerScene scene(7);
+    for (int frame = 0; frame < 5; ++frame)
+        scene.runtime.Step(1.0 / 60.0 + frame * 0.0011);
+    bool background = false;
+    const Engine::HookHandle platform = scene.runtime.AddFrameHook(Engine::FramePhase::PlatformEvents, [&] {
+        if (scene.runtime.IsPaused() != background)
+            scene.runtime.SetPaused(background);
+    });
     auto& recorder = Engine::GameObject::Create("Replay").AddComponent<ReplayRecorder>();
     scene.container.BindInstance(recorder);
     scene.Load(LEVEL);
-    scene.driver.Step(5);
+    for (const double seconds : {0.013, 0.021, 1.0 / 60.0, 0.017})
+        scene.runtime.Step(seconds);
+    background = true;
+    scene.driver.Step(20);
+    background = false;
+    scene.driver.Step(2);
     const auto stuck = Pairs(scene, false);
     if (!stuck.empty()) {
         scene.Tap(*stuck.front().first);
@@ -79,10 +101,11 @@ Replay RecordPlay() {
     EXPECT_GE(replay.taps.size(), 8u) << "a play of several merges";
     EXPECT_GT(scene.score->Score(), 0);
     EXPECT_GT(scene.Feature<Features::BombFeature>().Counter(), 1) << "bombs came after merges";
-    return replay;
+    return {replay, scene.runtime.Clock().gameTime};
 }
 
 struct Replayed {
+    double gameTime = 0;
     std::string divergence;
     std::int32_t score = 0;
     std::string digest;
@@ -99,12 +122,15 @@ Replayed PlayBack(const Replay& replay) {
     scene.container.BindInstance(recorder);
     scene.Load(LEVEL);
     for (std::int64_t frame = 1; frame <= replay.FrameCount(); ++frame)
-        scene.runtime.Step(replay.FrameTime(frame));
-    return {player.Divergence(), player.Score(), player.Digest(), recorder.Recording()};
+        ReplayRun::StepFrame(scene.runtime, replay, frame);
+    return {scene.runtime.Clock().gameTime, player.Divergence(), player.Score(), player.Digest(),
+            recorder.Recording()};
 }
 
 TEST(ReplayPlayTest, ARecordedPlayWithBombsAndGravityReplaysToTheSameGrid) {
-    const Replay recorded = RecordPlay();
+    const auto [recorded, gameTime] = RecordPlay();
+    ASSERT_TRUE(std::any_of(recorded.frames.begin(), recorded.frames.end(),
+                            [](const FrameRun& run) { return run.paused; }));
     Engine::AssetReport report("replay.json");
     const std::optional<Replay> loaded = Replay::FromJson(recorded.ToJson(), report);
     ASSERT_TRUE(loaded) << (report.Problems().empty() ? "" : report.Problems()[0].ToString());
@@ -113,12 +139,13 @@ TEST(ReplayPlayTest, ARecordedPlayWithBombsAndGravityReplaysToTheSameGrid) {
     EXPECT_EQ("", replayed.divergence);
     EXPECT_EQ(recorded.digest, replayed.digest);
     EXPECT_EQ(recorded.score, replayed.score);
+    EXPECT_EQ(gameTime, replayed.gameTime) << "the clock from where it stood, paused where it was";
     EXPECT_EQ(recorded, replayed.recordedAgain) << "the replayed play records as the original";
 }
 
 // A replay that no longer fits the play is told apart, not silently played into another game.
 TEST(ReplayPlayTest, APlayThatLeavesTheRecordingSaysWhy) {
-    const Replay recorded = RecordPlay();
+    const Replay recorded = RecordPlay().replay;
     struct Change {
         const char* what;
         void (*change)(Replay&);

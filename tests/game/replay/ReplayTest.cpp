@@ -28,6 +28,7 @@ Replay Sample() {
     replay.AddFrame(1.0 / 60.0);
     replay.AddFrame(1.0 / 60.0);
     replay.AddFrame(0.0213);
+    replay.AddFrame(0.0213, true);
     replay.taps = {{1, 0, {0, 0}}, {3, 1, {1, 0}}};
     replay.score = 2;
     replay.digest = "0123456789abcdef";
@@ -36,12 +37,13 @@ Replay Sample() {
 
 TEST(ReplayTest, FramesOfOneLengthShareARun) {
     const Replay replay = Sample();
-    ASSERT_EQ((std::vector<FrameRun>{{2, 1.0 / 60.0}, {1, 0.0213}}), replay.frames);
-    EXPECT_EQ(3, replay.FrameCount());
-    EXPECT_EQ(1.0 / 60.0, replay.FrameTime(2));
-    EXPECT_EQ(0.0213, replay.FrameTime(3));
-    EXPECT_EQ(0, replay.FrameTime(4));
-    EXPECT_EQ(0, replay.FrameTime(0));
+    ASSERT_EQ((std::vector<FrameRun>{{2, 1.0 / 60.0}, {1, 0.0213}, {1, 0.0213, true}}), replay.frames);
+    EXPECT_EQ(4, replay.FrameCount());
+    EXPECT_EQ(&replay.frames[0], replay.Frame(2));
+    EXPECT_EQ(&replay.frames[1], replay.Frame(3));
+    EXPECT_EQ(&replay.frames[2], replay.Frame(4));
+    EXPECT_EQ(nullptr, replay.Frame(5));
+    EXPECT_EQ(nullptr, replay.Frame(0));
 }
 
 TEST(ReplayTest, AFileReadsBackAsTheSameReplay) {
@@ -77,7 +79,7 @@ TEST(ReplayTest, AMalformedReplayIsRefusedWithTheMemberAndTheReason) {
          {{"width", 540}, {"height", 960}, {"safeArea", {0, 0, 0}}},
          "four insets"},
         {"a negative icon", "tiles", {{{"id", -1}, {"x", 0}, {"y", 0}}}, "tiles[0].id"},
-        {"a frame of no length", "frames", {{{"count", 3}, {"seconds", 0}}}, "frames[0].seconds"},
+        {"a frame of negative length", "frames", {{{"count", 3}, {"seconds", -0.01}}}, "frames[0].seconds"},
         {"no frames in a run", "frames", {{{"count", 0}, {"seconds", 0.01}}}, "frames[0].count"},
         {"taps out of frame order",
          "taps",
@@ -85,7 +87,7 @@ TEST(ReplayTest, AMalformedReplayIsRefusedWithTheMemberAndTheReason) {
          "taps[1].frame"},
         {"a tap after the last frame",
          "taps",
-         {{{"frame", 4}, {"tile", 0}, {"x", 0}, {"y", 0}}},
+         {{{"frame", 5}, {"tile", 0}, {"x", 0}, {"y", 0}}},
          "taps[0].frame"},
         {"a digest of another form", "digest", "0123456789ABCDEF", "hexadecimal"},
         {"a missing member", "score", nullptr, "score"},
