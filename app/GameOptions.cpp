@@ -28,6 +28,10 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> argum
             return std::nullopt;
         }
     }
+    if (options.replay && options.autoplay) {
+        Engine::Log::Error("--replay plays the recorded taps; it does not go with --autoplay");
+        return std::nullopt;
+    }
     return options;
 }
 
