@@ -52,6 +52,8 @@ void ReplayPlayer::TapFrame() {
     Engine::Runtime& runtime = Engine::Runtime::Current();
     if (const FrameRun* run = _replay.Frame(frame); run && run->paused != runtime.IsPaused())
         runtime.SetPaused(run->paused);
+    if (!_grid)
+        return;
     while (_divergence.empty() && _nextTap < _replay.taps.size() && _replay.taps[_nextTap].frame <= frame) {
         const ReplayTap& tap = _replay.taps[_nextTap++];
         const auto& tiles = _grid->Tiles();
@@ -61,6 +63,11 @@ void ReplayPlayer::TapFrame() {
             Diverge("the tap of frame " + std::to_string(tap.frame) + " finds no tile " +
                     std::to_string(tap.tile) + " at (" + std::to_string(tap.cell.x) + ", " +
                     std::to_string(tap.cell.y) + ")");
+            return;
+        }
+        // A recorded tap was one the tile took.
+        if (tile->Block() || !tile->GameObject().ActiveInHierarchy()) {
+            Diverge("the tile of the tap of frame " + std::to_string(tap.frame) + " takes no taps now");
             return;
         }
         Engine::PointerEventData event;
