@@ -18,12 +18,21 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> argum
             options.fromNotification = arguments[++i];
         } else if (argument == "--script" && i + 1 < arguments.size()) {
             options.script = arguments[++i];
+        } else if (argument == "--replay" && i + 1 < arguments.size()) {
+            std::optional<Game::Replay::Replay> replay = Game::Replay::Replay::Load(arguments[++i]);
+            if (!replay)
+                return std::nullopt;
+            options.replay = std::make_shared<const Game::Replay::Replay>(std::move(*replay));
         } else {
             Engine::Log::Error("Unknown or malformed option '" + argument +
                                "'; options: --autoplay --ads=simulator|editor|none --from-notification ID "
-                               "--script FILE --demo");
+                               "--script FILE --replay FILE --demo");
             return std::nullopt;
         }
+    }
+    if (options.replay && options.autoplay) {
+        Engine::Log::Error("--replay plays the recorded taps; it does not go with --autoplay");
+        return std::nullopt;
     }
     return options;
 }

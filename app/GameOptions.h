@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "game/replay/Replay.h"
 
 namespace Korvel::App {
 
@@ -13,12 +16,15 @@ namespace Korvel::App {
 //   --from-notification ID    the game was opened from a reminder
 //   --script FILE             plays a scripted session (ScriptPlayer), for end-to-end runs
 //   --demo                    the renderer's demo scene
+//   --replay FILE             plays a saved replay in the game scene alone and prints its score and
+//                             grid digest (a malformed replay is a malformed option)
 struct GameOptions {
     bool autoplay = false;
     std::string ads = "simulator";
     std::string fromNotification;
     std::string script;
     bool demo = false;
+    std::shared_ptr<const Game::Replay::Replay> replay;
 
     // Null, with the problem logged, for an option it does not know or a malformed one.
     static std::optional<GameOptions> Parse(std::span<const std::string> arguments);

@@ -8,6 +8,8 @@
 #include "app/RateUsMoment.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/device/LinkOpener.h"
 #include "engine/objects/GameObject.h"
@@ -29,7 +31,11 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
+#include "game/input/FailMergeFeedback.h"
 #include "game/input/Input.h"
+#include "game/input/KeyboardCommands.h"
+#include "game/input/KeyboardPlay.h"
+#include "game/input/PairMergeController.h"
 #include "game/installers/GameSceneBuilder.h"
 #include "game/installers/SceneLoader.h"
 #include "game/management/GameManager.h"
@@ -38,6 +44,8 @@
 #include "game/management/ScoreController.h"
 #include "game/management/Timer.h"
 #include "game/pathfinding/PairFinder.h"
+#include "game/replay/ReplayPlayer.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/settings/LevelList.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/BombExplodedPopup.h"
@@ -60,6 +68,9 @@
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/ScreenStyle.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace Korvel::App::Scenes {
 namespace {
@@ -192,6 +203,11 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     Engine::GameObject& root = scene.CreateGameObject("SceneContext");
     auto& context = root.AddComponent<SceneContext>();
     Engine::Container& container = context.Container();
+    // Replays: made before the level is prepared; a replay's player first, so the recorder takes the
+    // replayed start.
+    if (options.replay)
+        container.BindInstance(root.AddComponent<Replay::ReplayPlayer>(*options.replay));
+    container.BindInstance(root.AddComponent<Replay::ReplayRecorder>());
 
     Engine::CameraComponent& camera = SceneKit::MakeCamera(scene);
     auto builder = std::make_shared<Installers::GameSceneBuilder>(
@@ -227,6 +243,27 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto links = std::make_shared<Engine::LinkOpener>();
     context.Keep(links);
     auto& rateUs = root.AddComponent<RateUsMoment>(*popups.rateUs.prompt);
+
+    // Keyboard play and the "why not" of a failed merge. The grid leaves its keys alone while a result
+    // popup or the bomb explanation is open. Tab has no display control to move to yet.
+    auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
+    auto popupsOpen = std::make_shared<int>(0);
+    for (UI::Popup::BasePopup* popup :
+         std::initializer_list<UI::Popup::BasePopup*>{popups.victory.popup, popups.timeIsOver.popup,
+                                                      popups.bombExploded.popup, popups.bombTutorial.popup}) {
+        SceneKit::Connect(context, popup->Show, [popupsOpen] { ++*popupsOpen; });
+        SceneKit::Connect(context, popup->Hide, [popupsOpen] { *popupsOpen = std::max(0, *popupsOpen - 1); });
+    }
+    keyboardCommands->useHint = [&hud] { hud.UseHint(); };
+    keyboardCommands->useShuffle = [&hud] { hud.UseShuffle(); };
+    keyboardCommands->openMenu = [&hud] { hud.OpenMenu(); };
+    keyboardCommands->isGridCovered = [popupsOpen] { return *popupsOpen > 0; };
+    context.Keep(keyboardCommands);
+    context.Keep(popupsOpen);
+    container.BindInstance(game.input->GameObject().AddComponent<Input::KeyboardPlay>(
+        application.Dispatcher(), keyboardCommands.get()));
+    container.BindInstance(game.input->GameObject().AddComponent<Input::FailMergeFeedback>(
+        &application.Audio(), Engine::SoundLibrary().Get("merge_fail")));
 
     container.BindInstance(hud);
     container.BindInstance(*view.hintAttention);

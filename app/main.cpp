@@ -12,11 +12,15 @@
 #include "core/development/InGameConsoleCommands.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/log/Log.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/sdl/Application.h"
 #include "engine/ui/ToolkitDemo.h"
 #include "game/features/FeatureTypes.h"
+#include "game/replay/ReplayRecorder.h"
+#include "game/replay/ReplayRun.h"
 #include "notifications/scheduling/NotificationCenter.h"
 
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +49,20 @@ int main(int argc, char** argv) {
         Analytics::ProductEventSystem::SendEvent(name, parameters);
     });
 
+    // A replay runs on the recorded screen and sets the stored values it starts from: in a data folder
+    // of its own unless one is given.
+    std::optional<Engine::TemporaryFolder> replayData;
+    if (options->replay) {
+        const Game::Replay::Replay& replay = *options->replay;
+        parsed.options.windowSize = replay.screen;
+        parsed.options.safeArea = {replay.safeArea[0], replay.safeArea[1], replay.safeArea[2],
+                                   replay.safeArea[3]};
+        if (parsed.options.dataDir.empty()) {
+            replayData.emplace("korvel-replay");
+            parsed.options.dataDir = replayData->Path().string();
+        }
+    }
+
     // Owned here so that it goes before the ads SDK, whose bridge the ad manager's wrapper uses to the end.
     auto owned = std::make_unique<Engine::Application>(parsed.options);
     Engine::Application& application = *owned;
@@ -62,18 +80,28 @@ int main(int argc, char** argv) {
     Notifications::NotificationCenter::Initialization();
 
     std::unique_ptr<App::AdsStartup> ads;
-    if (const auto kind = Ads::DesktopAdsSdk::ParseKind(options->ads))
+    // A replay plays without advertisements: they would pause the play where the recording did not.
+    if (const auto kind = Ads::DesktopAdsSdk::ParseKind(options->ads); kind && !options->replay)
         ads = std::make_unique<App::AdsStartup>(application, *kind);
 
     Core::InGameConsoleCommands::Register(application.Console().Commands());
+    Core::InGameConsoleCommands::RegisterSaveReplay(
+        application.Console().Commands(), [&application](const std::string& name) {
+            Game::Replay::ReplayRecorder::SaveCurrent(application.DataFolder() / "replays", name);
+        });
     App::Scenes::Register(application, *options);
-    // Just before the first scene: the ad manager waits for both.
-    Analytics::FirebaseServices::InitializeFirebaseApp();
-    Analytics::UserIpParameter::Initialize();
-    application.LoadFirstScene(App::Scenes::START);
-    if (script)
-        App::ScriptPlayer::Start(application, std::move(*script));
-    const int status = application.Run();
+    int status = 0;
+    if (options->replay) {
+        status = Game::Replay::ReplayRun::Run(application, App::Scenes::GAME, std::cout);
+    } else {
+        // Just before the first scene: the ad manager waits for both.
+        Analytics::FirebaseServices::InitializeFirebaseApp();
+        Analytics::UserIpParameter::Initialize();
+        application.LoadFirstScene(App::Scenes::START);
+        if (script)
+            App::ScriptPlayer::Start(application, std::move(*script));
+        status = application.Run();
+    }
     owned.reset();
     ads.reset();
     Analytics::Sdk::DesktopSdks::Close();

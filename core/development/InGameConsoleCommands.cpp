@@ -7,7 +7,13 @@
 namespace Korvel::Core {
 
 void InGameConsoleCommands::Register(Engine::ConsoleCommands& commands) {
-    commands.Register(LOAD_LEVEL_COMMAND, LOAD_LEVEL_DESCRIPTION, &InGameConsoleCommands::LoadLevel, {"levelIndex"});
+    commands.Register(LOAD_LEVEL_COMMAND, LOAD_LEVEL_DESCRIPTION, &InGameConsoleCommands::LoadLevel,
+                      {"levelIndex"});
+}
+
+void InGameConsoleCommands::RegisterSaveReplay(Engine::ConsoleCommands& commands, ReplaySaver save) {
+    commands.Register(SAVE_REPLAY_COMMAND, SAVE_REPLAY_DESCRIPTION,
+                      std::function<void(std::string)>(std::move(save)), {"name"});
 }
 
 void InGameConsoleCommands::LoadLevel(std::int32_t levelIndex) {

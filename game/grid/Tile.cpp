@@ -10,6 +10,9 @@
 #include "game/grid/GridTiles.h"
 #include "game/input/TileClickSignal.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace Korvel::Game::Grid {
 
 void Tile::Constructor(Engine::SignalBus& signalBus, Engine::Sprite sprite, std::int32_t id) {
@@ -43,6 +46,7 @@ Engine::Vector3 Tile::WorldPosition() const {
 }
 
 void Tile::SetWorldPosition(Engine::Vector3 position) {
+    _shake.Complete();
     Transform().SetPosition(position);
 }
 
@@ -116,9 +120,30 @@ Engine::Tween Tile::Remove() {
 }
 
 Engine::Tween Tile::Move(Engine::Vector3 newPosition) {
+    _shake.Complete();
     return Engine::Tweens::Move(Transform(), newPosition, _transitionAmimationDuration)
         .SetSpeedBased(_transitionAmimationSpeedBased)
         .SetEase(_transitionAmimationEase);
+}
+
+Engine::Tween Tile::Shake() {
+    _shake.Complete();
+    const Engine::Vector3 rest = Transform().LocalPosition();
+    const float amplitude = _shakeAnimationDistance * _cellSize;
+    const float swings = static_cast<float>(_shakeAnimationSwings);
+    _shakeProgress = 0;
+    _shake = Engine::Tweens::Float([this] { return _shakeProgress; },
+                                   [this, rest, amplitude, swings](float progress) {
+                                       _shakeProgress = progress;
+                                       // A sine that fades out reaches 0 exactly at the end.
+                                       const float offset =
+                                           amplitude * (1 - progress) *
+                                           std::sin(2 * std::numbers::pi_v<float> * swings * progress);
+                                       Transform().SetLocalPosition(rest + Engine::Vector3{offset, 0, 0});
+                                   },
+                                   1, _shakeAnimationDuration)
+                 .SetLink(GameObject());
+    return _shake;
 }
 
 void Tile::OnEnable() {

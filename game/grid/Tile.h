@@ -73,8 +73,11 @@ public:
     Engine::Tween Blink();
     // Marks the tile removed and plays the removal; returns the animation group.
     Engine::Tween Remove();
-    // Slides the tile to a world position; Position is left to the caller.
+    // Slides the tile to a world position; Position is left to the caller. Ends a running shake first.
     Engine::Tween Move(Engine::Vector3 newPosition);
+    // A short horizontal shake that dies away and ends exactly where the tile stood: the "why not" of a
+    // pair that cannot be joined. A shake running already ends first, so the tile never drifts.
+    Engine::Tween Shake();
 
 protected:
     void OnEnable() override;
@@ -109,6 +112,10 @@ private:
     float _transitionAmimationDuration = 5;
     bool _transitionAmimationSpeedBased = true;
     Engine::Ease _transitionAmimationEase = Engine::Ease::InOutExpo;
+    float _shakeAnimationDuration = 0.25f;
+    // Of the cell size, so the shake looks the same on every board.
+    float _shakeAnimationDistance = 0.06f;
+    std::int32_t _shakeAnimationSwings = 3;
     Engine::SignalBus* _signalBus = nullptr;
     bool _isRemoved = false;
     bool _clickHighlighting = false;
@@ -122,6 +129,8 @@ private:
     float _cellSize = 1;
     // The overlay fade running, so that a newer one replaces it instead of fighting over the alpha.
     Engine::Tween _highlightingFade;
+    Engine::Tween _shake;
+    float _shakeProgress = 0;
 };
 
 }  // namespace Korvel::Game::Grid

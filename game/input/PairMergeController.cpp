@@ -25,8 +25,10 @@ void PairMergeController::Constructor(Engine::SignalBus& signalBus, Grid::GridTi
 
 void PairMergeController::OnMerge(const MergeSignal& signal) {
     const auto path = _pathfinder->FindPath(signal.From().Position(), signal.To().Position());
+    _currentMerge = &signal;
     if (path.empty()) {
         FailMerge.Invoke();
+        _currentMerge = nullptr;
         return;
     }
     std::vector<Engine::Vector3> points;
@@ -38,6 +40,7 @@ void PairMergeController::OnMerge(const MergeSignal& signal) {
     _signalBus->Fire(AddScoreSignal(static_cast<std::int32_t>(points.size())));
     _signalBus->Fire(PathIsFoundSignal(std::move(points)));
     Merge.Invoke();
+    _currentMerge = nullptr;
 }
 
 void PairMergeController::OnEnable() {

@@ -34,6 +34,8 @@ public:
                      Pathfinding::IPathfinder& pathfinder);
 
     void OnMerge(const MergeSignal& signal);
+    // The merge being handled, for the listeners of Merge and FailMerge; null at any other time.
+    const MergeSignal* CurrentMerge() const { return _currentMerge; }
 
 protected:
     void OnEnable() override;
@@ -46,6 +48,7 @@ private:
     Grid::GridTiles* _grid = nullptr;
     Pathfinding::IPathfinder* _pathfinder = nullptr;
     Engine::Connection _mergeConnection;
+    const MergeSignal* _currentMerge = nullptr;
 };
 
 }  // namespace Korvel::Game::Input

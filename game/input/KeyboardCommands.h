@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "game/input/IKeyboardCommands.h"
+
+namespace Korvel::Game::Input {
+
+// Keyboard commands bound to callbacks by the scene; a command left unbound does nothing, and without
+// isGridCovered the grid always takes its keys.
+class KeyboardCommands final : public IKeyboardCommands {
+public:
+    std::function<void()> useHint;
+    std::function<void()> useShuffle;
+    std::function<void()> openMenu;
+    std::function<void()> focusNextControl;
+    std::function<bool()> isGridCovered;
+
+    void UseHint() override { Call(useHint); }
+    void UseShuffle() override { Call(useShuffle); }
+    void OpenMenu() override { Call(openMenu); }
+    void FocusNextControl() override { Call(focusNextControl); }
+    bool IsGridCovered() const override { return isGridCovered && isGridCovered(); }
+
+private:
+    static void Call(const std::function<void()>& command) {
+        if (command)
+            command();
+    }
+};
+
+}  // namespace Korvel::Game::Input

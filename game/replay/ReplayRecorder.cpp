@@ -1,0 +1,105 @@
+#include "game/replay/ReplayRecorder.h"
+
+#include "engine/log/Log.h"
+#include "engine/loop/Runtime.h"
+#include "engine/loop/Time.h"
+#include "engine/objects/Object.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/signals/SignalBus.h"
+#include "game/grid/GridTiles.h"
+#include "game/grid/Tile.h"
+#include "game/input/TileClickSignal.h"
+#include "game/management/IScoreController.h"
+#include "game/management/LevelManager.h"
+#include "game/replay/GridDigest.h"
+#include "game/replay/ReplayStart.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace Korvel::Game::Replay {
+namespace {
+
+bool IsFileName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
+}  // namespace
+
+void ReplayRecorder::Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& grid,
+                                 Management::IScoreController& scoreController,
+                                 Management::LevelManager* levelManager) {
+    _grid = &grid;
+    _scoreController = &scoreController;
+    _levelManager = levelManager;
+    _tapConnection = signalBus.Subscribe<Input::TileClickSignal>(
+        [this](const Input::TileClickSignal& signal) { OnTileClick(signal); });
+}
+
+Replay ReplayRecorder::Recording() const {
+    Replay replay = _replay;
+    if (_grid)
+        replay.digest = GridDigest::ToHex(GridDigest::Of(*_grid));
+    if (_scoreController)
+        replay.score = _scoreController->Score();
+    return replay;
+}
+
+void ReplayRecorder::SaveAtEndOfFrame(std::filesystem::path file) {
+    _pendingSave = std::move(file);
+}
+
+std::filesystem::path ReplayRecorder::SaveCurrent(const std::filesystem::path& folder,
+                                                  std::string_view name) {
+    if (!IsFileName(name))
+        throw std::runtime_error("A replay's name is letters, digits, '-' and '_'");
+    auto* recorder = Engine::Object::FindObjectOfType<ReplayRecorder>();
+    if (!recorder)
+        throw std::runtime_error("No play is being recorded: load the game scene first");
+    std::filesystem::path file = folder / (std::string(name) + ".json");
+    recorder->SaveAtEndOfFrame(file);
+    return file;
+}
+
+void ReplayRecorder::Awake() {
+    _buildFrame = Engine::Time::FrameCount();
+    ReplayStart::Take(_replay);
+    _frameHook =
+        Engine::Runtime::Current().AddFrameHook(Engine::FramePhase::EndOfFrame, [this] { EndOfFrame(); });
+}
+
+void ReplayRecorder::Start() {
+    _replay.level = _levelManager ? _levelManager->LevelIndex()
+                                  : Engine::StoredSettings::GetInt(Replay::LEVEL_NUMBER_KEY, 0);
+    if (_grid)
+        _replay.tiles = ReplayStart::Tiles(*_grid);
+}
+
+void ReplayRecorder::OnTileClick(const Input::TileClickSignal& signal) {
+    const auto& tiles = _grid->Tiles();
+    const auto found = std::find(tiles.begin(), tiles.end(), &signal.Tile());
+    if (found == tiles.end())
+        return;
+    _replay.taps.push_back({Engine::Time::FrameCount() - _buildFrame,
+                            static_cast<std::int32_t>(found - tiles.begin()), signal.Tile().Position()});
+}
+
+void ReplayRecorder::EndOfFrame() {
+    // The frame that built the scene is not one of its frames.
+    if (Engine::Time::FrameCount() <= _buildFrame)
+        return;
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    _replay.AddFrame(runtime.Clock().unscaledDeltaTime, runtime.IsPaused());
+    if (!_pendingSave)
+        return;
+    const std::filesystem::path file = std::move(*_pendingSave);
+    _pendingSave.reset();
+    if (Recording().Save(file))
+        Engine::Log::Info("<b>[Replay]</b> Saved " + std::to_string(_replay.FrameCount()) + " frames and " +
+                          std::to_string(_replay.taps.size()) + " taps to " + file.string());
+}
+
+}  // namespace Korvel::Game::Replay

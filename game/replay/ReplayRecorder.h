@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/loop/HookHandle.h"
+#include "engine/objects/Component.h"
+#include "engine/signals/Connection.h"
+#include "game/replay/Replay.h"
+
+namespace Korvel::Engine {
+class SignalBus;
+}
+namespace Korvel::Game::Grid {
+class GridTiles;
+}
+namespace Korvel::Game::Input {
+class TileClickSignal;
+}
+namespace Korvel::Game::Management {
+class IScoreController;
+class LevelManager;
+}  // namespace Korvel::Game::Management
+
+namespace Korvel::Game::Replay {
+
+// Records the play of its game scene as a Replay, at the input boundary: every tap the selection
+// receives (TileClickSignal) with its scene frame, every frame's length and whether the application was
+// paused in it, and what the play starts from.
+// Made with the scene, before the level is prepared: it takes the random generator's state and the
+// stored values when it is created (Awake), the level and its tiles at Start.
+class ReplayRecorder : public Engine::Component {
+public:
+    void Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& grid,
+                     Management::IScoreController& scoreController, Management::LevelManager* levelManager);
+
+    // The play so far, with its result as of now.
+    Replay Recording() const;
+    // Writes the recording once the current frame has ended, so that it holds the whole frame; the
+    // outcome is logged.
+    void SaveAtEndOfFrame(std::filesystem::path file);
+
+    // The debug console's SaveReplay: the play of the loaded game scene, written to the folder as
+    // `name`.json at the end of the frame. A name is letters, digits, '-' and '_' (no path); returns the
+    // file. std::runtime_error, with the reason, for another name or when no play is being recorded.
+    static std::filesystem::path SaveCurrent(const std::filesystem::path& folder, std::string_view name);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void OnTileClick(const Input::TileClickSignal& signal);
+    void EndOfFrame();
+
+    Grid::GridTiles* _grid = nullptr;
+    Management::IScoreController* _scoreController = nullptr;
+    Management::LevelManager* _levelManager = nullptr;
+    std::int64_t _buildFrame = 0;
+    Replay _replay;
+    std::optional<std::filesystem::path> _pendingSave;
+    Engine::Connection _tapConnection;
+    Engine::HookHandle _frameHook;
+};
+
+}  // namespace Korvel::Game::Replay
