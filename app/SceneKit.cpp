@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "ui/widgets/GameLogo.h"
+#include "ui/widgets/ScreenBackdrop.h"
 
 namespace Korvel::App {
 
@@ -60,6 +62,17 @@ void SceneKit::MakeButton(SceneContext& context, Engine::Transform& parent, std:
         *label = &caption;
     Connect(context, button.Click,
             [action = std::move(action)](const Engine::PointerEventData&) { action(); });
+}
+
+void SceneKit::MakeScenery(Engine::RectTransform& canvas, Engine::Vector2 anchor, Engine::Vector2 position) {
+    UI::Widgets::ScreenBackdrop::Gradient(canvas);
+    // Longer than any screen's diagonal in canvas units, so the fan never shows its ends.
+    UI::Widgets::ScreenBackdrop::Rays(canvas, anchor, position, RAYS_LENGTH);
+}
+
+void SceneKit::MakeSplash(Engine::RectTransform& canvas) {
+    MakeScenery(canvas, {0.5f, 0.5f}, {0, 60});
+    UI::Widgets::GameLogo::Build(canvas, {0.5f, 0.5f}, {0, 60});
 }
 
 }  // namespace Korvel::App
