@@ -45,15 +45,15 @@ struct MenuLinks {
 // The column's layout in units of the height-matched canvas, from its centre: it fits a phone's width
 // and stays centred on a tablet or a wide desktop window.
 constexpr Vector2 CENTRE{0.5f, 0.5f};
-constexpr Vector2 LOGO_POSITION{0, 470};
-constexpr Vector2 LEVEL_POSITION{0, 60};
-constexpr Vector2 LEVEL_SIZE{440, 116};
-constexpr Vector2 PLAY_POSITION{0, -150};
+constexpr Vector2 LOGO_POSITION{0, 430};
+constexpr Vector2 LEVEL_POSITION{0, 10};
+constexpr Vector2 LEVEL_SIZE{480, 116};
+constexpr Vector2 PLAY_POSITION{0, -210};
 constexpr Vector2 PLAY_SIZE{660, 180};
-constexpr Vector2 SOUND_POSITION{0, -360};
-constexpr Vector2 SOUND_SIZE{440, 124};
-constexpr Vector2 CLEANER_POSITION{0, -560};
-constexpr Vector2 CLEANER_SIZE{440, 100};
+constexpr Vector2 SOUND_POSITION{0, -430};
+constexpr Vector2 SOUND_SIZE{480, 124};
+constexpr Vector2 CLEANER_POSITION{0, -620};
+constexpr Vector2 CLEANER_SIZE{480, 100};
 constexpr float LINKS_FROM_BOTTOM = 110;
 constexpr Vector2 LINK_SIZE{400, 80};
 constexpr Engine::Color LINK_TEXT{1, 1, 1, 0.78f};
@@ -124,11 +124,11 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
     auto& terms = root.AddComponent<UI::Widgets::Link>(addresses.termsOfUseUrl);
     privacy.Constructor(*links);
     terms.Constructor(*links);
-    SceneKit::Connect(
-        context, TextLink(canvas, "Privacy", "privacy_policy", -LINK_SIZE.x / 2 - 10).AfterAnimationClick,
-        [&privacy] { privacy.Open(); });
-    SceneKit::Connect(context,
-                      TextLink(canvas, "Terms", "terms_of_use", LINK_SIZE.x / 2 + 10).AfterAnimationClick,
+    // The first link in reading order sits at the reading start.
+    const float privacyX = (application.Terms().IsRightToLeft() ? 1 : -1) * (LINK_SIZE.x / 2 + 10);
+    SceneKit::Connect(context, TextLink(canvas, "Privacy", "privacy_policy", privacyX).AfterAnimationClick,
+                      [&privacy] { privacy.Open(); });
+    SceneKit::Connect(context, TextLink(canvas, "Terms", "terms_of_use", -privacyX).AfterAnimationClick,
                       [&terms] { terms.Open(); });
 
     // Development builds only: a fresh start without deleting the data folder by hand.

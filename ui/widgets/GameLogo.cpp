@@ -5,6 +5,8 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ShapeRasterizer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -33,6 +35,26 @@ constexpr std::array<LogoTile, 4> TILES{{
     {"🍋", -8, 0.75f},
 }};
 
+// A card picture made for the tile's exact size: a tilted sliced picture would show its seams.
+void TileCard(Engine::RectTransform& tile) {
+    constexpr float DENSITY = ScreenStyle::SPRITE_DENSITY;
+    Engine::RoundedRectStyle style;
+    style.size = {static_cast<int>(TILE_SIZE * DENSITY), static_cast<int>(TILE_SIZE * DENSITY)};
+    style.cornerRadius = TILE_RADIUS * DENSITY;
+    style.top = ScreenStyle::CARD_TOP;
+    style.bottom = ScreenStyle::CARD_BOTTOM;
+    style.shadow = {0.08f, 0.04f, 0.2f, 0.45f};
+    style.shadowBlur = 14 * DENSITY;
+    style.shadowOffset = {0, 8 * DENSITY};
+    const float margin = static_cast<float>(Engine::ShapeRasterizer::ShadowMargin(style)) / DENSITY;
+    Engine::RectTransform& picture = ScreenKit::Stretch(tile, tile.GameObject().Name() + "Card");
+    picture.SetOffsetMin({-margin, -margin});
+    picture.SetOffsetMax({margin, margin});
+    Engine::UiImage& image = picture.GameObject().AddComponent<Engine::UiImage>();
+    image.SetSprite(Engine::Graphics::Current().Sprites().RoundedRect(style, 100 * DENSITY));
+    image.SetRaycastTarget(false);
+}
+
 }  // namespace
 
 Engine::RectTransform& GameLogo::Build(Engine::Transform& parent, Engine::Vector2 anchor,
@@ -55,8 +77,7 @@ Engine::RectTransform& GameLogo::Build(Engine::Transform& parent, Engine::Vector
         Engine::RectTransform& card = ScreenKit::At(logo, "Tile" + std::to_string(i), {0.5f, 1},
                                                     {x, -TILE_SIZE / 2 - 10}, {TILE_SIZE, TILE_SIZE});
         card.SetLocalRotation(Engine::Quaternion::Euler(0, 0, tile.tilt));
-        ScreenKit::Card(card, ScreenStyle::CARD_TOP, ScreenStyle::CARD_BOTTOM, TILE_RADIUS, 0.45f)
-            .SetRaycastTarget(false);
+        TileCard(card);
         ScreenKit::Emoji(card, "Icon", tile.emoji, {0.5f, 0.5f}, {}, TILE_SIZE * 0.6f);
         if (animated)
             card.GameObject().AddComponent<IdleBob>(tile.phase);

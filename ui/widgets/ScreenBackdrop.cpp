@@ -17,7 +17,7 @@ namespace {
 constexpr int RAY_COUNT = 12;
 constexpr float RAY_WIDTH = 150;
 constexpr Engine::Color RAY{1, 1, 1, 0.09f};
-constexpr Engine::Color GLOW{1, 0.93f, 0.75f, 0.35f};
+constexpr Engine::Color GLOW{1, 0.93f, 0.75f, 0.22f};
 
 Engine::UiImage& Picture(Engine::RectTransform& element, Engine::Sprite sprite, Engine::Color color) {
     Engine::UiImage& image = element.GameObject().AddComponent<Engine::UiImage>();
