@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/device/ILinkLauncher.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputQueue.h"
+#include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/scenes/SceneManager.h"
@@ -87,6 +89,13 @@ protected:
             return "(no " + name + ")";
         Engine::Text* text = object->GetComponent<Engine::Text>();
         return text ? text->ShownText() : "(no text on " + name + ")";
+    }
+    Engine::Vector2 Centre(const std::string& name) {
+        Engine::GameObject* object = Engine::GameObject::Find(name);
+        if (!object)
+            return {};
+        const auto corners = static_cast<const Engine::RectTransform&>(object->Transform()).GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
     float EffectsVolume() {
         float decibels = 1;
@@ -169,6 +178,32 @@ TEST_F(MenuSceneTest, TheLinksOpenTheirPagesThroughTheLinkOpener) {
     const std::vector<std::string> expected = {UI::Popup::DataProtectionPopup::DEFAULT_PRIVACY_POLICY_URL,
                                                UI::Popup::DataProtectionPopup::DEFAULT_TERMS_OF_USE_URL};
     EXPECT_EQ(expected, _launcher.launched);
+}
+
+TEST_F(MenuSceneTest, ArabicPutsTheEmojiAndTheFirstLinkAtTheRightHandReadingStart) {
+    _application->Terms().SetLanguage("ar");
+    OpenMenu();
+    EXPECT_GT(Centre("PlayEmoji").x, Centre("PlayLabel").x);
+    EXPECT_GT(Centre("SoundEmoji").x, Centre("SoundLabel").x);
+    EXPECT_GT(Centre("Privacy").x, Centre("Terms").x);
+}
+
+TEST_F(MenuSceneTest, TheLogoTilesBobAndTheRaysTurnWhileTheMenuIdles) {
+    OpenMenu();
+    const float rest = Centre("Tile0").y;
+    const float raysAngle = Engine::GameObject::Find("Rays")->Transform().LocalEulerAngles().z;
+    float lowest = rest;
+    float highest = rest;
+    for (int frame = 0; frame < 180; ++frame) {
+        Step(1);
+        lowest = std::min(lowest, Centre("Tile0").y);
+        highest = std::max(highest, Centre("Tile0").y);
+    }
+    // Up and down around where the tile was laid out, never drifting away.
+    EXPECT_GT(highest - rest, 5);
+    EXPECT_GT(rest - lowest, 5);
+    EXPECT_LT(highest - lowest, 60);
+    EXPECT_NE(raysAngle, Engine::GameObject::Find("Rays")->Transform().LocalEulerAngles().z);
 }
 
 TEST_F(MenuSceneTest, TheSettingsCleanerIsThereInDebugBuildsOnlyAndStartsTheGameAfresh) {
