@@ -50,6 +50,7 @@ constexpr Vector2 LEVEL_POSITION{0, 10};
 constexpr Vector2 LEVEL_SIZE{480, 116};
 constexpr Vector2 PLAY_POSITION{0, -210};
 constexpr Vector2 PLAY_SIZE{660, 180};
+constexpr int PLAY_TEXT_SIZE = 64;
 constexpr Vector2 SOUND_POSITION{0, -430};
 constexpr Vector2 SOUND_SIZE{480, 124};
 constexpr Vector2 CLEANER_POSITION{0, -620};
@@ -93,7 +94,8 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
     // "Play" starts a new level, "Continue" resumes the saved one: the checker decides at Start.
     EmojiPill::Parts play = EmojiPill::Build(canvas, "Play", "play", ScreenStyle::PRIMARY, CENTRE,
                                              PLAY_POSITION, PLAY_SIZE, "▶️");
-    play.label.SetFontSize(ScreenStyle::BUTTON_TEXT_SIZE + 18);
+    play.label.SetFontSize(PLAY_TEXT_SIZE);
+    play.label.SetAutoSize(true, ScreenStyle::BUTTON_TEXT_SIZE / 2, PLAY_TEXT_SIZE);
     auto& playButton = play.element.GameObject().AddComponent<UI::Widgets::Button>();
     SceneKit::Connect(context, playButton.AfterAnimationClick,
                       [&loader] { loader.LoadSceneTransitionByName(GAME); });
