@@ -66,13 +66,15 @@ void SceneKit::MakeButton(SceneContext& context, Engine::Transform& parent, std:
 
 void SceneKit::MakeScenery(Engine::RectTransform& canvas, Engine::Vector2 anchor, Engine::Vector2 position) {
     UI::Widgets::ScreenBackdrop::Gradient(canvas);
-    // Longer than any screen's diagonal in canvas units, so the fan never shows its ends.
     UI::Widgets::ScreenBackdrop::Rays(canvas, anchor, position, RAYS_LENGTH);
 }
 
 void SceneKit::MakeSplash(Engine::RectTransform& canvas) {
-    MakeScenery(canvas, {0.5f, 0.5f}, {0, 60});
-    UI::Widgets::GameLogo::Build(canvas, {0.5f, 0.5f}, {0, 60});
+    // A little above the middle, where the eye rests.
+    constexpr Engine::Vector2 CENTRE{0.5f, 0.5f};
+    constexpr Engine::Vector2 LOGO_POSITION{0, 60};
+    MakeScenery(canvas, CENTRE, LOGO_POSITION);
+    UI::Widgets::GameLogo::Build(canvas, CENTRE, LOGO_POSITION);
 }
 
 }  // namespace Korvel::App

@@ -28,6 +28,8 @@ public:
     static constexpr Engine::Color BUTTON{0.98f, 0.72f, 0.20f, 1};
     static constexpr Engine::Color TEXT{1, 1, 1, 1};
     static constexpr Engine::Color DARK_TEXT{0.15f, 0.12f, 0.10f, 1};
+    // Reaches every corner of a phone, a tablet or a 16:9 window from the rays' centre, so the rays
+    // never show their ends.
     static constexpr float RAYS_LENGTH = 2400;
 
     static Engine::CameraComponent& MakeCamera(Engine::Scene& scene);
