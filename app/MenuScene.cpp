@@ -4,8 +4,10 @@
 #include "app/SceneKit.h"
 #include "core/components/AudioMixerVolumeController.h"
 #include "core/development/PrefsCleaner.h"
+#include "core/lifetime/OnlyForDebugBuild.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/LinkOpener.h"
+#include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/Scene.h"
 #include "engine/sdl/Application.h"
@@ -17,13 +19,22 @@
 #include "engine/ui/UiImage.h"
 #include "game/installers/SceneLoader.h"
 #include "ui/popups/DataProtectionPopup.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/EmojiPill.h"
+#include "ui/widgets/GameLogo.h"
+#include "ui/widgets/LevelChecker.h"
 #include "ui/widgets/Link.h"
+#include "ui/widgets/ScreenKit.h"
+#include "ui/widgets/ScreenStyle.h"
 #include "ui/widgets/ToggleMute.h"
 
 namespace Korvel::App::Scenes {
 namespace {
 
-using namespace Korvel::Game;
+using Engine::Vector2;
+using UI::Widgets::EmojiPill;
+using UI::Widgets::ScreenKit;
+using UI::Widgets::ScreenStyle;
 
 // The menu's web pages: the same ones the data protection popup links to.
 struct MenuLinks {
@@ -31,54 +42,109 @@ struct MenuLinks {
     std::string termsOfUseUrl = UI::Popup::DataProtectionPopup::DEFAULT_TERMS_OF_USE_URL;
 };
 
+// The column's layout in units of the height-matched canvas, from its centre: it fits a phone's width
+// and stays centred on a tablet or a wide desktop window.
+constexpr Vector2 CENTRE{0.5f, 0.5f};
+constexpr Vector2 LOGO_POSITION{0, 430};
+constexpr Vector2 LEVEL_POSITION{0, 10};
+constexpr Vector2 LEVEL_SIZE{480, 116};
+constexpr Vector2 PLAY_POSITION{0, -210};
+constexpr Vector2 PLAY_SIZE{660, 180};
+constexpr int PLAY_TEXT_SIZE = 64;
+constexpr Vector2 SOUND_POSITION{0, -430};
+constexpr Vector2 SOUND_SIZE{480, 124};
+constexpr Vector2 CLEANER_POSITION{0, -620};
+constexpr Vector2 CLEANER_SIZE{480, 100};
+constexpr float LINKS_FROM_BOTTOM = 110;
+constexpr Vector2 LINK_SIZE{400, 80};
+constexpr Engine::Color LINK_TEXT{1, 1, 1, 0.78f};
+
+constexpr ScreenStyle::ButtonColours CHIP{ScreenStyle::CARD_TOP, ScreenStyle::CARD_BOTTOM, ScreenStyle::TEXT};
+
+constexpr const char* SOUND_ON_EMOJI = "🔊";
+constexpr const char* SOUND_OFF_EMOJI = "🔇";
+
+// A small text control at the bottom; its transparent image catches the taps.
+UI::Widgets::Button& TextLink(Engine::RectTransform& canvas, std::string name, std::string_view term,
+                              float x) {
+    Engine::RectTransform& element =
+        ScreenKit::At(canvas, name, {0.5f, 0}, {x, LINKS_FROM_BOTTOM}, LINK_SIZE);
+    element.GameObject().AddComponent<Engine::UiImage>().SetColor(Engine::Color::Clear());
+    ScreenKit::Label(element, term, ScreenStyle::SMALL_SIZE, LINK_TEXT);
+    return element.GameObject().AddComponent<UI::Widgets::Button>();
+}
+
 }  // namespace
 
-void BuildMenu(Engine::Scene& scene, Engine::Application& application) {
+void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::ILinkLauncher* launcher) {
     SceneKit::MakeCamera(scene);
     Engine::GameObject& root = scene.CreateGameObject("Menu");
     auto& context = root.AddComponent<SceneContext>();
     auto& loader = root.AddComponent<Game::SceneLoader>();
     Engine::RectTransform& canvas = SceneKit::MakeCanvas(scene);
-    SceneKit::MakeText(canvas, "Title", {0, 0.68f}, {1, 0.82f}, 120, "Korvel Pairs");
-    const std::int32_t level = Engine::StoredSettings::GetInt("Level_Number", 0);
-    const bool saved = !Engine::StoredSettings::GetString("Saved_Level", "").empty();
-    SceneKit::MakeText(canvas, "Level", {0, 0.55f}, {1, 0.63f}, 64, Engine::Format("Level {0}", level + 1));
-    SceneKit::MakeButton(context, canvas, "Play", {0.25f, 0.38f}, {0.75f, 0.47f}, saved ? "Continue" : "Play",
-                         [&loader] { loader.LoadSceneTransitionByName(GAME); });
+    SceneKit::MakeScenery(canvas, CENTRE, LOGO_POSITION);
+    UI::Widgets::GameLogo::Build(canvas, CENTRE, LOGO_POSITION);
 
-    // The sound switch drives the effects volume of the audio system's mixer.
+    // The level chip shows the stored level number (zero-based in the store).
+    const std::int32_t level = Engine::StoredSettings::GetInt("Level_Number", 0);
+    EmojiPill::Parts levelChip =
+        EmojiPill::Build(canvas, "Level", {}, CHIP, CENTRE, LEVEL_POSITION, LEVEL_SIZE, "⭐");
+    levelChip.label.SetText(Engine::Format(application.Terms().Get("level_number"), level + 1));
+
+    // "Play" starts a new level, "Continue" resumes the saved one: the checker decides at Start.
+    EmojiPill::Parts play = EmojiPill::Build(canvas, "Play", "play", ScreenStyle::PRIMARY, CENTRE,
+                                             PLAY_POSITION, PLAY_SIZE, "▶️");
+    play.label.SetFontSize(PLAY_TEXT_SIZE);
+    play.label.SetAutoSize(true, ScreenStyle::BUTTON_TEXT_SIZE / 2, PLAY_TEXT_SIZE);
+    auto& playButton = play.element.GameObject().AddComponent<UI::Widgets::Button>();
+    SceneKit::Connect(context, playButton.AfterAnimationClick,
+                      [&loader] { loader.LoadSceneTransitionByName(GAME); });
+    auto& checker = root.AddComponent<UI::Widgets::LevelChecker>();
+    Engine::Text* playLabel = &play.label;
+    SceneKit::Connect(context, checker.NewLevelEvent, [playLabel] { playLabel->SetTermKey("play"); });
+    SceneKit::Connect(context, checker.ContinueLevelEvent,
+                      [playLabel] { playLabel->SetTermKey("continue"); });
+
+    // The sound switch drives the effects volume of the audio system's mixer; on means sound.
     auto& volume = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer());
-    Engine::GameObject& sound = SceneKit::MakeRect(canvas, "Sound", {0.25f, 0.27f}, {0.75f, 0.34f});
-    sound.AddComponent<Engine::UiImage>().SetColor(SceneKit::BUTTON);
-    auto& toggle = sound.AddComponent<Engine::Toggle>();
-    Engine::Text* soundLabel =
-        &SceneKit::MakeText(sound.Transform(), "Sound Label", {0, 0}, {1, 1}, 44, "", SceneKit::DARK_TEXT);
-    const auto showSound = [soundLabel](bool on) { soundLabel->SetText(on ? "Sound: On" : "Sound: Off"); };
+    EmojiPill::Parts sound = EmojiPill::Build(canvas, "Sound", "sound_on", CHIP, CENTRE, SOUND_POSITION,
+                                              SOUND_SIZE, SOUND_ON_EMOJI);
+    auto& toggle = sound.element.GameObject().AddComponent<Engine::Toggle>();
+    const auto showSound = [emoji = &sound.emoji, label = &sound.label](bool on) {
+        emoji->SetText(on ? SOUND_ON_EMOJI : SOUND_OFF_EMOJI);
+        label->SetTermKey(on ? "sound_on" : "sound_off");
+    };
     showSound(!volume.IsMute());
-    sound.AddComponent<UI::Widgets::ToggleMute>(&volume, toggle);
+    sound.element.GameObject().AddComponent<UI::Widgets::ToggleMute>(&volume, toggle);
     SceneKit::Connect(context, toggle.ValueChanged, showSound);
 
-    auto links = std::make_shared<Engine::LinkOpener>();
+    auto links =
+        launcher ? std::make_shared<Engine::LinkOpener>(*launcher) : std::make_shared<Engine::LinkOpener>();
     context.Keep(links);
     const MenuLinks addresses;
     auto& privacy = root.AddComponent<UI::Widgets::Link>(addresses.privacyPolicyUrl);
     auto& terms = root.AddComponent<UI::Widgets::Link>(addresses.termsOfUseUrl);
     privacy.Constructor(*links);
     terms.Constructor(*links);
-    SceneKit::MakeButton(context, canvas, "Privacy", {0.06f, 0.05f}, {0.48f, 0.1f}, "Privacy policy",
-                         [&privacy] { privacy.Open(); });
-    SceneKit::MakeButton(context, canvas, "Terms", {0.52f, 0.05f}, {0.94f, 0.1f}, "Terms of use",
-                         [&terms] { terms.Open(); });
+    // The first link in reading order sits at the reading start.
+    const float privacyX = (application.Terms().IsRightToLeft() ? 1 : -1) * (LINK_SIZE.x / 2 + 10);
+    SceneKit::Connect(context, TextLink(canvas, "Privacy", "privacy_policy", privacyX).AfterAnimationClick,
+                      [&privacy] { privacy.Open(); });
+    SceneKit::Connect(context, TextLink(canvas, "Terms", "terms_of_use", -privacyX).AfterAnimationClick,
+                      [&terms] { terms.Open(); });
 
-#ifndef NDEBUG
     // Development builds only: a fresh start without deleting the data folder by hand.
-    auto& cleaner = root.AddComponent<Core::PrefsCleaner>();
-    SceneKit::MakeButton(context, canvas, "Clear Settings", {0.25f, 0.16f}, {0.75f, 0.22f}, "Clear settings",
-                         [&cleaner, &loader] {
-                             cleaner.Clear();
-                             loader.LoadSceneTransitionByName(MENU);
-                         });
-#endif
+    EmojiPill::Parts clear =
+        EmojiPill::Build(canvas, "Clear Settings", "clear_settings", ScreenStyle::SECONDARY, CENTRE,
+                         CLEANER_POSITION, CLEANER_SIZE, "🧹");
+    Engine::GameObject& cleanerObject = clear.element.GameObject();
+    auto& cleaner = cleanerObject.AddComponent<Core::PrefsCleaner>();
+    auto& clearButton = cleanerObject.AddComponent<UI::Widgets::Button>();
+    SceneKit::Connect(context, clearButton.AfterAnimationClick, [&cleaner, &loader] {
+        cleaner.Clear();
+        loader.LoadSceneTransitionByName(MENU);
+    });
+    cleanerObject.AddComponent<Core::OnlyForDebugBuild>();
 }
 
 }  // namespace Korvel::App::Scenes

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "ui/widgets/GameLogo.h"
+#include "ui/widgets/ScreenBackdrop.h"
 
 namespace Korvel::App {
 
@@ -60,6 +62,19 @@ void SceneKit::MakeButton(SceneContext& context, Engine::Transform& parent, std:
         *label = &caption;
     Connect(context, button.Click,
             [action = std::move(action)](const Engine::PointerEventData&) { action(); });
+}
+
+void SceneKit::MakeScenery(Engine::RectTransform& canvas, Engine::Vector2 anchor, Engine::Vector2 position) {
+    UI::Widgets::ScreenBackdrop::Gradient(canvas);
+    UI::Widgets::ScreenBackdrop::Rays(canvas, anchor, position, RAYS_LENGTH);
+}
+
+void SceneKit::MakeSplash(Engine::RectTransform& canvas) {
+    // A little above the middle, where the eye rests.
+    constexpr Engine::Vector2 CENTRE{0.5f, 0.5f};
+    constexpr Engine::Vector2 LOGO_POSITION{0, 60};
+    MakeScenery(canvas, CENTRE, LOGO_POSITION);
+    UI::Widgets::GameLogo::Build(canvas, CENTRE, LOGO_POSITION);
 }
 
 }  // namespace Korvel::App

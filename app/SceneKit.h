@@ -28,6 +28,9 @@ public:
     static constexpr Engine::Color BUTTON{0.98f, 0.72f, 0.20f, 1};
     static constexpr Engine::Color TEXT{1, 1, 1, 1};
     static constexpr Engine::Color DARK_TEXT{0.15f, 0.12f, 0.10f, 1};
+    // Reaches every corner of a phone, a tablet or a 16:9 window from the rays' centre, so the rays
+    // never show their ends.
+    static constexpr float RAYS_LENGTH = 2400;
 
     static Engine::CameraComponent& MakeCamera(Engine::Scene& scene);
     // A canvas matched to the height, so that a wide desktop window keeps the phone's proportions.
@@ -41,6 +44,12 @@ public:
     static void MakeButton(SceneContext& context, Engine::Transform& parent, std::string name,
                            Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, std::string_view text,
                            std::function<void()> action, Engine::Text** label = nullptr);
+
+    // The screens' scenery over the whole canvas: the gradient and light rays turning about the point at
+    // (anchor, position). Make it first, so that the rest draws over it.
+    static void MakeScenery(Engine::RectTransform& canvas, Engine::Vector2 anchor, Engine::Vector2 position);
+    // The start splash: the scenery with the game's logo in the middle of the screen.
+    static void MakeSplash(Engine::RectTransform& canvas);
 
     // Keeps a connection for the scene's life.
     template <class TEvent, class TListener>

@@ -2,6 +2,7 @@
 
 namespace Korvel::Engine {
 class Application;
+class ILinkLauncher;
 class Scene;
 }  // namespace Korvel::Engine
 
@@ -20,7 +21,9 @@ constexpr const char* TRANSITION = "Transition";
 void Register(Engine::Application& application, const GameOptions& options);
 
 void BuildStart(Engine::Scene& scene, Engine::Application& application, const GameOptions& options);
-void BuildMenu(Engine::Scene& scene, Engine::Application& application);
+// The menu opens its links through `launcher`, or through the system's browser when it is null.
+void BuildMenu(Engine::Scene& scene, Engine::Application& application,
+               Engine::ILinkLauncher* launcher = nullptr);
 void BuildGame(Engine::Scene& scene, Engine::Application& application, const GameOptions& options);
 void BuildTransition(Engine::Scene& scene);
 }  // namespace Scenes

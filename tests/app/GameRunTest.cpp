@@ -96,13 +96,14 @@ protected:
     StandinServer _standin;
 };
 
-// Pixels of a tile's white card face inside the grid band.
+// Pixels of a tile's card face inside the grid band: the face shades from white to a cool grey-blue,
+// which tells it from an icon's white (the icon collection is chosen at random for every play).
 int CardPixels(const Image& image) {
     int count = 0;
     for (int y = image.Height() / 6; y < image.Height() * 5 / 6; ++y)
         for (int x = 0; x < image.Width(); ++x) {
             const Pixel& p = image.At(x, y);
-            count += p.r > 225 && p.g > 225 && p.b > 225;
+            count += p.r > 200 && p.g > 205 && p.b > 225 && p.b >= p.r + 8;
         }
     return count;
 }
@@ -211,6 +212,10 @@ TEST_F(GameRun, ScreenshotsShowTheScreensAndMergesRemoveTiles) {
               Run({"--ads=none", "--screenshot", Shot("start"), "--frames", "20", "--window", "1080x1920"}));
     ASSERT_EQ(0,
               Run({"--ads=none", "--screenshot", Shot("game"), "--frames", "100", "--window", "1080x1920"}));
+    // Afresh, so that the bot plays the first level: once the tutorial was shown a run opens the menu.
+    Korvel::Engine::StoredSettings::Open(_folder.Path());
+    Korvel::Engine::StoredSettings::DeleteAll();
+    Korvel::Engine::StoredSettings::Close();
     ASSERT_EQ(0, Run({"--ads=none", "--screenshot", Shot("merged"), "--autoplay", "--frames", "140",
                       "--window", "1080x1920"}));
     const auto start = Korvel::Engine::PngReader::Read(Shot("start"));

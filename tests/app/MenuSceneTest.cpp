@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Scenes.h"
+#include "core/lifetime/OnlyForDebugBuild.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/device/ILinkLauncher.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputQueue.h"
+#include "engine/locale/Localization.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/sdl/Application.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/management/SavedLevel.h"
+#include "game/management/SavedLevelStore.h"
+#include "ui/popups/DataProtectionPopup.h"
+
+namespace Korvel::App {
+namespace {
+
+using Engine::StoredSettings;
+
+constexpr Engine::Vector2Int SCREEN{1080, 1920};
+
+// The platform's edge for links: records what would have been started instead of starting a browser.
+class RecordingLauncher final : public Engine::ILinkLauncher {
+public:
+    bool Launch(const std::vector<std::string>& arguments) override {
+        launched.push_back(arguments.back());
+        return true;
+    }
+    std::vector<std::string> launched;
+};
+
+// The real application stepped headless, its stored settings in a fresh folder, with the menu and the
+// transition scene the menu's controls lead to.
+class MenuSceneTest : public ::testing::Test {
+protected:
+    MenuSceneTest() {
+        Engine::ApplicationOptions options;
+        options.headless = true;
+        options.windowSize = SCREEN;
+        options.dataDir = _folder.Path().string();
+        options.language = "en";
+        _application = std::make_unique<Engine::Application>(options);
+        EXPECT_TRUE(_application->Open()) << _application->Error();
+        _application->AddScene(Scenes::MENU, [this](Engine::Scene& scene) {
+            Scenes::BuildMenu(scene, *_application, &_launcher);
+        });
+        _application->AddScene(Scenes::GAME, [](Engine::Scene&) {});
+        _application->AddScene(Scenes::TRANSITION,
+                               [](Engine::Scene& scene) { Scenes::BuildTransition(scene); });
+    }
+
+    void OpenMenu() {
+        _application->LoadFirstScene(Scenes::MENU);
+        Step(3);
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i)
+            ASSERT_TRUE(_application->Step());
+    }
+    // Taps the middle of a control and lets its press animation and a scene change run out.
+    void Tap(const std::string& name) {
+        Engine::GameObject* object = Engine::GameObject::Find(name);
+        ASSERT_NE(nullptr, object) << name;
+        const auto corners = static_cast<const Engine::RectTransform&>(object->Transform()).GetWorldCorners();
+        // Canvas corners are screen pixels with y up; pointers have y down.
+        const Engine::Vector2 pointer{(corners[0].x + corners[2].x) / 2,
+                                      SCREEN.y - (corners[0].y + corners[2].y) / 2};
+        for (Engine::InputEventType type :
+             {Engine::InputEventType::PointerDown, Engine::InputEventType::PointerUp})
+            _application->Input().Push(
+                Engine::InputEvent::Pointer(type, Engine::PointerButton::Left, pointer));
+        Step(30);
+    }
+    std::string Shown(const std::string& name) {
+        Engine::GameObject* object = Engine::GameObject::Find(name);
+        if (!object)
+            return "(no " + name + ")";
+        Engine::Text* text = object->GetComponent<Engine::Text>();
+        return text ? text->ShownText() : "(no text on " + name + ")";
+    }
+    Engine::Vector2 Centre(const std::string& name) {
+        Engine::GameObject* object = Engine::GameObject::Find(name);
+        if (!object)
+            return {};
+        const auto corners = static_cast<const Engine::RectTransform&>(object->Transform()).GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    float EffectsVolume() {
+        float decibels = 1;
+        EXPECT_TRUE(_application->Audio().Mixer().GetFloat("EffectsVolume", decibels));
+        return decibels;
+    }
+    bool SoundSwitchIsOn() {
+        Engine::GameObject* sound = Engine::GameObject::Find("Sound");
+        return sound && sound->GetComponent<Engine::Toggle>()->IsOn();
+    }
+
+    Engine::TemporaryFolder _folder{"korvel-menu"};
+    RecordingLauncher _launcher;
+    std::unique_ptr<Engine::Application> _application;
+};
+
+TEST_F(MenuSceneTest, TheSoundSwitchMutesTheMixerAndTheChoiceOutlivesTheScene) {
+    OpenMenu();
+    EXPECT_TRUE(SoundSwitchIsOn());
+    EXPECT_EQ("Sound on", Shown("SoundLabel"));
+    EXPECT_FLOAT_EQ(0, EffectsVolume());
+
+    Tap("Sound");
+    EXPECT_FALSE(SoundSwitchIsOn());
+    EXPECT_EQ("Sound off", Shown("SoundLabel"));
+    EXPECT_EQ("🔇", Shown("SoundEmoji"));
+    EXPECT_FLOAT_EQ(-80, EffectsVolume());
+    EXPECT_EQ(1, StoredSettings::GetInt("Volume", -1));
+
+    // A fresh menu shows the stored choice without flipping it back.
+    Engine::SceneManager::LoadScene(Scenes::MENU);
+    Step(3);
+    EXPECT_FALSE(SoundSwitchIsOn());
+    EXPECT_EQ("Sound off", Shown("SoundLabel"));
+    EXPECT_FLOAT_EQ(-80, EffectsVolume());
+    EXPECT_EQ(1, StoredSettings::GetInt("Volume", -1));
+
+    Tap("Sound");
+    EXPECT_TRUE(SoundSwitchIsOn());
+    EXPECT_FLOAT_EQ(0, EffectsVolume());
+    EXPECT_EQ(0, StoredSettings::GetInt("Volume", -1));
+}
+
+struct PlayCase {
+    const char* name;
+    std::int32_t storedLevel;
+    std::int32_t savedLevel;  // -1: no level in progress
+    const char* label;
+};
+
+class MenuPlayTest : public MenuSceneTest, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(MenuPlayTest, ThePlayPillContinuesOnlyTheSavedPlayOfTheStoredLevel) {
+    const PlayCase& play = GetParam();
+    if (play.storedLevel >= 0)
+        StoredSettings::SetInt("Level_Number", play.storedLevel);
+    if (play.savedLevel >= 0) {
+        Game::Management::SavedLevel saved;
+        saved.levelIndex = play.savedLevel;
+        Game::Management::SavedLevelStore().Save(saved);
+    }
+    OpenMenu();
+    EXPECT_EQ(play.label, Shown("PlayLabel"));
+    const std::int32_t level = play.storedLevel < 0 ? 0 : play.storedLevel;
+    EXPECT_EQ("Level " + std::to_string(level + 1), Shown("LevelLabel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MenuPlayTest,
+                         ::testing::Values(PlayCase{"FirstStart", -1, -1, "Play"},
+                                           PlayCase{"NewLevel", 6, -1, "Play"},
+                                           PlayCase{"SavedPlayOfThisLevel", 6, 6, "Continue"},
+                                           PlayCase{"SavedPlayOfAnEarlierLevel", 6, 5, "Play"},
+                                           PlayCase{"SavedFirstLevelWithoutNumber", -1, 0, "Continue"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuSceneTest, TheLinksOpenTheirPagesThroughTheLinkOpener) {
+    OpenMenu();
+    Tap("Privacy");
+    Tap("Terms");
+    const std::vector<std::string> expected = {UI::Popup::DataProtectionPopup::DEFAULT_PRIVACY_POLICY_URL,
+                                               UI::Popup::DataProtectionPopup::DEFAULT_TERMS_OF_USE_URL};
+    EXPECT_EQ(expected, _launcher.launched);
+}
+
+TEST_F(MenuSceneTest, ArabicPutsTheEmojiAndTheFirstLinkAtTheRightHandReadingStart) {
+    _application->Terms().SetLanguage("ar");
+    OpenMenu();
+    EXPECT_GT(Centre("PlayEmoji").x, Centre("PlayLabel").x);
+    EXPECT_GT(Centre("SoundEmoji").x, Centre("SoundLabel").x);
+    EXPECT_GT(Centre("Privacy").x, Centre("Terms").x);
+}
+
+TEST_F(MenuSceneTest, TheLogoTilesBobAndTheRaysTurnWhileTheMenuIdles) {
+    OpenMenu();
+    const float rest = Centre("Tile0").y;
+    const float raysAngle = Engine::GameObject::Find("Rays")->Transform().LocalEulerAngles().z;
+    float lowest = rest;
+    float highest = rest;
+    for (int frame = 0; frame < 180; ++frame) {
+        Step(1);
+        lowest = std::min(lowest, Centre("Tile0").y);
+        highest = std::max(highest, Centre("Tile0").y);
+    }
+    // Up and down around where the tile was laid out, never drifting away.
+    EXPECT_GT(highest - rest, 5);
+    EXPECT_GT(rest - lowest, 5);
+    EXPECT_LT(highest - lowest, 60);
+    EXPECT_NE(raysAngle, Engine::GameObject::Find("Rays")->Transform().LocalEulerAngles().z);
+}
+
+TEST_F(MenuSceneTest, TheSettingsCleanerIsThereInDebugBuildsOnlyAndStartsTheGameAfresh) {
+    StoredSettings::SetInt("Level_Number", 4);
+    StoredSettings::SetInt("tutorial_showed", 1);
+    OpenMenu();
+    EXPECT_EQ("Level 5", Shown("LevelLabel"));
+    if constexpr (!Core::OnlyForDebugBuild::IS_DEBUG_BUILD) {
+        EXPECT_EQ(nullptr, Engine::GameObject::Find("Clear Settings"));
+        return;
+    }
+    Tap("Clear Settings");
+    Step(10);
+    EXPECT_FALSE(StoredSettings::HasKey("Level_Number"));
+    EXPECT_FALSE(StoredSettings::HasKey("tutorial_showed"));
+    EXPECT_EQ("Level 1", Shown("LevelLabel"));
+}
+
+}  // namespace
+}  // namespace Korvel::App
