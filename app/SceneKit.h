@@ -24,7 +24,8 @@ namespace Korvel::App {
 // The plain parts every scene file makes: its camera, canvases, anchored rectangles, labels and buttons.
 class SceneKit {
 public:
-    static constexpr Engine::Color BACKGROUND{0.16f, 0.19f, 0.30f, 1};
+    // The deep violet of the menu's backdrop, so that the board sits in the same scenery.
+    static constexpr Engine::Color BACKGROUND = Engine::Color::FromHex(0x2A1C66);
     static constexpr Engine::Color BUTTON{0.98f, 0.72f, 0.20f, 1};
     static constexpr Engine::Color TEXT{1, 1, 1, 1};
     static constexpr Engine::Color DARK_TEXT{0.15f, 0.12f, 0.10f, 1};

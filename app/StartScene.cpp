@@ -21,7 +21,7 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
     scene.CreateGameObject("Sound").AddComponent<Core::AudioMixerVolumeController>(
         &application.Audio().Mixer());
     Engine::RectTransform& canvas = SceneKit::MakeCanvas(scene);
-    SceneKit::MakeText(canvas, "Title", {0, 0.45f}, {1, 0.6f}, 110, "Korvel Pairs");
+    SceneKit::MakeSplash(canvas);
     Engine::GameObject& router = scene.CreateGameObject("Start");
     // The ad manager exists before the tutorial check wakes, so that the check listens to it.
     if (AdsStartup* ads = AdsStartup::Current())
