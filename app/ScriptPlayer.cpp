@@ -112,10 +112,21 @@ bool ScriptPlayer::Run(const Step& step) {
     } else if (step.command == "shot") {
         if (!_application.SaveScreenshot(step.text))
             Engine::Log::Error("<b>[ScriptPlayer]</b> No screenshot saved: the run needs --screenshot");
+        // What the picture shows of the board, for checks that pixels alone cannot make exact.
+        if (auto* grid = Engine::Object::FindObjectOfType<Game::Grid::GridTiles>())
+            Engine::Log::Info(
+                Engine::Format("<b>[ScriptPlayer]</b> {0} tiles on the board", TilesOnBoard(*grid)));
     } else if (step.command == "quit") {
         Engine::Runtime::Current().Quit();
     }
     return true;
+}
+
+std::int32_t ScriptPlayer::TilesOnBoard(const Game::Grid::GridTiles& grid) {
+    std::int32_t count = 0;
+    for (const Game::Grid::Tile* tile : grid.Tiles())
+        count += tile != nullptr && !tile->IsFree();
+    return count;
 }
 
 bool ScriptPlayer::Seen(const std::string& text) {

@@ -15,8 +15,9 @@ namespace Korvel::Engine {
 class Application;
 }
 namespace Korvel::Game::Grid {
+class GridTiles;
 class Tile;
-}
+}  // namespace Korvel::Game::Grid
 
 namespace Korvel::App {
 
@@ -56,6 +57,7 @@ protected:
     void Update() override;
 
 private:
+    static std::int32_t TilesOnBoard(const Game::Grid::GridTiles& grid);
     // True once the step has been done.
     bool Run(const Step& step);
     bool Seen(const std::string& text);

@@ -5,6 +5,7 @@
 #include "analytics/services/AnalyticsManager.h"
 #include "analytics/services/FirebaseServices.h"
 #include "app/AdsStartup.h"
+#include "app/AppIcon.h"
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
 #include "app/ScriptPlayer.h"
@@ -14,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/sdl/Application.h"
+#include "engine/sdl/SdlWindow.h"
 #include "engine/ui/ToolkitDemo.h"
 #include "game/features/FeatureTypes.h"
 #include "game/replay/ReplayRecorder.h"
@@ -72,6 +74,9 @@ int main(int argc, char** argv) {
     }
     if (!application.Open())
         return 1;
+    if (Engine::SdlWindow* window = application.Window())
+        if (const auto icon = App::AppIcon::Paint(64))
+            window->SetIcon(*icon);
     // The earliest start-up phase, once the stored settings are open. The desktop SDK layers write
     // every event they receive to JSON-lines files in the data folder.
     Analytics::Sdk::DesktopSdks::Open(application.DataFolder());

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Format.h"
 
@@ -83,6 +84,19 @@ float SdlWindow::Dpi() const {
 
 void SdlWindow::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(_window, title.c_str());
+}
+
+void SdlWindow::SetIcon(const Image& icon) {
+    // The pixels are RGBA bytes in memory order, which SDL names ABGR8888 on little-endian machines.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.Data()), icon.Width(), icon.Height(), 32,
+                                           icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Warning(Format("[SdlWindow] No window icon: {0}", SDL_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 std::uint32_t SdlWindow::Id() const {

@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace Korvel::Engine {
 
+class Image;
+
 class Renderer;
 
 struct WindowSettings {
@@ -24,7 +26,7 @@ struct WindowSettings {
 // software renderer otherwise) and the engine Renderer drawing into it. Opening it initialises SDL's
 // video subsystem; without a display that fails with one clear line instead of a crash.
 class SdlWindow {
-  public:
+public:
     static constexpr const char* NO_DISPLAY =
         "No display available: run with --headless (or set SDL_VIDEODRIVER=dummy)";
 
@@ -44,12 +46,14 @@ class SdlWindow {
     // Dots per inch of the window's display, 0 when the platform does not tell.
     float Dpi() const;
     void SetTitle(const std::string& title);
+    // The picture the desktop shows for the window (task bar, switcher).
+    void SetIcon(const Image& icon);
 
     Renderer& GetRenderer() { return *_renderer; }
     SDL_Window* Handle() const { return _window; }
     std::uint32_t Id() const;
 
-  private:
+private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
 
     SDL_Window* _window;

@@ -1,6 +1,6 @@
 // korvel-icon FOLDER SIZE...: paints the desktop icon at each size into the hicolor theme layout,
 // FOLDER/<size>x<size>/apps/com.korvel.pairs.png. Runs at build time.
-#include "packaging/icon/AppIcon.h"
+#include "app/AppIcon.h"
 
 #include "engine/render/PngWriter.h"
 
@@ -10,7 +10,7 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    using Korvel::Packaging::AppIcon;
+    using Korvel::App::AppIcon;
     if (argc < 3) {
         std::fprintf(stderr, "usage: korvel-icon FOLDER SIZE...\n");
         return 2;

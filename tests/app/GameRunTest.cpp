@@ -143,6 +143,16 @@ int PixelsUnlike(const Image& image, Pixel background) {
     return count;
 }
 
+// The tiles the run logged on the board when it saved the picture of the screen.
+int TilesAtShot(const std::string& log, const std::string& screen) {
+    const std::size_t shot = log.find("/" + screen + ".png");
+    const std::size_t line = log.find(" tiles on the board", shot);
+    if (shot == std::string::npos || line == std::string::npos)
+        return -1;
+    const std::size_t start = log.rfind(' ', line - 1) + 1;
+    return std::stoi(log.substr(start, line - start));
+}
+
 // The bot answers the first level's tutorial and the victory popup by tapping their controls.
 TEST_F(GameRun, AutoplayWinsLevelsFromAFreshDataFolder) {
     ASSERT_EQ(0, Run({"--ads=none", "--headless", "--autoplay", "--frames", "1500"})) << Log();
@@ -294,9 +304,13 @@ TEST_F(GameRun, AFirstRunWithAdsFromConsentToARestartedLevel) {
     EXPECT_LT(CardPixels(image.at("tutorial-done")), CardPixels(image.at("tutorial")));
     EXPECT_LT(CardPixels(image.at("level2-merged")), CardPixels(image.at("level2")));
     EXPECT_LT(CardPixels(image.at("continued")), CardPixels(image.at("time-is-over")));
-    // (The icons of a resumed level are drawn anew, so only about the same share of card faces shows.)
-    EXPECT_NEAR(1.0, double(CardPixels(image.at("continued"))) / CardPixels(image.at("level2-merged")), 0.1);
     EXPECT_GT(CardPixels(image.at("restarted")), CardPixels(image.at("continued")));
+    // The board's tiles at each picture, as the run logged them: a resumed level draws its icons anew and
+    // the banner may refit the board, so pixels cannot tell these exactly.
+    const auto tiles = [&log](const std::string& screen) { return TilesAtShot(log, screen); };
+    EXPECT_EQ(tiles("level2") - 4, tiles("level2-merged"));
+    EXPECT_EQ(tiles("level2-merged"), tiles("continued")) << "the extra time keeps the board";
+    EXPECT_GT(tiles("restarted"), tiles("continued")) << "a restart deals the level anew";
 
     EXPECT_NE(std::string::npos, log.find("[TimeIsOverPopup]: Rewarded complete"));
     EXPECT_NE(std::string::npos, log.find("[GameHud] Restart"));

@@ -4,7 +4,7 @@
 
 #include "engine/render/Image.h"
 
-namespace Korvel::Packaging {
+namespace Korvel::App {
 
 // The desktop icon, painted with the game's own renderer so it keeps the game's look at every size:
 // two equal tile cards on the game's navy, joined by the golden path with one turn, as a merge shows
@@ -17,4 +17,4 @@ public:
     static std::optional<Engine::Image> Paint(int size);
 };
 
-}  // namespace Korvel::Packaging
+}  // namespace Korvel::App

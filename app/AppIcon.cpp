@@ -1,4 +1,4 @@
-#include "packaging/icon/AppIcon.h"
+#include "app/AppIcon.h"
 
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace Korvel::Packaging {
+namespace Korvel::App {
 namespace {
 
 using Engine::Color;
@@ -95,4 +95,4 @@ std::optional<Engine::Image> AppIcon::Paint(int size) {
     return target->ReadPixels();
 }
 
-}  // namespace Korvel::Packaging
+}  // namespace Korvel::App
