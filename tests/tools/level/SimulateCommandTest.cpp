@@ -75,7 +75,8 @@ TEST_F(SimulateTest, ABombTooShortForTwoTapsEndsEveryRun) {
     const std::string file = WriteLevel(R"({"gridSettings": {"size": [6, 6]}, "uniqueImages": 6, "time": 0,
         "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "count": 1, "time": 1}]})");
     // Two taps 0.6 s apart take longer than the bomb's second.
-    for (const nlohmann::json& run : SimulateJson({file, "--runs", "3"})["runs"]) {
+    const nlohmann::json result = SimulateJson({file, "--runs", "3"});
+    for (const nlohmann::json& run : result["runs"]) {
         EXPECT_EQ("bomb_exploded", run["outcome"]);
         EXPECT_EQ(1, run["bombs_exploded"]);
         EXPECT_LT(run["time_used"].get<double>(), 2.0);
