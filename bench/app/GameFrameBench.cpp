@@ -76,13 +76,17 @@ public:
 
     // Builds the game scene on the level from its builder, as a level start does, and draws its first frame.
     void Load(int level) {
+        Choose(level);
+        BuildAndDrawFirstFrame();
+    }
+    // The stored settings that make the next build start the level afresh.
+    static void Choose(int level) {
         StoredSettings::SetInt("Level_Number", level);
         StoredSettings::SetInt("tutorial_showed", level == TUTORIAL_LEVEL ? 0 : 1);
         StoredSettings::SetInt("bomb_tutorial_showed", 1);
         // A saved play would replace the level's fresh deal.
         if (StoredSettings::HasKey("Saved_Level"))
             StoredSettings::DeleteKey("Saved_Level");
-        BuildAndDrawFirstFrame();
     }
     void BuildAndDrawFirstFrame() {
         _application->LoadFirstScene(Scenes::GAME);
@@ -223,6 +227,27 @@ BENCHMARK(BM_GameSceneLoad)
     ->Args({LARGE_LEVEL, 0})
     ->Args({TUTORIAL_LEVEL, 0})
     ->Args({LARGE_LEVEL, PHONE_HEIGHT})
+    ->Unit(benchmark::kMillisecond);
+
+// The same load as the first one of a fresh application (the process's resource cache stays warm).
+// Arguments: level index, screen height (0: no drawing).
+void BM_GameSceneFirstLoad(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<GameRun>(static_cast<int>(state.range(1)));
+        GameRun::Choose(level);
+        state.ResumeTiming();
+        run->BuildAndDrawFirstFrame();
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GameSceneFirstLoad)
+    ->ArgNames({"level", "height"})
+    ->Args({LARGE_LEVEL, 0})
+    ->Args({TUTORIAL_LEVEL, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
