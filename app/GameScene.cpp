@@ -5,11 +5,11 @@
 #include "app/BombTemplate.h"
 #include "app/GameHud.h"
 #include "app/GameOptions.h"
+#include "app/GameSounds.h"
 #include "app/RateUsMoment.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/SoundLibrary.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/device/LinkOpener.h"
 #include "engine/objects/GameObject.h"
@@ -51,6 +51,7 @@
 #include "ui/popups/BombExplodedPopup.h"
 #include "ui/popups/ContinuePopupViews.h"
 #include "ui/popups/GetExtraPopup.h"
+#include "ui/popups/PopupView.h"
 #include "ui/popups/RewardedVideoPopup.h"
 #include "ui/popups/TimeIsOverPopup.h"
 #include "ui/popups/VictoryPopup.h"
@@ -262,8 +263,16 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     context.Keep(popupsOpen);
     container.BindInstance(game.input->GameObject().AddComponent<Input::KeyboardPlay>(
         application.Dispatcher(), keyboardCommands.get()));
+    Engine::AudioSystem& audio = application.Audio();
     container.BindInstance(game.input->GameObject().AddComponent<Input::FailMergeFeedback>(
-        &application.Audio(), Engine::SoundLibrary().Get("merge_fail")));
+        &audio, audio.Sounds().Get("merge_fail")));
+    container.BindInstance(game.input->GameObject().AddComponent<GameSounds>(audio));
+    // The victory opens with its fanfare, the other popups with their chime; all close with one.
+    UI::Popup::PopupView::AddSounds(*popups.victory.popup, audio, audio.Sounds(), "victory");
+    for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
+             popups.timeIsOver.popup, popups.bombExploded.popup, popups.getExtra.popup,
+             popups.bombTutorial.popup, popups.rateUs.popup})
+        UI::Popup::PopupView::AddSounds(*popup, audio, audio.Sounds(), "popup_show");
 
     container.BindInstance(hud);
     container.BindInstance(*view.hintAttention);

@@ -173,9 +173,7 @@ bool ScriptPlayer::Merge(int pairs) {
     auto* finder = Engine::Object::FindObjectOfType<Game::Pathfinding::PairFinder>();
     if (!grid || !input || !finder)
         return false;
-    std::size_t live = 0;
-    for (const Game::Grid::Tile* tile : grid->Tiles())
-        live += tile && !tile->IsFree();
+    const auto live = static_cast<std::size_t>(TilesOnBoard(*grid));
     if (_liveTiles != 0 && live < _liveTiles)
         ++_merged;
     _liveTiles = live;

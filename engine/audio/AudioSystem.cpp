@@ -148,6 +148,14 @@ bool AudioSystem::IsPlaying(VoiceId voice) const {
     return channel >= 0 && !_voices[static_cast<std::size_t>(channel)].paused;
 }
 
+std::vector<std::string> AudioSystem::PlayingClips() const {
+    std::vector<std::string> names;
+    for (const Voice& voice : _voices)
+        if (voice.id != 0 && voice.clip)
+            names.push_back(voice.clip->Name());
+    return names;
+}
+
 bool AudioSystem::IsPaused(VoiceId voice) const {
     int channel = ChannelOf(voice);
     return channel >= 0 && _voices[static_cast<std::size_t>(channel)].paused;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioConfiguration.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundLibrary.h"
 
 namespace Korvel::Engine {
 
@@ -28,7 +29,7 @@ struct VoiceSettings {
 // Update must run once per frame: it collects voices that reached their end. Main thread only; the
 // system must outlive every AudioPlayback made on it.
 class AudioSystem {
-  public:
+public:
     static constexpr const char* MASTER_GROUP = "Master";
     static constexpr const char* EFFECTS_GROUP = "Effects";
 
@@ -52,6 +53,8 @@ class AudioSystem {
 
     AudioMixer& Mixer() { return _mixer; }
     const AudioMixer& Mixer() const { return _mixer; }
+    // The game's sound effects, synthesised once for the whole run.
+    SoundLibrary& Sounds() { return _sounds; }
 
     // 0 (with a warning) when there is no clip, no free voice or the device refuses the clip.
     VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings = {});
@@ -64,12 +67,14 @@ class AudioSystem {
     // Playing and not paused. A voice that ended stays "playing" until the next Update.
     bool IsPlaying(VoiceId voice) const;
     bool IsPaused(VoiceId voice) const;
+    // The names of the clips playing now, in channel order (the debug read-out, tests).
+    std::vector<std::string> PlayingClips() const;
     // The gain the device applies to the voice now (0 when it is not playing).
     float OutputGain(VoiceId voice) const;
 
     void Update(float unscaledDeltaSeconds);
 
-  private:
+private:
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<const AudioClip> clip;
@@ -86,6 +91,7 @@ class AudioSystem {
     void Release(int channel);
 
     AudioMixer _mixer;
+    SoundLibrary _sounds;
     std::unique_ptr<IAudioBackend> _backend;
     std::vector<Voice> _voices;  // index = channel
     VoiceId _lastId = 0;

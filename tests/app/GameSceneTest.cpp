@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,11 +10,13 @@
 #include "app/GameOptions.h"
 #include "app/RateUsMoment.h"
 #include "app/Scenes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputQueue.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "engine/render/CameraComponent.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/sdl/Application.h"
 #include "engine/settings/StoredSettings.h"
@@ -21,6 +24,8 @@
 #include "engine/ui/Text.h"
 #include "game/features/FeatureTypes.h"
 #include "game/grid/GridShuffler.h"
+#include "game/grid/Tile.h"
+#include "game/input/Input.h"
 #include "game/management/Timer.h"
 #include "game/pathfinding/PairFinder.h"
 #include "ui/RewardedAds.h"
@@ -92,6 +97,17 @@ protected:
         _application->Input().Push(Engine::InputEvent::Pointer(Engine::InputEventType::PointerUp,
                                                                Engine::PointerButton::Left, pointer));
         Frames(BUTTON_FRAMES);
+    }
+    // Taps a tile of the board where the camera shows it.
+    void TapTile(const Game::Grid::Tile& tile) {
+        auto* camera = Engine::Object::FindObjectOfType<Engine::CameraComponent>();
+        // Screen points have y up; pointers have it down.
+        const Engine::Vector3 centre = camera->WorldToScreenPoint(tile.WorldPosition());
+        const Engine::Vector2 pointer{centre.x, 1920 - centre.y};
+        for (const auto type : {Engine::InputEventType::PointerDown, Engine::InputEventType::PointerUp})
+            _application->Input().Push(
+                Engine::InputEvent::Pointer(type, Engine::PointerButton::Left, pointer));
+        Frames(2);
     }
     static bool Shown(const char* popupName) {
         Engine::GameObject& root = Find(popupName);
@@ -229,6 +245,38 @@ TEST_F(GameSceneTest, WithAdsAnEmptyControlOffersAVideoWhoseRewardAddsACharge) {
     EXPECT_EQ(1, ads.VideosShown());
     // The ad manager goes with the application, before the SDK stand-in it talks to.
     _application.reset();
+}
+
+// What the player hears: a tap on a tile, a merge when the pair is joined, and the chime of a popup.
+TEST_F(GameSceneTest, TilesSoundWhenTappedAndMergedAndAPopupChimesAsItOpens) {
+    Load(TIMED_LEVEL);
+    Engine::AudioSystem& audio = _application->Audio();
+    const auto playing = [&audio](const char* name) {
+        const std::vector<std::string> clips = audio.PlayingClips();
+        return std::find(clips.begin(), clips.end(), name) != clips.end();
+    };
+    Game::Grid::Tile* first = nullptr;
+    Game::Grid::Tile* second = nullptr;
+    Engine::Object::FindObjectOfType<Game::Pathfinding::PairFinder>()->GetPair(
+        [&](Game::Grid::Tile* a, Game::Grid::Tile* b) {
+            first = a;
+            second = b;
+        });
+    auto* input = Engine::Object::FindObjectOfType<Game::Input::Input>();
+    ASSERT_TRUE(
+        FramesUntil([&] { return first && !input->IsBlock() && !first->Block() && !second->Block(); }));
+    EXPECT_FALSE(playing("tap"));
+
+    TapTile(*first);
+    EXPECT_EQ(first, input->CurrentTile()) << "the tap reached the tile";
+    EXPECT_TRUE(playing("tap"));
+    EXPECT_FALSE(playing("merge"));
+    TapTile(*second);
+    EXPECT_TRUE(playing("merge"));
+
+    Engine::Object::FindObjectOfType<Game::Management::Timer>()->StartTimer(0.1f);
+    EXPECT_TRUE(FramesUntil([&] { return playing("popup_show"); }))
+        << "the time-is-over popup opens with its chime";
 }
 
 }  // namespace
