@@ -1,11 +1,14 @@
 #include "game/replay/ReplayRecorder.h"
 
+#include "engine/input/PointerEventData.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/objects/Object.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/input/TileClickSignal.h"
@@ -37,6 +40,16 @@ void ReplayRecorder::Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& 
     _levelManager = levelManager;
     _tapConnection = signalBus.Subscribe<Input::TileClickSignal>(
         [this](const Input::TileClickSignal& signal) { OnTileClick(signal); });
+}
+
+void ReplayRecorder::AddControls(const std::vector<ReplayControls::Named>& controls) {
+    for (const ReplayControls::Named& named : controls)
+        _controlConnections.push_back(
+            named.control->PointerDown.AddListener([this, name = named.name](const Engine::PointerEventData& event) {
+                // Only the primary button presses a control.
+                if (event.IsPrimary())
+                    _replay.taps.push_back({Engine::Time::FrameCount() - _buildFrame, 0, {}, name});
+            }));
 }
 
 Replay ReplayRecorder::Recording() const {
@@ -84,7 +97,7 @@ void ReplayRecorder::OnTileClick(const Input::TileClickSignal& signal) {
     if (found == tiles.end())
         return;
     _replay.taps.push_back({Engine::Time::FrameCount() - _buildFrame,
-                            static_cast<std::int32_t>(found - tiles.begin()), signal.Tile().Position()});
+                            static_cast<std::int32_t>(found - tiles.begin()), signal.Tile().Position(), {}});
 }
 
 void ReplayRecorder::EndOfFrame() {
@@ -97,9 +110,11 @@ void ReplayRecorder::EndOfFrame() {
         return;
     const std::filesystem::path file = std::move(*_pendingSave);
     _pendingSave.reset();
-    if (Recording().Save(file))
-        Engine::Log::Info("<b>[Replay]</b> Saved " + std::to_string(_replay.FrameCount()) + " frames and " +
-                          std::to_string(_replay.taps.size()) + " taps to " + file.string());
+    const Replay recording = Recording();
+    if (recording.Save(file))
+        Engine::Log::Info(Engine::Format("<b>[Replay]</b> Saved {0} frames and {1} taps to {2}: score {3}, digest {4}",
+                                         recording.FrameCount(), recording.taps.size(), file.string(),
+                                         recording.score, recording.digest));
 }
 
 }  // namespace Korvel::Game::Replay

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/loop/HookHandle.h"
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
 #include "game/replay/Replay.h"
+#include "game/replay/ReplayControls.h"
 
 namespace Korvel::Engine {
 class SignalBus;
@@ -27,14 +29,18 @@ class LevelManager;
 namespace Korvel::Game::Replay {
 
 // Records the play of its game scene as a Replay, at the input boundary: every tap the selection
-// receives (TileClickSignal) with its scene frame, every frame's length and whether the application was
-// paused in it, and what the play starts from.
+// receives (TileClickSignal) and every press of a control it was given (a pointer's or the keyboard's),
+// with its scene frame, every frame's length and whether the application was paused in it, and what the
+// play starts from.
 // Made with the scene, before the level is prepared: it takes the random generator's state and the
 // stored values when it is created (Awake), the level and its tiles at Start.
 class ReplayRecorder : public Engine::Component {
 public:
     void Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& grid,
                      Management::IScoreController& scoreController, Management::LevelManager* levelManager);
+
+    // Records the presses of these controls from now on.
+    void AddControls(const std::vector<ReplayControls::Named>& controls);
 
     // The play so far, with its result as of now.
     Replay Recording() const;
@@ -62,6 +68,7 @@ private:
     Replay _replay;
     std::optional<std::filesystem::path> _pendingSave;
     Engine::Connection _tapConnection;
+    std::vector<Engine::Connection> _controlConnections;
     Engine::HookHandle _frameHook;
 };
 

@@ -1,11 +1,15 @@
 #include "ui/widgets/HudView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ShapeRasterizer.h"
+#include "engine/render/ShapeStyles.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -35,6 +39,13 @@ constexpr float TOP_BAR_MIN_WIDTH = 3 * CHIP_SIZE.x + 2 * 40 + 2 * 24;
 constexpr float TOP_BAR_MAX_WIDTH = 1080;
 // How much of an empty control's emoji shows.
 constexpr float EMPTY_ALPHA = 0.35f;
+// The focus ring: how far it stands off the control, its stroke, and the dark halo that keeps it
+// visible on white cards and on the violet board alike.
+constexpr float RING_GAP = 14;
+constexpr float RING_STROKE = 9;
+constexpr float RING_HALO = 6;
+constexpr Engine::Color RING_COLOUR = ScreenStyle::PROGRESS;
+constexpr Engine::Color RING_HALO_COLOUR{0.08f, 0.04f, 0.2f, 0.85f};
 
 std::string Term(std::string_view term) {
     const Engine::Graphics* graphics = Engine::Graphics::TryCurrent();
@@ -133,7 +144,42 @@ HudView HudView::Create(Engine::Transform& canvas) {
     view.hintAttention = &view.hint->GameObject().AddComponent<DrawAttention>();
     view.shuffle =
         &ChargedControl(bottom, "Shuffle", CONTROL_SPACING, "🔀", view.shuffles, SHUFFLE_CHARGES_KEY, wiring);
+    view.focusRing = &ScreenKit::Stretch(root, "FocusRing");
+    view.focusRing->GameObject().AddComponent<Engine::UiImage>().SetRaycastTarget(false);
+    view.focusRing->GameObject().SetActive(false);
     return view;
+}
+
+void HudView::FitFocusRing(Engine::RectTransform& ring, const Engine::RectTransform& control) {
+    constexpr float DENSITY = ScreenStyle::SPRITE_DENSITY;
+    const Vector2 size = control.Size();
+    const float radius = (std::min(size.x, size.y) / 2 + RING_GAP) * DENSITY;
+    Engine::RoundedRectStyle style;
+    const int side = static_cast<int>(std::ceil(2 * radius + 8));
+    style.size = {side, side};
+    style.cornerRadius = radius;
+    style.top = Engine::Color::Clear();
+    style.bottom = Engine::Color::Clear();
+    style.border = RING_COLOUR;
+    style.borderWidth = RING_STROKE * DENSITY;
+    style.shadow = RING_HALO_COLOUR;
+    style.shadowBlur = RING_HALO * DENSITY;
+    style.shadowOffset = {0, 0};
+    const float margin = static_cast<float>(Engine::ShapeRasterizer::ShadowMargin(style)) / DENSITY;
+    ring.SetAnchorMin({0, 0});
+    ring.SetAnchorMax({1, 1});
+    ring.SetPivot({0.5f, 0.5f});
+    ring.SetAnchoredPosition({0, 0});
+    ring.SetOffsetMin({-RING_GAP - margin, -RING_GAP - margin});
+    ring.SetOffsetMax({RING_GAP + margin, RING_GAP + margin});
+    ring.SetLocalScale(Engine::Vector3::One());
+    auto* image = ring.GameObject().GetComponent<Engine::UiImage>();
+    if (!image)
+        return;
+    const float border = radius + margin * DENSITY + 2;
+    image->SetSprite(Engine::Graphics::Current().Sprites().RoundedRect(style, 100 * DENSITY));
+    image->SetType(Engine::ImageType::Sliced);
+    image->SetBorder({border, border, border, border});
 }
 
 }  // namespace Korvel::UI::Widgets
