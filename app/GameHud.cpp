@@ -17,6 +17,7 @@
 #include "game/management/ScoreController.h"
 #include "game/management/Timer.h"
 #include "game/pathfinding/PairFinder.h"
+#include "game/replay/ReplayRecorder.h"
 #include "ui/popups/GetExtraPopup.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/CounterPrefs.h"
@@ -110,12 +111,14 @@ void GameHud::ClaimAgain(std::int32_t score) {
 }
 
 void GameHud::NextLevel() {
+    Game::Replay::ReplayRecorder::CarryOver();
     _sceneLoader->LoadSceneTransitionByName(Scenes::GAME);
 }
 
 void GameHud::Restart() {
     Engine::Log::Info("<b>[GameHud]</b> Restart");
     _levelSaver->DeleteSavedLevel();
+    Game::Replay::ReplayRecorder::CarryOver();
     _sceneLoader->LoadSceneTransitionByName(Scenes::GAME);
 }
 

@@ -45,7 +45,8 @@ namespace Korvel::App {
 // shuffle control one on a shuffle, both only while taps reach the grid; an empty control opens the
 // get-extra offer when there is one, whose video adds a charge; the menu control keeps the play and
 // goes to the menu. It also carries the actions behind the result popups' controls (claiming a victory,
-// the next level, a restart), and the order in which the keyboard's Tab goes through the controls.
+// the next level, a restart, which carry a replay's recording over to the next scene), and the order in which
+// the keyboard's Tab goes through the controls.
 class GameHud : public Engine::Component {
 public:
     static constexpr const char* HINT_OFFER_TERM = "get_extra_text";

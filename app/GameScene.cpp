@@ -13,6 +13,7 @@
 #include "engine/device/DeviceFacts.h"
 #include "engine/device/LinkOpener.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Object.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -206,10 +207,20 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto& context = root.AddComponent<SceneContext>();
     Engine::Container& container = context.Container();
     // Replays: made before the level is prepared; a replay's player first, so the recorder takes the
-    // replayed start.
-    if (options.replay)
-        container.BindInstance(root.AddComponent<Replay::ReplayPlayer>(*options.replay));
-    container.BindInstance(root.AddComponent<Replay::ReplayRecorder>());
+    // replayed start. A restart or the next level goes on with the previous scene's.
+    Engine::GameObject* replayObject = Replay::ReplayRecorder::TakeCarried();
+    if (!replayObject) {
+        replayObject = &Engine::GameObject::Create("Replay");
+        Engine::Object::DontDestroyOnLoad(*replayObject);
+        if (options.replay)
+            replayObject->AddComponent<Replay::ReplayPlayer>(*options.replay);
+        replayObject->AddComponent<Replay::ReplayRecorder>();
+    }
+    auto* replayPlayer = replayObject->GetComponent<Replay::ReplayPlayer>();
+    auto& replayRecorder = *replayObject->GetComponent<Replay::ReplayRecorder>();
+    if (replayPlayer)
+        container.BindInstance(*replayPlayer);
+    container.BindInstance(replayRecorder);
 
     Engine::CameraComponent& camera = SceneKit::MakeCamera(scene);
     auto builder = std::make_shared<Installers::GameSceneBuilder>(
@@ -278,9 +289,9 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         application.Dispatcher(), keyboardCommands.get()));
     // Replays: every control's press, by the control's place on the canvases.
     const auto controls = Replay::ReplayControls::Of({&canvas, &overlays});
-    root.GetComponent<Replay::ReplayRecorder>()->AddControls(controls);
-    if (auto* player = root.GetComponent<Replay::ReplayPlayer>())
-        player->SetControls(controls);
+    replayRecorder.Follow(scene, controls);
+    if (replayPlayer)
+        replayPlayer->Follow(scene, controls);
     container.BindInstance(game.input->GameObject().AddComponent<Input::FailMergeFeedback>(
         &application.Audio(), Engine::SoundLibrary().Get("merge_fail")));
 

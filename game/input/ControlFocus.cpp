@@ -66,7 +66,8 @@ void ControlFocus::LateUpdate() {
 
 void ControlFocus::Move(int step) {
     std::vector<Engine::Button*> controls = _controls();
-    std::erase_if(controls, [](const Engine::Button* control) { return !control || !control->IsInteractable(); });
+    std::erase_if(controls,
+                  [](const Engine::Button* control) { return !control || !control->IsInteractable(); });
     if (controls.empty()) {
         Clear();
         return;

@@ -137,7 +137,8 @@ std::string Replay::ToJson() const {
         if (tap.IsControl())
             tapList.push_back({{"frame", tap.frame}, {"control", tap.control}});
         else
-            tapList.push_back({{"frame", tap.frame}, {"tile", tap.tile}, {"x", tap.cell.x}, {"y", tap.cell.y}});
+            tapList.push_back(
+                {{"frame", tap.frame}, {"tile", tap.tile}, {"x", tap.cell.x}, {"y", tap.cell.y}});
     }
     json["taps"] = tapList;
     json["score"] = score;

@@ -63,7 +63,8 @@ struct ClockStart {
 //      "clock": {"gameTime": 4.2, "unscaledTime": 4.2, "realtimeSinceStartup": 4.2, "fixedAccumulator": 0.01,
 //                "timeScale": 1, "fixedDeltaTime": 0.02},
 //      "tiles": [{"id": 3, "x": 0, "y": 1}, ...], "frames": [{"count": 600, "seconds": 0.0166}, {"count": 2,
-//      "seconds": 0.1, "paused": true}], "taps": [{"frame": 12, "tile": 4, "x": 0, "y": 1}, {"frame": 30, "control": "Hud/BottomPanel/Hint"},
+//      "seconds": 0.1, "paused": true}], "taps": [{"frame": 12, "tile": 4, "x": 0, "y": 1}, {"frame": 30,
+//      "control": "Hud/BottomPanel/Hint"},
 //      ...], "score":
 //      12, "digest": "a1b2c3d4e5f60718"}
 struct Replay {

@@ -11,7 +11,8 @@ namespace {
 
 std::string PathBelow(const Engine::Transform& root, const Engine::Transform& object) {
     std::string path = object.GameObject().Name();
-    for (const Engine::Transform* parent = object.Parent(); parent && parent != &root; parent = parent->Parent())
+    for (const Engine::Transform* parent = object.Parent(); parent && parent != &root;
+         parent = parent->Parent())
         path = parent->GameObject().Name() + "/" + path;
     return path;
 }

@@ -5,6 +5,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/objects/GameObject.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
@@ -23,7 +24,8 @@ void ReplayPlayer::Constructor(Grid::GridTiles& grid, Management::IScoreControll
     _levelManager = levelManager;
 }
 
-void ReplayPlayer::SetControls(const std::vector<ReplayControls::Named>& controls) {
+void ReplayPlayer::Follow(Engine::Scene& scene, const std::vector<ReplayControls::Named>& controls) {
+    _scene = &scene;
     _controls.clear();
     for (const ReplayControls::Named& named : controls)
         _controls.emplace_back(named.name, *named.control);
@@ -42,6 +44,18 @@ void ReplayPlayer::Awake() {
     ReplayStart::Apply(_replay);
     _frameHook =
         Engine::Runtime::Current().AddFrameHook(Engine::FramePhase::PlatformEvents, [this] { TapFrame(); });
+    _unloadHook = Engine::SceneManager::AddSceneUnloadedListener(
+        [this](Engine::Scene& scene) { OnSceneUnloaded(scene); });
+}
+
+void ReplayPlayer::OnSceneUnloaded(Engine::Scene& scene) {
+    if (&scene != _scene)
+        return;
+    _scene = nullptr;
+    _grid = nullptr;
+    _scoreController = nullptr;
+    _levelManager = nullptr;
+    _controls.clear();
 }
 
 void ReplayPlayer::Start() {
@@ -78,8 +92,9 @@ bool ReplayPlayer::TapTile(const ReplayTap& tap) {
     Grid::Tile* tile =
         tap.tile >= 0 && static_cast<std::size_t>(tap.tile) < tiles.size() ? tiles[tap.tile] : nullptr;
     if (!tile || tile->Position() != tap.cell) {
-        Diverge("the tap of frame " + std::to_string(tap.frame) + " finds no tile " + std::to_string(tap.tile) +
-                " at (" + std::to_string(tap.cell.x) + ", " + std::to_string(tap.cell.y) + ")");
+        Diverge("the tap of frame " + std::to_string(tap.frame) + " finds no tile " +
+                std::to_string(tap.tile) + " at (" + std::to_string(tap.cell.x) + ", " +
+                std::to_string(tap.cell.y) + ")");
         return false;
     }
     // A recorded tap was one the tile took.

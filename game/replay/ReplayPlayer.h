@@ -12,7 +12,8 @@
 
 namespace Korvel::Engine {
 class Button;
-}
+class Scene;
+}  // namespace Korvel::Engine
 namespace Korvel::Game::Grid {
 class GridTiles;
 }
@@ -23,7 +24,8 @@ class LevelManager;
 
 namespace Korvel::Game::Replay {
 
-// Plays a Replay back in its game scene. Made with the scene, before the level is prepared: when it
+// Plays a Replay back in its game scenes (it goes on through restarts and next levels with the recorder,
+// see ReplayRecorder). Made with the first scene, before the level is prepared: when it
 // is created (Awake) it gives the play the recorded random state and stored values, so the level
 // prepares as it did; at Start it checks the level and its tiles; in each frame's platform-event phase,
 // where a player's taps and the application's pause arrive, it pauses or resumes the application as
@@ -38,8 +40,8 @@ public:
     void Constructor(Grid::GridTiles& grid, Management::IScoreController& scoreController,
                      Management::LevelManager* levelManager);
 
-    // The controls the recorded presses name.
-    void SetControls(const std::vector<ReplayControls::Named>& controls);
+    // Follows the play of this game scene, whose controls the recorded presses name.
+    void Follow(Engine::Scene& scene, const std::vector<ReplayControls::Named>& controls);
 
     const Replay& Recording() const { return _replay; }
     // Empty while the play follows the recording.
@@ -58,6 +60,7 @@ private:
     bool TapTile(const ReplayTap& tap);
     bool PressControl(const ReplayTap& tap);
     void Diverge(std::string why);
+    void OnSceneUnloaded(Engine::Scene& scene);
 
     Replay _replay;
     Grid::GridTiles* _grid = nullptr;
@@ -67,7 +70,9 @@ private:
     std::size_t _nextTap = 0;
     std::vector<std::pair<std::string, Engine::ObjectRef<Engine::Button>>> _controls;
     std::string _divergence;
+    Engine::Scene* _scene = nullptr;
     Engine::HookHandle _frameHook;
+    Engine::HookHandle _unloadHook;
 };
 
 }  // namespace Korvel::Game::Replay
