@@ -76,8 +76,11 @@ struct Replay {
     static constexpr const char* SAVED_LEVEL_KEY = "Saved_Level";
     static constexpr const char* TUTORIAL_KEY = "tutorial_showed";
     static constexpr const char* BOMB_TUTORIAL_KEY = "bomb_tutorial_showed";
-    static constexpr std::array<const char*, 3> STORED_INT_KEYS = {LEVEL_NUMBER_KEY, TUTORIAL_KEY,
-                                                                   BOMB_TUTORIAL_KEY};
+    // The hint's and the shuffle's charges: a press with none left does something else.
+    static constexpr const char* HINT_CHARGES_KEY = "Reward_Hint";
+    static constexpr const char* SHUFFLE_CHARGES_KEY = "Reward_Shuffle";
+    static constexpr std::array<const char*, 5> STORED_INT_KEYS = {
+        LEVEL_NUMBER_KEY, TUTORIAL_KEY, BOMB_TUTORIAL_KEY, HINT_CHARGES_KEY, SHUFFLE_CHARGES_KEY};
 
     std::int32_t level = 0;
     // The random generator's state (Engine::Random::State x, y, z, w).

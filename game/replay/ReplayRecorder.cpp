@@ -105,7 +105,7 @@ std::filesystem::path ReplayRecorder::SaveCurrent(const std::filesystem::path& f
     if (!IsFileName(name))
         throw std::runtime_error("A replay's name is letters, digits, '-' and '_'");
     auto* recorder = Engine::Object::FindObjectOfType<ReplayRecorder>();
-    if (!recorder || !recorder->_scene)
+    if (!recorder || !recorder->_grid)
         throw std::runtime_error("No play is being recorded: load the game scene first");
     std::filesystem::path file = folder / (std::string(name) + ".json");
     recorder->SaveAtEndOfFrame(file);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -15,47 +16,75 @@ namespace {
 
 using Korvel::Testing::GameRun;
 
-// A level with bombs and gravity (index 26, the 27th level), loaded from the debug console.
-constexpr int BOMB_GRAVITY_LEVEL = 26;
-
+// Runs of the binary that record a scripted play, save it from the debug console and play it back with
+// --replay. The script first loads a level from the console (the first run would start the tutorial).
 class ReplayRun : public GameRun {
 protected:
+    struct Saved {
+        int taps = 0;
+        std::string score;
+        std::string digest;
+    };
+
     std::filesystem::path ReplayFile() const { return _folder.Path() / "replays" / "e2e.json"; }
-    // The log written since the given length.
-    std::string LogSince(std::size_t length) const { return Log().substr(std::min(length, Log().size())); }
+    std::string LogSince(std::size_t length) const {
+        const std::string log = Log();
+        return log.substr(std::min(length, log.size()));
+    }
+    // Plays the script on the level, then saves the play as e2e; what the recording run logged.
+    Saved Record(int levelIndex, const std::string& play) {
+        const std::string scriptFile = (_folder.Path() / "script.txt").string();
+        std::ofstream(scriptFile) << "until Level = (\nwait 1\nconsole LoadLevel " << levelIndex
+                                  << "\nuntil Level = (\nwait 2\n"
+                                  << play << "console SaveReplay e2e\nuntil Saved\nquit\n";
+        EXPECT_EQ(0, Run({"--ads=none", "--headless", "--script", scriptFile, "--frames", "20000"}));
+        const std::string log = Log();
+        std::smatch saved;
+        const std::regex line(
+            R"(Saved \d+ frames and (\d+) taps to (.+): score (\d+), digest ([0-9a-f]{16}))");
+        if (!std::regex_search(log, saved, line)) {
+            ADD_FAILURE() << "no replay saved:\n" << log;
+            return {};
+        }
+        EXPECT_EQ(ReplayFile().string(), saved[2].str());
+        return {std::stoi(saved[1].str()), saved[3].str(), saved[4].str()};
+    }
+    // The replay run's exit code and its log.
+    std::pair<int, std::string> Replay(const std::filesystem::path& file) {
+        const std::size_t before = Log().size();
+        const int status = Run({"--replay", file.string(), "--headless"});
+        return {status, LogSince(before)};
+    }
+    nlohmann::json Recording() const {
+        nlohmann::json json;
+        std::ifstream(ReplayFile()) >> json;
+        return json;
+    }
+    static std::vector<std::string> ControlPresses(const nlohmann::json& json) {
+        std::vector<std::string> presses;
+        for (const auto& tap : json["taps"])
+            if (tap.contains("control"))
+                presses.push_back(tap["control"]);
+        return presses;
+    }
+    static std::string Result(const Saved& saved) {
+        return "Score: " + saved.score + "\nGrid digest: " + saved.digest;
+    }
 };
 
-// A scripted play records merges and a hint press and saves them from the console; the binary's replay
-// run ends on the score and grid digest the recording run logged. A damaged copy of the file is refused.
-TEST_F(ReplayRun, AScriptedPlayReplaysToTheLoggedScoreAndDigest) {
-    const std::string scriptFile = (_folder.Path() / "script.txt").string();
-    std::ofstream(scriptFile) << "until Level = (\nwait 1\nconsole LoadLevel " << BOMB_GRAVITY_LEVEL
-                              << "\nuntil Add bomb\nwait 2\nmerge 3\ntap Hint\nwait 1\nmerge 1\n"
-                                 "console SaveReplay e2e\nuntil Saved\nquit\n";
-    ASSERT_EQ(0, Run({"--ads=none", "--headless", "--script", scriptFile, "--frames", "6000"})) << Log();
-    const std::string recording = Log();
-    std::smatch saved;
-    ASSERT_TRUE(std::regex_search(
-        recording, saved,
-        std::regex(R"(Saved \d+ frames and (\d+) taps to (.+): score (\d+), digest ([0-9a-f]{16}))")))
-        << recording;
-    EXPECT_EQ(ReplayFile().string(), saved[2].str());
-    EXPECT_GT(std::stoi(saved[3].str()), 0) << "merges score";
+// Merges on a level with bombs and gravity (index 26); the replay run ends on the logged score and
+// digest. A damaged copy of the file is refused with the file and the reason.
+TEST_F(ReplayRun, APlayWithBombsAndGravityReplaysToTheLoggedScoreAndDigest) {
+    const Saved saved = Record(26, "merge 3\n");
+    ASSERT_GT(saved.taps, 0);
+    EXPECT_NE("0", saved.score) << "merges score";
+    const nlohmann::json json = Recording();
+    EXPECT_EQ(26, json["level"]);
+    EXPECT_EQ(saved.taps, static_cast<int>(json["taps"].size()));
 
-    nlohmann::json json;
-    std::ifstream(ReplayFile()) >> json;
-    EXPECT_EQ(BOMB_GRAVITY_LEVEL, json["level"]);
-    int presses = 0;
-    for (const auto& tap : json["taps"])
-        presses += tap.value("control", "") == "Hud/BottomPanel/Hint";
-    EXPECT_EQ(1, presses) << "the hint's press is recorded with the tile taps";
-    EXPECT_EQ(std::to_string(json["taps"].size()), saved[1].str());
-
-    ASSERT_EQ(0, Run({"--replay", ReplayFile().string(), "--headless"})) << LogSince(recording.size());
-    const std::string replayed = LogSince(recording.size());
-    EXPECT_NE(std::string::npos,
-              replayed.find("Score: " + saved[3].str() + "\nGrid digest: " + saved[4].str()))
-        << replayed;
+    const auto [status, log] = Replay(ReplayFile());
+    EXPECT_EQ(0, status) << log;
+    EXPECT_NE(std::string::npos, log.find(Result(saved))) << log;
 
     struct Damage {
         const char* what;
@@ -72,12 +101,40 @@ TEST_F(ReplayRun, AScriptedPlayReplaysToTheLoggedScoreAndDigest) {
     for (const Damage& damage : damages) {
         const std::filesystem::path copy = _folder.Path() / "damaged.json";
         std::ofstream(copy, std::ios::trunc) << damage.text;
-        const std::size_t before = Log().size();
-        EXPECT_EQ(2, Run({"--replay", copy.string(), "--headless"})) << damage.what;
-        const std::string answer = LogSince(before);
+        const auto [damagedStatus, answer] = Replay(copy);
+        EXPECT_EQ(2, damagedStatus) << damage.what;
         EXPECT_NE(std::string::npos, answer.find(copy.string())) << damage.what << ": " << answer;
         EXPECT_NE(std::string::npos, answer.find(damage.message)) << damage.what << ": " << answer;
     }
+}
+
+// A timed level (index 1, 150 seconds) played with a hint, a shuffle, the time running out and the
+// popup's restart, then a merge in the restarted level: the presses are recorded with the tile taps, and
+// the replay goes through the restart to the same end. Without the presses it would not.
+TEST_F(ReplayRun, HintShuffleAndATimeOutRestartReplayToTheSameEnd) {
+    const Saved saved = Record(1,
+                               "merge 2\ntap Hint\nwait 1\ntap Shuffle\nwait 3\nmerge 1\ntap Other\n"
+                               "until Level = (\nwait 2\nmerge 1\n");
+    const nlohmann::json json = Recording();
+    const std::vector<std::string> presses = ControlPresses(json);
+    ASSERT_EQ(3u, presses.size()) << json["taps"].dump();
+    EXPECT_EQ("Hud/BottomPanel/Hint", presses[0]);
+    EXPECT_EQ("Hud/BottomPanel/Shuffle", presses[1]);
+    EXPECT_NE(std::string::npos, presses[2].find("Other")) << presses[2];
+
+    const auto [status, log] = Replay(ReplayFile());
+    EXPECT_EQ(0, status) << log;
+    EXPECT_NE(std::string::npos, log.find(Result(saved))) << log;
+    EXPECT_NE(std::string::npos, log.find("[GameHud] Restart")) << log;
+
+    nlohmann::json tilesOnly = json;
+    tilesOnly["taps"] = nlohmann::json::array();
+    for (const auto& tap : json["taps"])
+        if (!tap.contains("control"))
+            tilesOnly["taps"].push_back(tap);
+    const std::filesystem::path copy = _folder.Path() / "tiles-only.json";
+    std::ofstream(copy) << tilesOnly.dump();
+    EXPECT_EQ(1, Replay(copy).first) << "the shuffle and the restart change the play";
 }
 
 }  // namespace

@@ -126,13 +126,13 @@ TEST(ReplayTest, AFileOfTheFirstVersionReads) {
 // An unknown stored key is never written on replay: it is reported and left out.
 TEST(ReplayTest, AnUnknownStoredKeyIsLeftOut) {
     nlohmann::json json = nlohmann::json::parse(Sample().ToJson());
-    json["stored"]["Reward_Hint"] = 99;
+    json["stored"]["Reward_Coins"] = 99;
     Engine::AssetReport report("replay.json");
     const std::optional<Replay> replay = Replay::FromJson(json.dump(), report);
     ASSERT_TRUE(replay);
     EXPECT_EQ(Sample().storedInts, replay->storedInts);
     ASSERT_EQ(1u, report.Problems().size());
-    EXPECT_NE(std::string::npos, report.Problems()[0].ToString().find("Reward_Hint"));
+    EXPECT_NE(std::string::npos, report.Problems()[0].ToString().find("Reward_Coins"));
 }
 
 // Known answers of 64-bit FNV-1a, so the digest stays the same across builds and machines.
