@@ -24,7 +24,7 @@ void ControlFocus::Previous() {
 
 bool ControlFocus::HasFocus() const {
     Engine::Button* focused = Focused();
-    if (!focused)
+    if (!focused || !focused->IsInteractable())
         return false;
     const std::vector<Engine::Button*> controls = _controls();
     return std::find(controls.begin(), controls.end(), focused) != controls.end();
@@ -59,8 +59,8 @@ void ControlFocus::Press(Engine::Button& control) {
 }
 
 void ControlFocus::LateUpdate() {
-    Engine::Button* focused = Focused();
-    if (_ring.Get() && _ring->GameObject().ActiveSelf() && (!focused || !focused->IsInteractable()))
+    // Only while the ring shows: asking for the controls walks the open popups.
+    if (_ring.Get() && _ring->GameObject().ActiveSelf() && !HasFocus())
         Clear();
 }
 

@@ -29,7 +29,7 @@ public:
     // Moves the focus to the next control (the first when none of the current ones has it), or back.
     void Next();
     void Previous();
-    // Whether one of the current controls has the focus.
+    // Whether one of the current controls has the focus and takes input.
     bool HasFocus() const;
     // Presses the focused control as a pointer would; nothing when no current control has the focus.
     void PressFocused();
@@ -43,7 +43,8 @@ public:
     static void Press(Engine::Button& control);
 
 protected:
-    // Drops the focus once its control stops taking input (its popup closes).
+    // Drops the focus once its control stops taking input or leaves the order (its popup closes, or
+    // another opens over the display).
     void LateUpdate() override;
 
 private:
