@@ -6,6 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/text/Format.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/grid/GridShuffler.h"
 #include "game/input/Input.h"
@@ -16,13 +17,42 @@
 #include "game/management/ScoreController.h"
 #include "game/management/Timer.h"
 #include "game/pathfinding/PairFinder.h"
+#include "game/replay/ReplayRecorder.h"
 #include "ui/popups/GetExtraPopup.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/CounterPrefs.h"
 #include "ui/widgets/FloatToTimeString.h"
 #include "ui/widgets/IntToString.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Korvel::App {
+namespace {
+
+// Controls whose centres lie closer than this, in canvas pixels, share a row.
+constexpr float ROW_TOLERANCE = 8;
+
+Engine::Vector2 Centre(const Engine::Button& control) {
+    const auto* element = dynamic_cast<const Engine::RectTransform*>(&control.Transform());
+    if (!element)
+        return {control.Transform().Position().x, control.Transform().Position().y};
+    const auto corners = element->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+// Top row first (canvas y points up), left to right within a row.
+void SortInReadingOrder(std::vector<Engine::Button*>& controls) {
+    std::stable_sort(controls.begin(), controls.end(), [](const Engine::Button* a, const Engine::Button* b) {
+        const Engine::Vector2 first = Centre(*a);
+        const Engine::Vector2 second = Centre(*b);
+        if (std::abs(first.y - second.y) > ROW_TOLERANCE)
+            return first.y > second.y;
+        return first.x < second.x;
+    });
+}
+
+}  // namespace
 
 void GameHud::Constructor(Game::Management::LevelManager& levelManager,
                           Game::Management::LevelSaver& levelSaver, Game::Management::ScoreController& score,
@@ -81,12 +111,14 @@ void GameHud::ClaimAgain(std::int32_t score) {
 }
 
 void GameHud::NextLevel() {
+    Game::Replay::ReplayRecorder::CarryOver();
     _sceneLoader->LoadSceneTransitionByName(Scenes::GAME);
 }
 
 void GameHud::Restart() {
     Engine::Log::Info("<b>[GameHud]</b> Restart");
     _levelSaver->DeleteSavedLevel();
+    Game::Replay::ReplayRecorder::CarryOver();
     _sceneLoader->LoadSceneTransitionByName(Scenes::GAME);
 }
 
@@ -113,6 +145,22 @@ void GameHud::OfferExtra(UI::Widgets::CounterPrefs& counter) {
     if (_offerText)
         _offerText->SetTermKey(&counter == _view.hints ? HINT_OFFER_TERM : SHUFFLE_OFFER_TERM);
     _getExtra->ShowPopup();
+}
+
+std::vector<Engine::Button*> GameHud::FocusOrder() const {
+    for (auto popup = _focusPopups.rbegin(); popup != _focusPopups.rend(); ++popup) {
+        if (!(*popup)->ActiveInHierarchy())
+            continue;
+        std::vector<Engine::Button*> controls;
+        for (UI::Widgets::Button* control : (*popup)->GetComponentsInChildren<UI::Widgets::Button>())
+            if (control->IsInteractable())
+                controls.push_back(control);
+        if (!controls.empty()) {
+            SortInReadingOrder(controls);
+            return controls;
+        }
+    }
+    return {_view.menu, _view.hint, _view.shuffle};
 }
 
 }  // namespace Korvel::App

@@ -8,8 +8,10 @@
 #include "ui/widgets/HudView.h"
 
 namespace Korvel::Engine {
+class Button;
+class GameObject;
 class Text;
-}
+}  // namespace Korvel::Engine
 namespace Korvel::Game {
 class SceneLoader;
 }
@@ -43,7 +45,8 @@ namespace Korvel::App {
 // shuffle control one on a shuffle, both only while taps reach the grid; an empty control opens the
 // get-extra offer when there is one, whose video adds a charge; the menu control keeps the play and
 // goes to the menu. It also carries the actions behind the result popups' controls (claiming a victory,
-// the next level, a restart).
+// the next level, a restart, which carry a replay's recording over to the next scene), and the order in which
+// the keyboard's Tab goes through the controls.
 class GameHud : public Engine::Component {
 public:
     static constexpr const char* HINT_OFFER_TERM = "get_extra_text";
@@ -64,6 +67,12 @@ public:
         _getExtra = popup;
         _offerText = offerText;
     }
+
+    // The popups whose controls Tab goes through while one is open, in drawing order (the last on top).
+    void SetFocusPopups(std::vector<const Engine::GameObject*> popups) { _focusPopups = std::move(popups); }
+    // The controls Tab goes through now: the interactable controls of the topmost open popup that has
+    // any, in reading order; otherwise the display's menu, hint and shuffle.
+    std::vector<Engine::Button*> FocusOrder() const;
 
     // The victory popup's claim: the saved play is gone, the rewards are credited, the level advances.
     void ClaimVictory(std::int32_t score);
@@ -92,6 +101,7 @@ private:
     Engine::Text* _offerText = nullptr;
     // The control whose charge the open get-extra offer is for.
     UI::Widgets::CounterPrefs* _extraFor = nullptr;
+    std::vector<const Engine::GameObject*> _focusPopups;
     std::vector<Engine::Connection> _connections;
 };
 

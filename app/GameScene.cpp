@@ -13,6 +13,7 @@
 #include "engine/device/DeviceFacts.h"
 #include "engine/device/LinkOpener.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Object.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -31,6 +32,7 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
+#include "game/input/ControlFocus.h"
 #include "game/input/FailMergeFeedback.h"
 #include "game/input/Input.h"
 #include "game/input/KeyboardCommands.h"
@@ -44,6 +46,7 @@
 #include "game/management/ScoreController.h"
 #include "game/management/Timer.h"
 #include "game/pathfinding/PairFinder.h"
+#include "game/replay/ReplayControls.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"
 #include "game/settings/LevelList.h"
@@ -205,10 +208,20 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto& context = root.AddComponent<SceneContext>();
     Engine::Container& container = context.Container();
     // Replays: made before the level is prepared; a replay's player first, so the recorder takes the
-    // replayed start.
-    if (options.replay)
-        container.BindInstance(root.AddComponent<Replay::ReplayPlayer>(*options.replay));
-    container.BindInstance(root.AddComponent<Replay::ReplayRecorder>());
+    // replayed start. A restart or the next level goes on with the previous scene's.
+    Engine::GameObject* replayObject = Replay::ReplayRecorder::TakeCarried();
+    if (!replayObject) {
+        replayObject = &Engine::GameObject::Create("Replay");
+        Engine::Object::DontDestroyOnLoad(*replayObject);
+        if (options.replay)
+            replayObject->AddComponent<Replay::ReplayPlayer>(*options.replay);
+        replayObject->AddComponent<Replay::ReplayRecorder>();
+    }
+    auto* replayPlayer = replayObject->GetComponent<Replay::ReplayPlayer>();
+    auto& replayRecorder = *replayObject->GetComponent<Replay::ReplayRecorder>();
+    if (replayPlayer)
+        container.BindInstance(*replayPlayer);
+    container.BindInstance(replayRecorder);
 
     Engine::CameraComponent& camera = SceneKit::MakeCamera(scene);
     auto builder = std::make_shared<Installers::GameSceneBuilder>(
@@ -246,7 +259,14 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto& rateUs = root.AddComponent<RateUsMoment>(*popups.rateUs.prompt);
 
     // Keyboard play and the "why not" of a failed merge. The grid leaves its keys alone while a result
-    // popup or the bomb explanation is open. Tab has no display control to move to yet.
+    // popup or the bomb explanation is open. Tab moves a ring over the display's controls, or the open
+    // popup's; the display's keys press their controls as a tap would, so a replay records them alike.
+    hud.SetFocusPopups({&tutorial.overlay->GameObject(), &popups.victory.popup->GameObject(),
+                        &popups.timeIsOver.popup->GameObject(), &popups.bombExploded.popup->GameObject(),
+                        &popups.getExtra.popup->GameObject(), &popups.bombTutorial.popup->GameObject(),
+                        &popups.rateUs.popup->GameObject()});
+    auto& controlFocus = game.input->GameObject().AddComponent<Input::ControlFocus>(
+        *view.focusRing, [&hud] { return hud.FocusOrder(); }, UI::Widgets::HudView::FitFocusRing);
     auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
     auto popupsOpen = std::make_shared<int>(0);
     for (UI::Popup::BasePopup* popup :
@@ -255,14 +275,24 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         SceneKit::Connect(context, popup->Show, [popupsOpen] { ++*popupsOpen; });
         SceneKit::Connect(context, popup->Hide, [popupsOpen] { *popupsOpen = std::max(0, *popupsOpen - 1); });
     }
-    keyboardCommands->useHint = [&hud] { hud.UseHint(); };
-    keyboardCommands->useShuffle = [&hud] { hud.UseShuffle(); };
-    keyboardCommands->openMenu = [&hud] { hud.OpenMenu(); };
+    keyboardCommands->useHint = [hint = view.hint] { Input::ControlFocus::Press(*hint); };
+    keyboardCommands->useShuffle = [shuffle = view.shuffle] { Input::ControlFocus::Press(*shuffle); };
+    keyboardCommands->openMenu = [menu = view.menu] { Input::ControlFocus::Press(*menu); };
+    keyboardCommands->focusNextControl = [&controlFocus] { controlFocus.Next(); };
+    keyboardCommands->focusPreviousControl = [&controlFocus] { controlFocus.Previous(); };
+    keyboardCommands->hasControlFocus = [&controlFocus] { return controlFocus.HasFocus(); };
+    keyboardCommands->pressFocusedControl = [&controlFocus] { controlFocus.PressFocused(); };
+    keyboardCommands->clearControlFocus = [&controlFocus] { controlFocus.Clear(); };
     keyboardCommands->isGridCovered = [popupsOpen] { return *popupsOpen > 0; };
     context.Keep(keyboardCommands);
     context.Keep(popupsOpen);
     container.BindInstance(game.input->GameObject().AddComponent<Input::KeyboardPlay>(
         application.Dispatcher(), keyboardCommands.get()));
+    // Replays: every control's press, by the control's place on the canvases.
+    const auto controls = Replay::ReplayControls::Of({&canvas, &overlays});
+    replayRecorder.Follow(scene, controls);
+    if (replayPlayer)
+        replayPlayer->Follow(scene, controls);
     Engine::AudioSystem& audio = application.Audio();
     container.BindInstance(game.input->GameObject().AddComponent<Input::FailMergeFeedback>(
         &audio, audio.Sounds().Get("merge_fail")));

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/console/ConsoleCommands.h"
+#include "engine/console/DebugConsole.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputQueue.h"
 #include "engine/loop/Runtime.h"
@@ -44,7 +46,8 @@ std::optional<std::vector<ScriptPlayer::Step>> ScriptPlayer::Load(const std::fil
             ok = static_cast<bool>(values >> step.numbers.x) && step.numbers.x >= 1;
         else if (step.command == "wait" || step.command == "timescale")
             ok = static_cast<bool>(values >> step.numbers.x) && step.numbers.x >= 0;
-        else if (step.command == "until" || step.command == "tap" || step.command == "shot")
+        else if (step.command == "until" || step.command == "tap" || step.command == "shot" ||
+                 step.command == "console")
             ok = !step.text.empty();
         else
             ok = step.command == "quit";
@@ -116,6 +119,10 @@ bool ScriptPlayer::Run(const Step& step) {
         if (auto* grid = Engine::Object::FindObjectOfType<Game::Grid::GridTiles>())
             Engine::Log::Info(
                 Engine::Format("<b>[ScriptPlayer]</b> {0} tiles on the board", TilesOnBoard(*grid)));
+    } else if (step.command == "console") {
+        const std::string answer = _application.Console().Commands().Execute(step.text);
+        if (!answer.empty())
+            Engine::Log::Info("<b>[ScriptPlayer]</b> console: " + answer);
     } else if (step.command == "quit") {
         Engine::Runtime::Current().Quit();
     }

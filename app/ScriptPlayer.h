@@ -30,6 +30,7 @@ namespace Korvel::App {
 //   wait SECONDS    let that much real time pass
 //   timescale F     game time runs F times faster (a long countdown in a short run)
 //   shot FILE       save the last drawn frame (needs --screenshot's software target)
+//   console LINE    run a line of the debug console's commands; its answer is logged
 //   quit
 // Empty lines and lines beginning with # are skipped. Each started step is logged.
 class ScriptPlayer : public Engine::Component {

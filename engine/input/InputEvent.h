@@ -43,6 +43,7 @@ struct InputEvent {
     Vector2 position;
     KeyCode key = KeyCode::Unknown;
     bool repeat = false;  // key held down
+    bool shift = false;   // a key pressed with Shift held (Shift+Tab goes back)
     std::string text;     // TextInput, UTF-8
 
     static InputEvent Pointer(InputEventType type, PointerButton button, Vector2 position,
@@ -54,11 +55,12 @@ struct InputEvent {
         e.pointerId = pointerId;
         return e;
     }
-    static InputEvent Key(InputEventType type, KeyCode key, bool repeat = false) {
+    static InputEvent Key(InputEventType type, KeyCode key, bool repeat = false, bool shift = false) {
         InputEvent e;
         e.type = type;
         e.key = key;
         e.repeat = repeat;
+        e.shift = shift;
         return e;
     }
     static InputEvent Text(std::string text) {

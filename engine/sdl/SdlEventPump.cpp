@@ -162,7 +162,7 @@ void SdlEventPump::Translate(const SDL_Event& event, InputQueue& input, std::vec
                 break;
             input.Push(
                 InputEvent::Key(event.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp,
-                                key, event.key.repeat != 0));
+                                key, event.key.repeat != 0, (event.key.keysym.mod & KMOD_SHIFT) != 0));
             break;
         }
         case SDL_TEXTINPUT:

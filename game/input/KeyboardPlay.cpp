@@ -79,6 +79,8 @@ bool KeyboardPlay::OnKey(const Engine::InputEvent& event) {
             return false;
         if (event.IsBack())
             _commands->OpenMenu();
+        else if (event.shift)
+            _commands->FocusPreviousControl();
         else
             _commands->FocusNextControl();
         return true;
@@ -87,8 +89,16 @@ bool KeyboardPlay::OnKey(const Engine::InputEvent& event) {
     const bool tap = event.key == Engine::KeyCode::Return || event.key == Engine::KeyCode::Space;
     if (!direction && !tap)
         return false;
+    // A focused control takes Enter and Space before the grid; a held key presses it once.
+    if (tap && _commands && _commands->HasControlFocus()) {
+        if (!event.repeat)
+            _commands->PressFocusedControl();
+        return true;
+    }
     if (_commands && _commands->IsGridCovered())
         return false;
+    if (direction && _commands)
+        _commands->ClearControlFocus();
     if (!_focus)
         return MoveFocus(std::nullopt);
     if (tap) {

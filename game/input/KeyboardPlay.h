@@ -25,8 +25,10 @@ class IKeyboardCommands;
 
 // Playing with the keyboard. The arrow keys move a focus frame (a rounded outline over a cell) from tile
 // to tile (FocusMove), with a short slide; Enter or Space taps the focused tile as the pointer would,
-// through the tile's own tap handler. Tab, H, S and Escape go to the display's commands. The first key
-// only shows the frame, on the first tile in row order. Listens to the keys while enabled.
+// through the tile's own tap handler. Tab and Shift+Tab move the focus over the display's controls
+// (IKeyboardCommands), Enter or Space then presses the focused control, and an arrow brings the focus back
+// to the grid; H, S and Escape go to the display's commands. The first key only shows the frame, on the
+// first tile in row order. Listens to the keys while enabled.
 class KeyboardPlay : public Engine::Component {
 public:
     static constexpr float FOCUS_SLIDE_DURATION = 0.1f;

@@ -56,8 +56,14 @@ void ReadTaps(Engine::JsonReader& reader, Replay& replay) {
     std::int64_t lastFrame = 1;
     reader.Array("taps", Engine::Presence::Required, [&](Engine::JsonReader& entry, std::size_t) {
         ReplayTap tap;
-        const bool read = entry.Required("frame", tap.frame) & entry.Required("tile", tap.tile) &
-                          entry.Required("x", tap.cell.x) & entry.Required("y", tap.cell.y);
+        bool read = entry.Required("frame", tap.frame);
+        if (entry.Node().contains("control")) {
+            if (entry.Required("control", tap.control) && tap.control.empty())
+                entry.Error("control", "a control's name, found an empty one");
+        } else {
+            read = entry.Required("tile", tap.tile) & entry.Required("x", tap.cell.x) &
+                   entry.Required("y", tap.cell.y) & read;
+        }
         if (!read)
             return;
         if (tap.frame < lastFrame || tap.frame > replay.FrameCount())
@@ -127,8 +133,13 @@ std::string Replay::ToJson() const {
     }
     json["frames"] = frameList;
     nlohmann::ordered_json tapList = nlohmann::ordered_json::array();
-    for (const ReplayTap& tap : taps)
-        tapList.push_back({{"frame", tap.frame}, {"tile", tap.tile}, {"x", tap.cell.x}, {"y", tap.cell.y}});
+    for (const ReplayTap& tap : taps) {
+        if (tap.IsControl())
+            tapList.push_back({{"frame", tap.frame}, {"control", tap.control}});
+        else
+            tapList.push_back(
+                {{"frame", tap.frame}, {"tile", tap.tile}, {"x", tap.cell.x}, {"y", tap.cell.y}});
+    }
     json["taps"] = tapList;
     json["score"] = score;
     json["digest"] = digest;
@@ -151,9 +162,9 @@ std::optional<Replay> Replay::FromJson(std::string_view text, Engine::AssetRepor
     {
         Engine::JsonReader reader(json, report);
         std::int32_t version = 0;
-        if (reader.Required("version", version) && version != VERSION) {
-            report.Error("version", "replays of version " + std::to_string(VERSION) + " only, found " +
-                                        std::to_string(version));
+        if (reader.Required("version", version) && (version < OLDEST_VERSION || version > VERSION)) {
+            report.Error("version", "replays of versions " + std::to_string(OLDEST_VERSION) + " to " +
+                                        std::to_string(VERSION) + " only, found " + std::to_string(version));
             return std::nullopt;
         }
         reader.Required("level", replay.level);

@@ -5,8 +5,11 @@
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/objects/GameObject.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
+#include "game/input/ControlFocus.h"
 #include "game/management/IScoreController.h"
 #include "game/management/LevelManager.h"
 #include "game/replay/GridDigest.h"
@@ -19,6 +22,13 @@ void ReplayPlayer::Constructor(Grid::GridTiles& grid, Management::IScoreControll
     _grid = &grid;
     _scoreController = &scoreController;
     _levelManager = levelManager;
+}
+
+void ReplayPlayer::Follow(Engine::Scene& scene, const std::vector<ReplayControls::Named>& controls) {
+    _scene = &scene;
+    _controls.clear();
+    for (const ReplayControls::Named& named : controls)
+        _controls.emplace_back(named.name, *named.control);
 }
 
 std::int32_t ReplayPlayer::Score() const {
@@ -34,6 +44,18 @@ void ReplayPlayer::Awake() {
     ReplayStart::Apply(_replay);
     _frameHook =
         Engine::Runtime::Current().AddFrameHook(Engine::FramePhase::PlatformEvents, [this] { TapFrame(); });
+    _unloadHook = Engine::SceneManager::AddSceneUnloadedListener(
+        [this](Engine::Scene& scene) { OnSceneUnloaded(scene); });
+}
+
+void ReplayPlayer::OnSceneUnloaded(Engine::Scene& scene) {
+    if (&scene != _scene)
+        return;
+    _scene = nullptr;
+    _grid = nullptr;
+    _scoreController = nullptr;
+    _levelManager = nullptr;
+    _controls.clear();
 }
 
 void ReplayPlayer::Start() {
@@ -56,25 +78,54 @@ void ReplayPlayer::TapFrame() {
         return;
     while (_divergence.empty() && _nextTap < _replay.taps.size() && _replay.taps[_nextTap].frame <= frame) {
         const ReplayTap& tap = _replay.taps[_nextTap++];
-        const auto& tiles = _grid->Tiles();
-        Grid::Tile* tile =
-            tap.tile >= 0 && static_cast<std::size_t>(tap.tile) < tiles.size() ? tiles[tap.tile] : nullptr;
-        if (tap.frame != frame || !tile || tile->Position() != tap.cell) {
-            Diverge("the tap of frame " + std::to_string(tap.frame) + " finds no tile " +
-                    std::to_string(tap.tile) + " at (" + std::to_string(tap.cell.x) + ", " +
-                    std::to_string(tap.cell.y) + ")");
+        if (tap.frame != frame) {
+            Diverge("the tap of frame " + std::to_string(tap.frame) + " came too late");
             return;
         }
-        // A recorded tap was one the tile took.
-        if (tile->Block() || !tile->GameObject().ActiveInHierarchy()) {
-            Diverge("the tile of the tap of frame " + std::to_string(tap.frame) + " takes no taps now");
+        if (!(tap.IsControl() ? PressControl(tap) : TapTile(tap)))
             return;
-        }
-        Engine::PointerEventData event;
-        event.button = Engine::PointerButton::Left;
-        event.target = &tile->GameObject();
-        tile->OnPointerClick(event);
     }
+}
+
+bool ReplayPlayer::TapTile(const ReplayTap& tap) {
+    const auto& tiles = _grid->Tiles();
+    Grid::Tile* tile =
+        tap.tile >= 0 && static_cast<std::size_t>(tap.tile) < tiles.size() ? tiles[tap.tile] : nullptr;
+    if (!tile || tile->Position() != tap.cell) {
+        Diverge("the tap of frame " + std::to_string(tap.frame) + " finds no tile " +
+                std::to_string(tap.tile) + " at (" + std::to_string(tap.cell.x) + ", " +
+                std::to_string(tap.cell.y) + ")");
+        return false;
+    }
+    // A recorded tap was one the tile took.
+    if (tile->Block() || !tile->GameObject().ActiveInHierarchy()) {
+        Diverge("the tile of the tap of frame " + std::to_string(tap.frame) + " takes no taps now");
+        return false;
+    }
+    Engine::PointerEventData event;
+    event.button = Engine::PointerButton::Left;
+    event.target = &tile->GameObject();
+    tile->OnPointerClick(event);
+    return true;
+}
+
+bool ReplayPlayer::PressControl(const ReplayTap& tap) {
+    Engine::Button* control = nullptr;
+    for (const auto& [name, button] : _controls)
+        if (name == tap.control)
+            control = button.Get();
+    if (!control) {
+        Diverge("the press of frame " + std::to_string(tap.frame) + " finds no control " + tap.control);
+        return false;
+    }
+    // A recorded press was one the control took.
+    if (!control->IsInteractable()) {
+        Diverge("the control " + tap.control + " of the press of frame " + std::to_string(tap.frame) +
+                " takes no input now");
+        return false;
+    }
+    Input::ControlFocus::Press(*control);
+    return true;
 }
 
 void ReplayPlayer::Diverge(std::string why) {

@@ -1,11 +1,17 @@
 #include "game/replay/ReplayRecorder.h"
 
+#include "engine/input/PointerEventData.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/input/TileClickSignal.h"
@@ -27,7 +33,24 @@ bool IsFileName(std::string_view name) {
     });
 }
 
+// The replay object between the game scene that carried it over and the one that takes it.
+Engine::ObjectRef<Engine::GameObject>& Carried() {
+    static Engine::ObjectRef<Engine::GameObject> carried;
+    return carried;
+}
+
 }  // namespace
+
+void ReplayRecorder::CarryOver() {
+    if (auto* recorder = Engine::Object::FindObjectOfType<ReplayRecorder>())
+        Carried() = recorder->GameObject();
+}
+
+Engine::GameObject* ReplayRecorder::TakeCarried() {
+    Engine::GameObject* carried = Carried().Get();
+    Carried() = nullptr;
+    return carried;
+}
 
 void ReplayRecorder::Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& grid,
                                  Management::IScoreController& scoreController,
@@ -37,6 +60,31 @@ void ReplayRecorder::Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& 
     _levelManager = levelManager;
     _tapConnection = signalBus.Subscribe<Input::TileClickSignal>(
         [this](const Input::TileClickSignal& signal) { OnTileClick(signal); });
+}
+
+void ReplayRecorder::Follow(Engine::Scene& scene, const std::vector<ReplayControls::Named>& controls) {
+    _scene = &scene;
+    _controlConnections.clear();
+    for (const ReplayControls::Named& named : controls)
+        _controlConnections.push_back(named.control->PointerDown.AddListener(
+            [this, name = named.name](const Engine::PointerEventData& event) {
+                // Only the primary button presses a control.
+                if (event.IsPrimary())
+                    _replay.taps.push_back({Engine::Time::FrameCount() - _buildFrame, 0, {}, name});
+            }));
+}
+
+void ReplayRecorder::OnSceneUnloaded(Engine::Scene& scene) {
+    if (&scene != _scene)
+        return;
+    _scene = nullptr;
+    _grid = nullptr;
+    _scoreController = nullptr;
+    _levelManager = nullptr;
+    _tapConnection.Disconnect();
+    _controlConnections.clear();
+    if (Carried().Get() != &GameObject())
+        Destroy(GameObject());
 }
 
 Replay ReplayRecorder::Recording() const {
@@ -57,7 +105,7 @@ std::filesystem::path ReplayRecorder::SaveCurrent(const std::filesystem::path& f
     if (!IsFileName(name))
         throw std::runtime_error("A replay's name is letters, digits, '-' and '_'");
     auto* recorder = Engine::Object::FindObjectOfType<ReplayRecorder>();
-    if (!recorder)
+    if (!recorder || !recorder->_grid)
         throw std::runtime_error("No play is being recorded: load the game scene first");
     std::filesystem::path file = folder / (std::string(name) + ".json");
     recorder->SaveAtEndOfFrame(file);
@@ -69,6 +117,8 @@ void ReplayRecorder::Awake() {
     ReplayStart::Take(_replay);
     _frameHook =
         Engine::Runtime::Current().AddFrameHook(Engine::FramePhase::EndOfFrame, [this] { EndOfFrame(); });
+    _unloadHook = Engine::SceneManager::AddSceneUnloadedListener(
+        [this](Engine::Scene& scene) { OnSceneUnloaded(scene); });
 }
 
 void ReplayRecorder::Start() {
@@ -84,7 +134,9 @@ void ReplayRecorder::OnTileClick(const Input::TileClickSignal& signal) {
     if (found == tiles.end())
         return;
     _replay.taps.push_back({Engine::Time::FrameCount() - _buildFrame,
-                            static_cast<std::int32_t>(found - tiles.begin()), signal.Tile().Position()});
+                            static_cast<std::int32_t>(found - tiles.begin()),
+                            signal.Tile().Position(),
+                            {}});
 }
 
 void ReplayRecorder::EndOfFrame() {
@@ -97,9 +149,15 @@ void ReplayRecorder::EndOfFrame() {
         return;
     const std::filesystem::path file = std::move(*_pendingSave);
     _pendingSave.reset();
-    if (Recording().Save(file))
-        Engine::Log::Info("<b>[Replay]</b> Saved " + std::to_string(_replay.FrameCount()) + " frames and " +
-                          std::to_string(_replay.taps.size()) + " taps to " + file.string());
+    if (!_grid) {
+        Engine::Log::Error("<b>[Replay]</b> Not saved: the play left its scene before the end of the frame");
+        return;
+    }
+    const Replay recording = Recording();
+    if (recording.Save(file))
+        Engine::Log::Info(Engine::Format(
+            "<b>[Replay]</b> Saved {0} frames and {1} taps to {2}: score {3}, digest {4}",
+            recording.FrameCount(), recording.taps.size(), file.string(), recording.score, recording.digest));
 }
 
 }  // namespace Korvel::Game::Replay

@@ -4,15 +4,19 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/loop/HookHandle.h"
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
 #include "game/replay/Replay.h"
+#include "game/replay/ReplayControls.h"
 
 namespace Korvel::Engine {
+class GameObject;
+class Scene;
 class SignalBus;
-}
+}  // namespace Korvel::Engine
 namespace Korvel::Game::Grid {
 class GridTiles;
 }
@@ -27,14 +31,27 @@ class LevelManager;
 namespace Korvel::Game::Replay {
 
 // Records the play of its game scene as a Replay, at the input boundary: every tap the selection
-// receives (TileClickSignal) with its scene frame, every frame's length and whether the application was
-// paused in it, and what the play starts from.
-// Made with the scene, before the level is prepared: it takes the random generator's state and the
-// stored values when it is created (Awake), the level and its tiles at Start.
+// receives (TileClickSignal) and every press of a control it was given (a pointer's or the keyboard's),
+// with its scene frame, every frame's length and whether the application was paused in it, and what the
+// play starts from.
+// Made with the first game scene of a play, before the level is prepared: it takes the random generator's
+// state and the stored values when it is created (Awake), the level and its tiles at Start.
+// A play goes on through the game's own restarts and next levels: its object (with the replay's player,
+// when there is one) outlives the scenes, the game scene that is left for the next one carries it over
+// (CarryOver), and the next game scene takes it (TakeCarried) and is followed from then on. When a
+// followed scene is unloaded without that, the play has ended and the object goes with the scene.
 class ReplayRecorder : public Engine::Component {
 public:
     void Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& grid,
                      Management::IScoreController& scoreController, Management::LevelManager* levelManager);
+
+    // The play goes on in the next game scene: the replay object of the current one is carried over.
+    static void CarryOver();
+    // The replay object carried over to the game scene being built, or null: that scene begins a play.
+    static Engine::GameObject* TakeCarried();
+    // Follows the play of this game scene, with these controls' presses (a carried recorder forgets the
+    // previous scene's).
+    void Follow(Engine::Scene& scene, const std::vector<ReplayControls::Named>& controls);
 
     // The play so far, with its result as of now.
     Replay Recording() const;
@@ -54,6 +71,7 @@ protected:
 private:
     void OnTileClick(const Input::TileClickSignal& signal);
     void EndOfFrame();
+    void OnSceneUnloaded(Engine::Scene& scene);
 
     Grid::GridTiles* _grid = nullptr;
     Management::IScoreController* _scoreController = nullptr;
@@ -62,7 +80,10 @@ private:
     Replay _replay;
     std::optional<std::filesystem::path> _pendingSave;
     Engine::Connection _tapConnection;
+    std::vector<Engine::Connection> _controlConnections;
+    Engine::Scene* _scene = nullptr;
     Engine::HookHandle _frameHook;
+    Engine::HookHandle _unloadHook;
 };
 
 }  // namespace Korvel::Game::Replay

@@ -15,86 +15,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Image.h"
 #include "engine/render/PngReader.h"
-#include "engine/settings/StoredSettings.h"
+#include "tests/app/support/GameRun.h"
 #include "tools/standin/StandinServer.h"
-
-extern char** environ;
 
 namespace {
 
 using Korvel::Engine::Image;
 using Korvel::Engine::Pixel;
+using Korvel::Testing::GameRun;
 using Korvel::Tools::Standin::StandinConfig;
 using Korvel::Tools::Standin::StandinServer;
-
-// Runs the game binary headless in its own data folder, its output in a log file; returns the exit code.
-// Every service address points at the stand-in on 127.0.0.1, so that no run reaches the internet.
-class GameRun : public ::testing::Test {
-protected:
-    GameRun() {
-        _standin.Start();
-        const nlohmann::json addresses = {{"config", _standin.Url(StandinConfig::CONFIG_PATH)},
-                                          {"install", _standin.Url(StandinConfig::INSTALL_PATH)},
-                                          {"confirm", _standin.Url(StandinConfig::CONFIRM_PATH)},
-                                          {"ipEcho", _standin.Url(StandinConfig::IP_ECHO_PATH)},
-                                          {"ipGeolocation", _standin.Url(StandinConfig::GEOLOCATION_PATH)},
-                                          {"probe", _standin.Url(StandinConfig::PROBE_PATH)}};
-        std::ofstream(AddressesFile()) << addresses.dump();
-    }
-
-    int Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), KORVEL_PAIRS_EXE);
-        arguments.push_back("--data-dir");
-        arguments.push_back(_folder.Path().string());
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        const std::string log = LogFile();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t pid = 0;
-        std::vector<std::string> environment = {"KORVEL_SERVICE_ADDRESSES=" + AddressesFile()};
-        for (char** variable = environ; *variable; ++variable)
-            if (std::string_view(*variable).rfind("KORVEL_SERVICE_ADDRESSES=", 0) != 0 &&
-                std::string_view(*variable).rfind("KORVEL_ADS_", 0) != 0)
-                environment.emplace_back(*variable);
-        std::vector<char*> envp;
-        for (std::string& variable : environment)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
-            return -1;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string LogFile() const { return (_folder.Path() / "run.log").string(); }
-    std::string AddressesFile() const { return (_folder.Path() / "addresses.json").string(); }
-    std::string Log() const {
-        std::ifstream file(LogFile());
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-    std::string Shot(const std::string& name) const { return (_folder.Path() / (name + ".png")).string(); }
-    std::int32_t Stored(const char* key) {
-        Korvel::Engine::StoredSettings::Open(_folder.Path());
-        const std::int32_t value = Korvel::Engine::StoredSettings::GetInt(key, -1);
-        Korvel::Engine::StoredSettings::Close();
-        return value;
-    }
-
-    Korvel::Engine::TemporaryFolder _folder{"korvel-e2e"};
-    StandinServer _standin;
-};
 
 // Pixels of a tile's card face inside the grid band: the face shades from white to a cool grey-blue,
 // which tells it from an icon's white (the icon collection is chosen at random for every play).

@@ -39,8 +39,12 @@ struct HudView {
     DrawAttention* hintAttention = nullptr;
     Button* shuffle = nullptr;
     CounterPrefs* shuffles = nullptr;
+    Engine::RectTransform* focusRing = nullptr;
 
     static HudView Create(Engine::Transform& canvas);
+    // Stretches the ring, a child of the control, a little beyond the control, its corners as round as
+    // the control's shorter side allows.
+    static void FitFocusRing(Engine::RectTransform& ring, const Engine::RectTransform& control);
 };
 
 }  // namespace Korvel::UI::Widgets

@@ -80,13 +80,20 @@ protected:
         commands.useShuffle = [this] { heard.push_back("shuffle"); };
         commands.openMenu = [this] { heard.push_back("menu"); };
         commands.focusNextControl = [this] { heard.push_back("next control"); };
+        commands.focusPreviousControl = [this] { heard.push_back("previous control"); };
+        commands.hasControlFocus = [this] { return controlFocused; };
+        commands.pressFocusedControl = [this] { heard.push_back("press control"); };
+        commands.clearControlFocus = [this] {
+            controlFocused = false;
+            heard.push_back("clear control");
+        };
         commands.isGridCovered = [this] { return covered; };
         keyboard =
             &Engine::GameObject::Create("Keyboard").AddComponent<KeyboardPlay>(scene.dispatcher, &commands);
         scene.container.Inject(*keyboard);
     }
-    void Press(KeyCode key, bool repeat = false) {
-        scene.inputQueue.Push(InputEvent::Key(InputEventType::KeyDown, key, repeat));
+    void Press(KeyCode key, bool repeat = false, bool shift = false) {
+        scene.inputQueue.Push(InputEvent::Key(InputEventType::KeyDown, key, repeat, shift));
         scene.inputQueue.Push(InputEvent::Key(InputEventType::KeyUp, key));
         scene.driver.Step();
     }
@@ -100,6 +107,7 @@ protected:
     KeyboardCommands commands;
     std::vector<std::string> heard;
     bool covered = false;
+    bool controlFocused = false;
     KeyboardPlay* keyboard = nullptr;
 };
 
@@ -153,7 +161,17 @@ TEST_F(KeyboardPlayTest, DisplayKeysGoToTheCommandsAndACoveredGridIgnoresTheArro
     Type("x");
     EXPECT_EQ((std::vector<std::string>{"next control", "hint", "shuffle", "menu"}), heard);
 
+    heard.clear();
+    Press(KeyCode::Tab, false, true);
+    controlFocused = true;
+    Press(KeyCode::Return);
+    Press(KeyCode::Space, true);
+    EXPECT_EQ(std::nullopt, keyboard->Focus()) << "Enter went to the control, not the grid";
     Press(KeyCode::Right);
+    EXPECT_EQ((std::vector<std::string>{"previous control", "press control", "clear control"}), heard)
+        << "Shift+Tab goes back, a held key presses once, an arrow brings the focus back to the grid";
+    EXPECT_EQ(Vector2Int(0, 0), keyboard->Focus());
+
     covered = true;
     Press(KeyCode::Right);
     Press(KeyCode::Return);

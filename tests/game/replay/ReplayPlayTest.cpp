@@ -156,6 +156,11 @@ TEST(ReplayPlayTest, APlayThatLeavesTheRecordingSaysWhy) {
         {"another level", [](Replay& r) { r.level += 1; }, "level index 0, the recording of 1"},
         {"other tiles", [](Replay& r) { r.tiles[0].id += 1; }, "tiles are not the recorded ones"},
         {"a tap elsewhere", [](Replay& r) { r.taps.back().cell.x += 1; }, "finds no tile"},
+        {"a press of a control the scene lacks",
+         [](Replay& r) {
+             r.taps.insert(r.taps.begin(), {r.taps.front().frame, 0, {}, "Hud/BottomPanel/Hint"});
+         },
+         "finds no control Hud/BottomPanel/Hint"},
     };
     for (const Change& c : changes) {
         Replay changed = recorded;

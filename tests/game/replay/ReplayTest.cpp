@@ -29,7 +29,7 @@ Replay Sample() {
     replay.AddFrame(1.0 / 60.0);
     replay.AddFrame(0.0213);
     replay.AddFrame(0.0213, true);
-    replay.taps = {{1, 0, {0, 0}}, {3, 1, {1, 0}}};
+    replay.taps = {{1, 0, {0, 0}, {}}, {2, 0, {}, "Hud/BottomPanel/Hint"}, {3, 1, {1, 0}, {}}};
     replay.score = 2;
     replay.digest = "0123456789abcdef";
     return replay;
@@ -66,7 +66,8 @@ struct Malformed {
 // Each case spoils one member of a good replay; the report names it.
 TEST(ReplayTest, AMalformedReplayIsRefusedWithTheMemberAndTheReason) {
     const std::vector<Malformed> cases = {
-        {"another version", "version", 2, "version 1 only"},
+        {"a later version", "version", 3, "versions 1 to 2 only"},
+        {"a control of no name", "taps", {{{"frame", 1}, {"control", ""}}}, "taps[0].control"},
         {"a random word too large", "random", {1, 2, 3, 4294967296}, "32-bit unsigned"},
         {"an all-zero random state", "random", {0, 0, 0, 0}, "not all 0"},
         {"a stored value of the wrong kind", "stored", {{"Level_Number", "three"}}, "stored.Level_Number"},
@@ -112,16 +113,26 @@ TEST(ReplayTest, AMalformedReplayIsRefusedWithTheMemberAndTheReason) {
     }
 }
 
+// Files of the first version, before control presses were recorded, still play.
+TEST(ReplayTest, AFileOfTheFirstVersionReads) {
+    Replay tilesOnly = Sample();
+    std::erase_if(tilesOnly.taps, [](const ReplayTap& tap) { return tap.IsControl(); });
+    nlohmann::json json = nlohmann::json::parse(tilesOnly.ToJson());
+    json["version"] = 1;
+    Engine::AssetReport report("replay.json");
+    EXPECT_EQ(tilesOnly, Replay::FromJson(json.dump(), report));
+}
+
 // An unknown stored key is never written on replay: it is reported and left out.
 TEST(ReplayTest, AnUnknownStoredKeyIsLeftOut) {
     nlohmann::json json = nlohmann::json::parse(Sample().ToJson());
-    json["stored"]["Reward_Hint"] = 99;
+    json["stored"]["Reward_Coins"] = 99;
     Engine::AssetReport report("replay.json");
     const std::optional<Replay> replay = Replay::FromJson(json.dump(), report);
     ASSERT_TRUE(replay);
     EXPECT_EQ(Sample().storedInts, replay->storedInts);
     ASSERT_EQ(1u, report.Problems().size());
-    EXPECT_NE(std::string::npos, report.Problems()[0].ToString().find("Reward_Hint"));
+    EXPECT_NE(std::string::npos, report.Problems()[0].ToString().find("Reward_Coins"));
 }
 
 // Known answers of 64-bit FNV-1a, so the digest stays the same across builds and machines.

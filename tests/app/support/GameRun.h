@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fcntl.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/settings/StoredSettings.h"
+#include "tools/standin/StandinServer.h"
+
+extern char** environ;
+
+namespace Korvel::Testing {
+
+// Runs the game binary headless in its own data folder, its output in a log file; returns the exit code.
+// Every service address points at the stand-in on 127.0.0.1, so that no run reaches the internet.
+class GameRun : public ::testing::Test {
+protected:
+    GameRun() {
+        _standin.Start();
+        const nlohmann::json addresses = {
+            {"config", _standin.Url(Tools::Standin::StandinConfig::CONFIG_PATH)},
+            {"install", _standin.Url(Tools::Standin::StandinConfig::INSTALL_PATH)},
+            {"confirm", _standin.Url(Tools::Standin::StandinConfig::CONFIRM_PATH)},
+            {"ipEcho", _standin.Url(Tools::Standin::StandinConfig::IP_ECHO_PATH)},
+            {"ipGeolocation", _standin.Url(Tools::Standin::StandinConfig::GEOLOCATION_PATH)},
+            {"probe", _standin.Url(Tools::Standin::StandinConfig::PROBE_PATH)}};
+        std::ofstream(AddressesFile()) << addresses.dump();
+    }
+
+    int Run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), KORVEL_PAIRS_EXE);
+        arguments.push_back("--data-dir");
+        arguments.push_back(_folder.Path().string());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const std::string log = LogFile();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t pid = 0;
+        std::vector<std::string> environment = {"KORVEL_SERVICE_ADDRESSES=" + AddressesFile()};
+        for (char** variable = environ; *variable; ++variable)
+            if (std::string_view(*variable).rfind("KORVEL_SERVICE_ADDRESSES=", 0) != 0 &&
+                std::string_view(*variable).rfind("KORVEL_ADS_", 0) != 0)
+                environment.emplace_back(*variable);
+        std::vector<char*> envp;
+        for (std::string& variable : environment)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0)
+            return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string LogFile() const { return (_folder.Path() / "run.log").string(); }
+    std::string AddressesFile() const { return (_folder.Path() / "addresses.json").string(); }
+    std::string Log() const {
+        std::ifstream file(LogFile());
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    std::string Shot(const std::string& name) const { return (_folder.Path() / (name + ".png")).string(); }
+    std::int32_t Stored(const char* key) {
+        Engine::StoredSettings::Open(_folder.Path());
+        const std::int32_t value = Engine::StoredSettings::GetInt(key, -1);
+        Engine::StoredSettings::Close();
+        return value;
+    }
+
+    Engine::TemporaryFolder _folder{"korvel-e2e"};
+    Tools::Standin::StandinServer _standin;
+};
+
+}  // namespace Korvel::Testing
