@@ -51,18 +51,19 @@ int main(int argc, char** argv) {
         Analytics::ProductEventSystem::SendEvent(name, parameters);
     });
 
-    // A replay runs on the recorded screen and sets the stored values it starts from: in a data folder
-    // of its own unless one is given.
+    // A replay runs on the recorded screen and sets the stored values it starts from, so it always runs
+    // in a data folder of its own: a player's progress is never overwritten by it.
     std::optional<Engine::TemporaryFolder> replayData;
     if (options->replay) {
         const Game::Replay::Replay& replay = *options->replay;
         parsed.options.windowSize = replay.screen;
         parsed.options.safeArea = {replay.safeArea[0], replay.safeArea[1], replay.safeArea[2],
                                    replay.safeArea[3]};
-        if (parsed.options.dataDir.empty()) {
-            replayData.emplace("korvel-replay");
-            parsed.options.dataDir = replayData->Path().string();
-        }
+        if (!parsed.options.dataDir.empty())
+            Engine::Log::Warning("A replay keeps its stored values in a folder of its own; --data-dir "
+                                 "is left alone");
+        replayData.emplace("korvel-replay");
+        parsed.options.dataDir = replayData->Path().string();
     }
 
     // Owned here so that it goes before the ads SDK, whose bridge the ad manager's wrapper uses to the end.

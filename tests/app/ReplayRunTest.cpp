@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/settings/StoredSettings.h"
 #include "tests/app/support/GameRun.h"
 
 namespace {
@@ -82,9 +83,14 @@ TEST_F(ReplayRun, APlayWithBombsAndGravityReplaysToTheLoggedScoreAndDigest) {
     EXPECT_EQ(26, json["level"]);
     EXPECT_EQ(saved.taps, static_cast<int>(json["taps"].size()));
 
+    // The player's own progress in the data folder the run was pointed at is left as it was.
+    Korvel::Engine::StoredSettings::Open(_folder.Path());
+    Korvel::Engine::StoredSettings::SetInt("Level_Number", 7);
+    Korvel::Engine::StoredSettings::Close();
     const auto [status, log] = Replay(ReplayFile());
     EXPECT_EQ(0, status) << log;
     EXPECT_NE(std::string::npos, log.find(Result(saved))) << log;
+    EXPECT_EQ(7, Stored("Level_Number"));
 
     struct Damage {
         const char* what;
