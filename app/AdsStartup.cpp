@@ -73,7 +73,7 @@ AdsStartup* AdsStartup::Current() {
     return g_current;
 }
 
-void AdsStartup::BuildStart(SceneContext& context, Engine::Transform& canvas) {
+UI::Popup::DataProtectionPopup* AdsStartup::BuildStart(SceneContext& context, Engine::Transform& canvas) {
     if (Ads::VexaSimulator* simulator = _sdk.Simulator()) {
         Ads::SimulatorScreen::Create(*simulator);
     }
@@ -81,7 +81,7 @@ void AdsStartup::BuildStart(SceneContext& context, Engine::Transform& canvas) {
     Ads::AdsTimer::Instance();  // the interstitial pacing counts from the first scene
     Ads::AdsManager* manager = Ads::AdsManager::Instance();
     if (consent == nullptr || manager == nullptr) {
-        return;  // shutting down
+        return nullptr;  // shutting down
     }
     if (!_adsEvents.IsConnected()) {
         auto& log = manager->GameObject().AddComponent<Ads::VexaEventAnalyticsLog>();
@@ -98,6 +98,7 @@ void AdsStartup::BuildStart(SceneContext& context, Engine::Transform& canvas) {
     SceneKit::Connect(context, consent->HideConsent(), [state] { state->Close(); });
     SceneKit::Connect(context, consent->ConsentAccepted(), [state] { state->Close(); });
     SceneKit::Connect(context, popup.Accept, [consent] { consent->GrantConsent(); });
+    return &popup;
 }
 
 }  // namespace Korvel::App

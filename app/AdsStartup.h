@@ -17,6 +17,10 @@ namespace Korvel::Ads {
 class UserIpLookup;
 }
 
+namespace Korvel::UI::Popup {
+class DataProtectionPopup;
+}
+
 namespace Korvel::App {
 
 class SceneContext;
@@ -38,8 +42,8 @@ public:
 
     // Starts the ad manager and its singletons, hands its advertising events to analytics, puts the
     // simulator's screen over every scene and the data protection popup on the start scene's canvas,
-    // connected to the consent flow for the scene's life.
-    void BuildStart(SceneContext& context, Engine::Transform& canvas);
+    // connected to the consent flow for the scene's life. Returns the popup (null while shutting down).
+    UI::Popup::DataProtectionPopup* BuildStart(SceneContext& context, Engine::Transform& canvas);
 
 private:
     std::unique_ptr<Engine::Reachability> _reachability;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/grid/GridShuffler.h"
+#include "game/input/ControlFocus.h"
 #include "game/input/Input.h"
 #include "game/installers/SceneLoader.h"
 #include "game/management/GameManager.h"
@@ -28,32 +29,6 @@
 #include <cmath>
 
 namespace Korvel::App {
-namespace {
-
-// Controls whose centres lie closer than this, in canvas pixels, share a row.
-constexpr float ROW_TOLERANCE = 8;
-
-Engine::Vector2 Centre(const Engine::Button& control) {
-    const auto* element = dynamic_cast<const Engine::RectTransform*>(&control.Transform());
-    if (!element)
-        return {control.Transform().Position().x, control.Transform().Position().y};
-    const auto corners = element->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-}
-
-// Top row first (canvas y points up), left to right within a row.
-void SortInReadingOrder(std::vector<Engine::Button*>& controls) {
-    std::stable_sort(controls.begin(), controls.end(), [](const Engine::Button* a, const Engine::Button* b) {
-        const Engine::Vector2 first = Centre(*a);
-        const Engine::Vector2 second = Centre(*b);
-        if (std::abs(first.y - second.y) > ROW_TOLERANCE)
-            return first.y > second.y;
-        return first.x < second.x;
-    });
-}
-
-}  // namespace
-
 void GameHud::Constructor(Game::Management::LevelManager& levelManager,
                           Game::Management::LevelSaver& levelSaver, Game::Management::ScoreController& score,
                           Game::Management::Timer& timer, Game::Management::GameManager& gameManager,
@@ -151,14 +126,9 @@ std::vector<Engine::Button*> GameHud::FocusOrder() const {
     for (auto popup = _focusPopups.rbegin(); popup != _focusPopups.rend(); ++popup) {
         if (!(*popup)->ActiveInHierarchy())
             continue;
-        std::vector<Engine::Button*> controls;
-        for (UI::Widgets::Button* control : (*popup)->GetComponentsInChildren<UI::Widgets::Button>())
-            if (control->IsInteractable())
-                controls.push_back(control);
-        if (!controls.empty()) {
-            SortInReadingOrder(controls);
+        std::vector<Engine::Button*> controls = Game::Input::ControlFocus::ControlsOf(**popup);
+        if (!controls.empty())
             return controls;
-        }
     }
     return {_view.menu, _view.hint, _view.shuffle};
 }

@@ -68,6 +68,7 @@
 #include "ui/widgets/BottomPanelOffset.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/DrawAttention.h"
+#include "ui/widgets/FocusRing.h"
 #include "ui/widgets/HudView.h"
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
@@ -266,7 +267,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
                         &popups.getExtra.popup->GameObject(), &popups.bombTutorial.popup->GameObject(),
                         &popups.rateUs.popup->GameObject()});
     auto& controlFocus = game.input->GameObject().AddComponent<Input::ControlFocus>(
-        *view.focusRing, [&hud] { return hud.FocusOrder(); }, UI::Widgets::HudView::FitFocusRing);
+        *view.focusRing, [&hud] { return hud.FocusOrder(); }, UI::Widgets::FocusRing::Fit);
     auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
     auto popupsOpen = std::make_shared<int>(0);
     for (UI::Popup::BasePopup* popup :

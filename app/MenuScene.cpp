@@ -9,6 +9,7 @@
 #include "engine/device/LinkOpener.h"
 #include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/ObjectRef.h"
 #include "engine/scenes/Scene.h"
 #include "engine/sdl/Application.h"
 #include "engine/settings/StoredSettings.h"
@@ -17,16 +18,21 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
+#include "game/input/ControlFocus.h"
+#include "game/input/ControlKeys.h"
 #include "game/installers/SceneLoader.h"
 #include "ui/popups/DataProtectionPopup.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/EmojiPill.h"
+#include "ui/widgets/FocusRing.h"
 #include "ui/widgets/GameLogo.h"
 #include "ui/widgets/LevelChecker.h"
 #include "ui/widgets/Link.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/ScreenStyle.h"
 #include "ui/widgets/ToggleMute.h"
+
+#include <vector>
 
 namespace Korvel::App::Scenes {
 namespace {
@@ -128,10 +134,10 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
     terms.Constructor(*links);
     // The first link in reading order sits at the reading start.
     const float privacyX = (application.Terms().IsRightToLeft() ? 1 : -1) * (LINK_SIZE.x / 2 + 10);
-    SceneKit::Connect(context, TextLink(canvas, "Privacy", "privacy_policy", privacyX).AfterAnimationClick,
-                      [&privacy] { privacy.Open(); });
-    SceneKit::Connect(context, TextLink(canvas, "Terms", "terms_of_use", -privacyX).AfterAnimationClick,
-                      [&terms] { terms.Open(); });
+    UI::Widgets::Button& privacyLink = TextLink(canvas, "Privacy", "privacy_policy", privacyX);
+    UI::Widgets::Button& termsLink = TextLink(canvas, "Terms", "terms_of_use", -privacyX);
+    SceneKit::Connect(context, privacyLink.AfterAnimationClick, [&privacy] { privacy.Open(); });
+    SceneKit::Connect(context, termsLink.AfterAnimationClick, [&terms] { terms.Open(); });
 
     // Development builds only: a fresh start without deleting the data folder by hand.
     EmojiPill::Parts clear =
@@ -145,6 +151,23 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
         loader.LoadSceneTransitionByName(MENU);
     });
     cleanerObject.AddComponent<Core::OnlyForDebugBuild>();
+
+    // Without a pointer: Tab through the controls in reading order, Enter or Space presses. The
+    // cleaner's object is gone in release builds, so the order holds weak references.
+    std::vector<Engine::ObjectRef<Engine::Button>> order = {playButton, toggle, privacyLink, termsLink,
+                                                            clearButton};
+    auto& focus = root.AddComponent<Game::Input::ControlFocus>(
+        UI::Widgets::FocusRing::Make(canvas),
+        [order] {
+            std::vector<Engine::Button*> controls;
+            for (const auto& control : order)
+                if (Engine::Button* button = control.Get();
+                    button && button->GameObject().ActiveInHierarchy())
+                    controls.push_back(button);
+            return controls;
+        },
+        UI::Widgets::FocusRing::Fit);
+    root.AddComponent<Game::Input::ControlKeys>(application.Dispatcher(), focus);
 }
 
 }  // namespace Korvel::App::Scenes

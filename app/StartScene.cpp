@@ -11,8 +11,12 @@
 #include "engine/scenes/Scene.h"
 #include "engine/sdl/Application.h"
 #include "engine/ui/RectTransform.h"
+#include "game/input/ControlFocus.h"
+#include "game/input/ControlKeys.h"
 #include "game/installers/SceneLoader.h"
 #include "game/installers/TutorialSceneChecker.h"
+#include "ui/popups/DataProtectionPopup.h"
+#include "ui/widgets/FocusRing.h"
 
 namespace Korvel::App::Scenes {
 void BuildStart(Engine::Scene& scene, Engine::Application& application, const GameOptions&) {
@@ -24,8 +28,17 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
     SceneKit::MakeSplash(canvas);
     Engine::GameObject& router = scene.CreateGameObject("Start");
     // The ad manager exists before the tutorial check wakes, so that the check listens to it.
-    if (AdsStartup* ads = AdsStartup::Current())
-        ads->BuildStart(router.AddComponent<SceneContext>(), canvas);
+    if (AdsStartup* ads = AdsStartup::Current()) {
+        if (UI::Popup::DataProtectionPopup* consent =
+                ads->BuildStart(router.AddComponent<SceneContext>(), canvas)) {
+            // Without a pointer: Tab and Enter over the consent popup's controls while it shows.
+            auto& focus = router.AddComponent<Game::Input::ControlFocus>(
+                UI::Widgets::FocusRing::Make(canvas),
+                [consent] { return Game::Input::ControlFocus::ControlsOf(consent->GameObject()); },
+                UI::Widgets::FocusRing::Fit);
+            router.AddComponent<Game::Input::ControlKeys>(application.Dispatcher(), focus);
+        }
+    }
     router.AddComponent<Game::SceneLoader>();
     router.AddComponent<Game::TutorialSceneChecker>();
     router.AddComponent<StartRouter>();

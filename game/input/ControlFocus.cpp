@@ -1,5 +1,6 @@
 #include "game/input/ControlFocus.h"
 
+#include <cmath>
 #include "engine/input/PointerEventData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
@@ -8,6 +9,32 @@
 #include <algorithm>
 
 namespace Korvel::Game::Input {
+
+namespace {
+
+// Controls whose centres lie closer than this, in canvas pixels, share a row.
+constexpr float ROW_TOLERANCE = 8;
+
+Engine::Vector2 Centre(const Engine::Button& control) {
+    const auto* element = dynamic_cast<const Engine::RectTransform*>(&control.Transform());
+    if (!element)
+        return {control.Transform().Position().x, control.Transform().Position().y};
+    const auto corners = element->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+// Top row first (canvas y points up), left to right within a row.
+void SortInReadingOrder(std::vector<Engine::Button*>& controls) {
+    std::stable_sort(controls.begin(), controls.end(), [](const Engine::Button* a, const Engine::Button* b) {
+        const Engine::Vector2 first = Centre(*a);
+        const Engine::Vector2 second = Centre(*b);
+        if (std::abs(first.y - second.y) > ROW_TOLERANCE)
+            return first.y > second.y;
+        return first.x < second.x;
+    });
+}
+
+}  // namespace
 
 ControlFocus::ControlFocus(Engine::RectTransform& ring, Controls controls, FitRing fitRing)
     : _ring(ring), _ringHome(ring.Parent()), _controls(std::move(controls)), _fitRing(std::move(fitRing)) {
@@ -45,6 +72,15 @@ void ControlFocus::Clear() {
 
 Engine::Button* ControlFocus::Focused() const {
     return _focused.Get();
+}
+
+std::vector<Engine::Button*> ControlFocus::ControlsOf(const Engine::GameObject& root) {
+    std::vector<Engine::Button*> controls;
+    for (Engine::Button* control : root.GetComponentsInChildren<Engine::Button>())
+        if (control->IsInteractable())
+            controls.push_back(control);
+    SortInReadingOrder(controls);
+    return controls;
 }
 
 void ControlFocus::Press(Engine::Button& control) {

@@ -8,6 +8,7 @@
 
 namespace Korvel::Engine {
 class Button;
+class GameObject;
 class RectTransform;
 }  // namespace Korvel::Engine
 
@@ -37,6 +38,9 @@ public:
     void Clear();
     // The focused control, or null.
     Engine::Button* Focused() const;
+
+    // The root's controls that take input now, in reading order: the top row first, left to right.
+    static std::vector<Engine::Button*> ControlsOf(const Engine::GameObject& root);
 
     // A press through the handlers a pointer's press, release and click reach, so the control's own
     // animation, sound and command run as for a tap. Nothing when the control takes no input now.

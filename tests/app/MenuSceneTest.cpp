@@ -83,6 +83,20 @@ protected:
                 Engine::InputEvent::Pointer(type, Engine::PointerButton::Left, pointer));
         Step(30);
     }
+    // A key pressed and released, then the press animation of what it pressed.
+    void Key(Engine::KeyCode key, bool shift = false) {
+        _application->Input().Push(
+            Engine::InputEvent::Key(Engine::InputEventType::KeyDown, key, false, shift));
+        _application->Input().Push(Engine::InputEvent::Key(Engine::InputEventType::KeyUp, key, false, shift));
+        Step(30);
+    }
+    // The control the keyboard's ring stands on, or "(none)".
+    static std::string Ringed() {
+        Engine::GameObject* ring = Engine::GameObject::Find("FocusRing");
+        if (!ring || !ring->ActiveInHierarchy() || !ring->Transform().Parent())
+            return "(none)";
+        return ring->Transform().Parent()->GameObject().Name();
+    }
     std::string Shown(const std::string& name) {
         Engine::GameObject* object = Engine::GameObject::Find(name);
         if (!object)
@@ -178,6 +192,26 @@ TEST_F(MenuSceneTest, TheLinksOpenTheirPagesThroughTheLinkOpener) {
     const std::vector<std::string> expected = {UI::Popup::DataProtectionPopup::DEFAULT_PRIVACY_POLICY_URL,
                                                UI::Popup::DataProtectionPopup::DEFAULT_TERMS_OF_USE_URL};
     EXPECT_EQ(expected, _launcher.launched);
+}
+
+// Without a pointer: the first Enter shows the ring on Play, Tab walks the controls in reading order and
+// Enter presses the ringed one, as a tap would.
+TEST_F(MenuSceneTest, TheKeyboardWalksTheControlsAndPressesThem) {
+    OpenMenu();
+    EXPECT_EQ("(none)", Ringed());
+    Key(Engine::KeyCode::Return);
+    EXPECT_EQ("Play", Ringed());
+    Key(Engine::KeyCode::Tab);
+    EXPECT_EQ("Sound", Ringed());
+    Key(Engine::KeyCode::Space);
+    EXPECT_FALSE(SoundSwitchIsOn());
+    Key(Engine::KeyCode::Tab);
+    EXPECT_EQ("Privacy", Ringed());
+    Key(Engine::KeyCode::Return);
+    EXPECT_EQ(std::vector<std::string>{UI::Popup::DataProtectionPopup::DEFAULT_PRIVACY_POLICY_URL},
+              _launcher.launched);
+    Key(Engine::KeyCode::Tab, true);
+    EXPECT_EQ("Sound", Ringed()) << "Shift+Tab goes back";
 }
 
 TEST_F(MenuSceneTest, ArabicPutsTheEmojiAndTheFirstLinkAtTheRightHandReadingStart) {

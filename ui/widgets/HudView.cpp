@@ -19,6 +19,7 @@
 #include "ui/widgets/DrawAttention.h"
 #include "ui/widgets/FitWidth.h"
 #include "ui/widgets/FloatToTimeString.h"
+#include "ui/widgets/FocusRing.h"
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/TopOffset.h"
@@ -38,13 +39,6 @@ constexpr float TOP_BAR_MIN_WIDTH = 3 * CHIP_SIZE.x + 2 * 40 + 2 * 24;
 constexpr float TOP_BAR_MAX_WIDTH = 1080;
 // How much of an empty control's emoji shows.
 constexpr float EMPTY_ALPHA = 0.35f;
-// The focus ring: how far it stands off the control, its stroke, and the dark edges on both sides of
-// the stroke that keep it visible on white cards and on the violet board alike.
-constexpr float RING_GAP = 14;
-constexpr float RING_STROKE = 9;
-constexpr float RING_HALO = 6;
-constexpr Engine::Color RING_COLOUR = ScreenStyle::PROGRESS;
-constexpr Engine::Color RING_HALO_COLOUR{0.08f, 0.04f, 0.2f, 0.85f};
 
 std::string Term(std::string_view term) {
     const Engine::Graphics* graphics = Engine::Graphics::TryCurrent();
@@ -67,26 +61,6 @@ Engine::RectTransform& Chip(Engine::Transform& bar, std::string name, Vector2 an
     value.SetOffsetMax({-26, -10});
     ScreenKit::Label(value, "", 50, ScreenStyle::TEXT, true).SetWrap(false);
     return value;
-}
-
-// A rounded outline of the given corner radius and stroke, in canvas units, sliced to fit any size.
-void RingOutline(Engine::UiImage& image, float radius, float stroke, Engine::Color colour) {
-    constexpr float DENSITY = ScreenStyle::SPRITE_DENSITY;
-    Engine::RoundedRectStyle style;
-    const int side = static_cast<int>(std::ceil(2 * radius * DENSITY + 8));
-    style.size = {side, side};
-    style.cornerRadius = radius * DENSITY;
-    style.top = Engine::Color::Clear();
-    style.bottom = Engine::Color::Clear();
-    style.border = colour;
-    style.borderWidth = stroke * DENSITY;
-    style.shadow = Engine::Color::Clear();
-    style.shadowBlur = 0;
-    style.shadowOffset = {0, 0};
-    const float border = radius * DENSITY + 2;
-    image.SetSprite(Engine::Graphics::Current().Sprites().RoundedRect(style, 100 * DENSITY));
-    image.SetType(Engine::ImageType::Sliced);
-    image.SetBorder({border, border, border, border});
 }
 
 struct RoundControl {
@@ -163,32 +137,8 @@ HudView HudView::Create(Engine::Transform& canvas) {
     view.hintAttention = &view.hint->GameObject().AddComponent<DrawAttention>();
     view.shuffle =
         &ChargedControl(bottom, "Shuffle", CONTROL_SPACING, "🔀", view.shuffles, SHUFFLE_CHARGES_KEY, wiring);
-    view.focusRing = &ScreenKit::Stretch(root, "FocusRing");
-    view.focusRing->GameObject().AddComponent<Engine::UiImage>().SetRaycastTarget(false);
-    Engine::RectTransform& line = ScreenKit::Stretch(*view.focusRing, "FocusRingLine");
-    line.SetOffsetMin({RING_HALO, RING_HALO});
-    line.SetOffsetMax({-RING_HALO, -RING_HALO});
-    line.GameObject().AddComponent<Engine::UiImage>().SetRaycastTarget(false);
-    view.focusRing->GameObject().SetActive(false);
+    view.focusRing = &FocusRing::Make(root);
     return view;
-}
-
-void HudView::FitFocusRing(Engine::RectTransform& ring, const Engine::RectTransform& control) {
-    const Vector2 size = control.Size();
-    const float radius = std::min(size.x, size.y) / 2 + RING_GAP;
-    ring.SetAnchorMin({0, 0});
-    ring.SetAnchorMax({1, 1});
-    ring.SetPivot({0.5f, 0.5f});
-    ring.SetAnchoredPosition({0, 0});
-    ring.SetOffsetMin({-RING_GAP, -RING_GAP});
-    ring.SetOffsetMax({RING_GAP, RING_GAP});
-    ring.SetLocalScale(Engine::Vector3::One());
-    // The dark halo under the whole stroke, the yellow line inside it.
-    if (auto* halo = ring.GameObject().GetComponent<Engine::UiImage>())
-        RingOutline(*halo, radius, RING_STROKE + 2 * RING_HALO, RING_HALO_COLOUR);
-    if (ring.ChildCount() > 0)
-        if (auto* line = ring.GetChild(0).GameObject().GetComponent<Engine::UiImage>())
-            RingOutline(*line, radius - RING_HALO, RING_STROKE, RING_COLOUR);
 }
 
 }  // namespace Korvel::UI::Widgets

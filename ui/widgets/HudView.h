@@ -39,12 +39,10 @@ struct HudView {
     DrawAttention* hintAttention = nullptr;
     Button* shuffle = nullptr;
     CounterPrefs* shuffles = nullptr;
+    // The keyboard focus ring (FocusRing), hidden until a key moves the focus.
     Engine::RectTransform* focusRing = nullptr;
 
     static HudView Create(Engine::Transform& canvas);
-    // Stretches the ring, a child of the control, a little beyond the control, its corners as round as
-    // the control's shorter side allows.
-    static void FitFocusRing(Engine::RectTransform& ring, const Engine::RectTransform& control);
 };
 
 }  // namespace Korvel::UI::Widgets
