@@ -49,6 +49,8 @@ std::optional<std::vector<ScriptPlayer::Step>> ScriptPlayer::Load(const std::fil
         else if (step.command == "until" || step.command == "tap" || step.command == "shot" ||
                  step.command == "console")
             ok = !step.text.empty();
+        else if (step.command == "key")
+            ok = KeyOf(step.text).has_value();
         else
             ok = step.command == "quit";
         if (!ok) {
@@ -119,6 +121,10 @@ bool ScriptPlayer::Run(const Step& step) {
         if (auto* grid = Engine::Object::FindObjectOfType<Game::Grid::GridTiles>())
             Engine::Log::Info(
                 Engine::Format("<b>[ScriptPlayer]</b> {0} tiles on the board", TilesOnBoard(*grid)));
+    } else if (step.command == "key") {
+        const auto [key, shift] = *KeyOf(step.text);
+        for (const auto type : {Engine::InputEventType::KeyDown, Engine::InputEventType::KeyUp})
+            _application.Input().Push(Engine::InputEvent::Key(type, key, false, shift));
     } else if (step.command == "console") {
         const std::string answer = _application.Console().Commands().Execute(step.text);
         if (!answer.empty())
@@ -127,6 +133,19 @@ bool ScriptPlayer::Run(const Step& step) {
         Engine::Runtime::Current().Quit();
     }
     return true;
+}
+
+std::optional<std::pair<Engine::KeyCode, bool>> ScriptPlayer::KeyOf(std::string_view name) {
+    static const std::pair<std::string_view, std::pair<Engine::KeyCode, bool>> KEYS[] = {
+        {"Tab", {Engine::KeyCode::Tab, false}},      {"Shift+Tab", {Engine::KeyCode::Tab, true}},
+        {"Enter", {Engine::KeyCode::Return, false}}, {"Space", {Engine::KeyCode::Space, false}},
+        {"Escape", {Engine::KeyCode::Back, false}},  {"Up", {Engine::KeyCode::Up, false}},
+        {"Down", {Engine::KeyCode::Down, false}},    {"Left", {Engine::KeyCode::Left, false}},
+        {"Right", {Engine::KeyCode::Right, false}}};
+    for (const auto& [keyName, key] : KEYS)
+        if (keyName == name)
+            return key;
+    return std::nullopt;
 }
 
 std::int32_t ScriptPlayer::TilesOnBoard(const Game::Grid::GridTiles& grid) {

@@ -4,8 +4,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
 #include "engine/log/Log.h"
 #include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
@@ -30,6 +33,7 @@ namespace Korvel::App {
 //   wait SECONDS    let that much real time pass
 //   timescale F     game time runs F times faster (a long countdown in a short run)
 //   shot FILE       save the last drawn frame (needs --screenshot's software target)
+//   key NAME        press and release a key: Tab, Shift+Tab, Enter, Space, Escape, Up, Down, Left, Right
 //   console LINE    run a line of the debug console's commands; its answer is logged
 //   quit
 // Empty lines and lines beginning with # are skipped. Each started step is logged.
@@ -58,6 +62,8 @@ protected:
     void Update() override;
 
 private:
+    // The key a "key" step names, with whether Shift is held.
+    static std::optional<std::pair<Engine::KeyCode, bool>> KeyOf(std::string_view name);
     static std::int32_t TilesOnBoard(const Game::Grid::GridTiles& grid);
     // True once the step has been done.
     bool Run(const Step& step);

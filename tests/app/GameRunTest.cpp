@@ -257,12 +257,20 @@ TEST_F(GameRun, AFirstRunWithAdsFromConsentToARestartedLevel) {
 // consent step, since no server said that no rules apply, and then the tutorial.
 TEST_F(GameRun, WithoutServicesTheStartUpStillRoutesToTheTutorial) {
     _standin.Stop();
-    const std::string scriptFile = (_folder.Path() / "script.txt").string();
-    std::ofstream(scriptFile) << "until Show consent dialog\nwait 1\ntap Accept\nuntil Level = (\nquit\n";
-    ASSERT_EQ(0, Run({"--ads=simulator", "--headless", "--script", scriptFile, "--frames", "3000"}));
-    const std::string log = Log();
-    EXPECT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << log;
-    EXPECT_NE(std::string::npos, log.find("Load scene 'Game'")) << log;
+    // The consent is given by a tap, or without a pointer: Shift+Tab rings the last control, Accept.
+    for (const char* answer : {"tap Accept\n", "key Shift+Tab\nwait 0.5\nkey Enter\n"}) {
+        SCOPED_TRACE(answer);
+        for (const char* file : {"settings.db", "settings.db-wal", "settings.db-shm"})
+            std::filesystem::remove(_folder.Path() / file);
+        const std::size_t before = Log().size();
+        const std::string scriptFile = (_folder.Path() / "script.txt").string();
+        std::ofstream(scriptFile) << "until Show consent dialog\nwait 1\n"
+                                  << answer << "until Level = (\nquit\n";
+        ASSERT_EQ(0, Run({"--ads=simulator", "--headless", "--script", scriptFile, "--frames", "3000"}));
+        const std::string log = Log().substr(before);
+        EXPECT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << log;
+        EXPECT_NE(std::string::npos, log.find("Load scene 'Game'")) << log;
+    }
 }
 
 // A level file that does not parse leaves the first play without a level: the error is logged, the board
