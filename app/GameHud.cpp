@@ -25,10 +25,8 @@
 #include "ui/widgets/FloatToTimeString.h"
 #include "ui/widgets/IntToString.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace Korvel::App {
+
 void GameHud::Constructor(Game::Management::LevelManager& levelManager,
                           Game::Management::LevelSaver& levelSaver, Game::Management::ScoreController& score,
                           Game::Management::Timer& timer, Game::Management::GameManager& gameManager,

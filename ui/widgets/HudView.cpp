@@ -1,14 +1,11 @@
 #include "ui/widgets/HudView.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/ShapeStyles.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
