@@ -22,6 +22,7 @@
 #include "ui/popups/GetExtraPopup.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/CounterPrefs.h"
+#include "ui/widgets/DrawAttention.h"
 #include "ui/widgets/FloatToTimeString.h"
 #include "ui/widgets/IntToString.h"
 
@@ -70,6 +71,13 @@ void GameHud::Constructor(Game::Management::LevelManager& levelManager,
         }));
         _connections.push_back(_getExtra->Cancel.AddListener([this] { _extraFor = nullptr; }));
     }
+    // The pulse points at help the player can have: a charge, or a video for one.
+    const auto pointAtHint = [this](std::int32_t charges) {
+        if (_view.hintAttention)
+            _view.hintAttention->SetEnabled(charges > 0 || _getExtra);
+    };
+    _connections.push_back(_view.hints->UpdateEvent.AddListener(pointAtHint));
+    pointAtHint(_view.hints->Count());
 }
 
 void GameHud::ClaimVictory(std::int32_t score) {

@@ -31,6 +31,7 @@
 #include "ui/RewardedAds.h"
 #include "ui/popups/GetExtraPopup.h"
 #include "ui/widgets/CounterPrefs.h"
+#include "ui/widgets/DrawAttention.h"
 
 namespace Korvel::App {
 namespace {
@@ -142,11 +143,14 @@ TEST_F(GameSceneTest, TheControlsSpendTheirStoredChargesAndAnEmptyOneStaysEmptyW
     Engine::Connection blinked = pairFinder->EndBlink.AddListener([&blinks] { ++blinks; });
     Engine::Connection shuffled = shuffler->ShuffleEvent.AddListener([&shuffles] { ++shuffles; });
     EXPECT_EQ("1", BadgeOf("Hint"));
+    auto* attention = Find("Hint").GetComponent<UI::Widgets::DrawAttention>();
+    EXPECT_TRUE(attention->Enabled()) << "a charge left: the hint may pulse";
 
     Tap("Hint");
     EXPECT_TRUE(FramesUntil([&blinks] { return blinks == 1; })) << "the charge showed a pair";
     EXPECT_EQ(0, StoredSettings::GetInt("Reward_Hint", -1));
     EXPECT_EQ("0", BadgeOf("Hint"));
+    EXPECT_FALSE(attention->Enabled()) << "nothing to offer: no pulse";
 
     Tap("Hint");
     EXPECT_FALSE(FramesUntil([&blinks] { return blinks > 1; })) << "no charge, no hint";
@@ -221,6 +225,8 @@ TEST_F(GameSceneTest, WithAdsAnEmptyControlOffersAVideoWhoseRewardAddsACharge) {
     StoredSettings::SetInt("Reward_Hint", 0);
     StoredSettings::SetInt("Reward_Shuffle", 0);
     Load(TIMED_LEVEL);
+    EXPECT_TRUE(Find("Hint").GetComponent<UI::Widgets::DrawAttention>()->Enabled())
+        << "no charge, but a video for one: the hint may pulse";
 
     Tap("Hint");
     ASSERT_TRUE(Shown("GetExtraPopup"));
