@@ -17,6 +17,7 @@
 #include "ui/widgets/Button.h"
 #include "ui/widgets/ConnectionKeeper.h"
 #include "ui/widgets/ScreenKit.h"
+#include "ui/widgets/TopOffset.h"
 
 namespace Korvel::UI::Tutorial {
 
@@ -29,6 +30,8 @@ using Widgets::ScreenStyle;
 
 constexpr float HAND_SIZE = 130;
 constexpr float RING_SIZE = 150;
+// The caption's centre below the top of the safe area, clear of the top bar.
+constexpr float CAPTION_Y = -330;
 constexpr int STEP_LAYER = 1;
 
 std::string StepClipName(std::int32_t step) {
@@ -110,7 +113,9 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
     // The player taps the tiles through the overlay.
     group.SetBlocksRaycasts(false);
 
-    Engine::RectTransform& caption = ScreenKit::At(content, "Caption", {0.5f, 1}, {0, -330}, {860, 150});
+    Engine::RectTransform& caption = ScreenKit::At(content, "Caption", {0.5f, 1}, {0, CAPTION_Y}, {860, 150});
+    // Below the display's top bar, which hangs from the safe area's top: so does the caption.
+    caption.GameObject().AddComponent<Widgets::TopOffset>(caption, CAPTION_Y);
     ScreenKit::Card(caption, ScreenStyle::CARD_TOP, ScreenStyle::CARD_BOTTOM, 40, 0.3f)
         .SetRaycastTarget(false);
     Engine::RectTransform& captionText = ScreenKit::Stretch(caption, "Text");

@@ -151,5 +151,17 @@ TEST_F(TutorialOverlayTest, TheSkipControlEndsTheTutorialAtAnyStep) {
     EXPECT_EQ(1, Engine::StoredSettings::GetInt("tutorial_showed"));
 }
 
+// Under a notch the display's top bar hangs lower: the caption moves down with it, by the same inset.
+TEST_F(TutorialOverlayTest, TheCaptionKeepsClearOfANotch) {
+    Append();
+    scene.driver.Step();
+    const auto* caption = Engine::GameObject::Find("Caption");
+    ASSERT_NE(nullptr, caption);
+    const float plain = caption->Transform().Position().y;
+    scene.graphics.GetScreen().SetSafeAreaInsets({0, 120, 0, 0});
+    scene.driver.Step();
+    EXPECT_NEAR(plain - 120, caption->Transform().Position().y, 1);
+}
+
 }  // namespace
 }  // namespace Korvel::UI::Tutorial
