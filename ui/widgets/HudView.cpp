@@ -34,6 +34,8 @@ constexpr float CONTROL_SPACING = 250;
 // Three chips side by side with their gaps; wider windows keep the reference canvas's bar.
 constexpr float TOP_BAR_MIN_WIDTH = 3 * CHIP_SIZE.x + 2 * 40 + 2 * 24;
 constexpr float TOP_BAR_MAX_WIDTH = 1080;
+// A phone's banner is 50 dp high: 150 units of the 1920-unit reference height. The controls stand above it.
+constexpr float BANNER_HEIGHT = 150;
 // How much of an empty control's emoji shows.
 constexpr float EMPTY_ALPHA = 0.35f;
 
@@ -127,7 +129,9 @@ HudView HudView::Create(Engine::Transform& canvas) {
     Engine::RectTransform& bottom = ScreenKit::At(
         root, "BottomPanel", {0.5f, 0}, {0, 0}, {2 * CONTROL_SPACING + CONTROL_SIZE + 40, CONTROL_SIZE + 40});
     bottom.SetPivot({0.5f, 0});
-    view.bottomPanel = &bottom.GameObject().AddComponent<BottomPanelOffset>(bottom);
+    view.bottomPanel = &bottom.GameObject().AddComponent<BottomPanelOffset>(
+        bottom, BottomPanelOffset::DEFAULT_Y_WITHOUT_BANNER + BANNER_HEIGHT,
+        BottomPanelOffset::DEFAULT_Y_WITHOUT_BANNER);
     view.bottomPanel->SetOffsetNoAds();
     view.menu = Control(bottom, "Menu", -CONTROL_SPACING, "🏠", ScreenStyle::CARD_BOTTOM).button;
     view.hint = &ChargedControl(bottom, "Hint", 0, "💡", view.hints, HINT_CHARGES_KEY, wiring);
