@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -15,6 +16,23 @@ std::optional<T> ParseNumber(std::string_view text) {
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+// The options of every command that plays a level with the bot: --runs N (N above 0) and --seed S.
+// Nothing when the argument is another option; otherwise whether its value was good.
+inline std::optional<bool> ParsePlayOption(std::string_view argument, std::string_view value,
+                                           std::int32_t& runs, std::uint32_t& seed) {
+    if (argument == "--runs") {
+        const auto parsed = ParseNumber<std::int32_t>(value);
+        runs = parsed.value_or(0);
+        return parsed && *parsed > 0;
+    }
+    if (argument == "--seed") {
+        const auto parsed = ParseNumber<std::uint32_t>(value);
+        seed = parsed.value_or(0);
+        return parsed.has_value();
+    }
+    return std::nullopt;
 }
 
 }  // namespace Korvel::Tools::Level

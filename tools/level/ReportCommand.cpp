@@ -62,14 +62,8 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> arguments,
         }
         const std::string_view value = arguments[++i];
         bool good = false;
-        if (argument == "--runs") {
-            const auto runs = ParseNumber<std::int32_t>(value);
-            good = runs && *runs > 0;
-            options.runs = runs.value_or(0);
-        } else if (argument == "--seed") {
-            const auto seed = ParseNumber<std::uint32_t>(value);
-            good = seed.has_value();
-            options.seed = seed.value_or(0);
+        if (const auto play = ParsePlayOption(argument, value, options.runs, options.seed)) {
+            good = *play;
         } else if (argument == "--margin") {
             const auto margin = ParseNumber<double>(value);
             good = margin && std::isfinite(*margin) && *margin >= 0;

@@ -55,14 +55,8 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> arguments,
             }
             const std::string_view value = arguments[++i];
             bool good = false;
-            if (argument == "--runs") {
-                const auto runs = ParseNumber<std::int32_t>(value);
-                good = runs && *runs > 0;
-                options.runs = runs.value_or(0);
-            } else if (argument == "--seed") {
-                const auto seed = ParseNumber<std::uint32_t>(value);
-                good = seed.has_value();
-                options.seed = seed.value_or(0);
+            if (const auto play = ParsePlayOption(argument, value, options.runs, options.seed)) {
+                good = *play;
             } else {
                 const auto pace = ParseNumber<double>(value);
                 good = pace && std::isfinite(*pace) && *pace >= 0;
