@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/JsonReader.h"
+#include "engine/resources/Resources.h"
 
 #include <nlohmann/json.hpp>
 
@@ -147,13 +148,10 @@ std::string Replay::ToJson() const {
 }
 
 std::optional<Replay> Replay::FromJson(std::string_view text, Engine::AssetReport& report) {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error&) {
-        report.Error({}, "not JSON");
+    std::optional<nlohmann::json> parsed = Engine::Resources::ParseText(text, report);
+    if (!parsed)
         return std::nullopt;
-    }
+    const nlohmann::json& json = *parsed;
     if (!json.is_object()) {
         report.Error({}, "not a replay: expected an object");
         return std::nullopt;

@@ -102,7 +102,8 @@ TEST_F(ReplayRun, APlayWithBombsAndGravityReplaysToTheLoggedScoreAndDigest) {
     nlohmann::json later = json;
     later["version"] = 99;
     const std::vector<Damage> damages = {
-        {"cut short", whole.str().substr(0, whole.str().size() / 2), "not JSON"},
+        {"cut short", whole.str().substr(0, whole.str().size() / 2), "malformed JSON: parse error"},
+        {"with a number no double holds", "1e400", "malformed JSON: number overflow parsing '1e400'"},
         {"of an unknown version", later.dump(), "versions 1 to 2 only"}};
     for (const Damage& damage : damages) {
         const std::filesystem::path copy = _folder.Path() / "damaged.json";

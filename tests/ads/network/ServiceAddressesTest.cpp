@@ -66,6 +66,7 @@ TEST_F(ServiceAddressesTest, BadValuesAreReportedAndLeaveTheDefault) {
         {"wrong type", R"({"config": 5})", "config: expected a string"},
         {"unknown member", R"({"configuration": "https://a.example/"})", "configuration"},
         {"not JSON", "{", "addresses.json"},
+        {"a number no double holds", R"({"config": 1e999})", "addresses.json: malformed JSON: number overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

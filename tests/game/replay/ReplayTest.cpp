@@ -106,7 +106,7 @@ TEST(ReplayTest, AMalformedReplayIsRefusedWithTheMemberAndTheReason) {
             problems += problem.ToString() + "\n";
         EXPECT_NE(std::string::npos, problems.find(c.reason)) << c.what << ":\n" << problems;
     }
-    for (const char* text : {"", "[1, 2]", "{\"version\": 1"}) {
+    for (const char* text : {"", "[1, 2]", "{\"version\": 1", "{\"version\": 1e400}"}) {
         Engine::AssetReport report("replay.json");
         EXPECT_FALSE(Replay::FromJson(text, report)) << text;
         EXPECT_TRUE(report.HasErrors()) << text;
