@@ -21,6 +21,8 @@ constexpr std::size_t DIGEST_LENGTH = 16;
 // Longer frames than this are not frames of a running game.
 constexpr double LONGEST_FRAME = 10.0;
 constexpr std::int32_t LARGEST_SCREEN = 16384;
+// Four hours at 60 frames a second, far longer than any play: a replay asking for more is no recording.
+constexpr std::int64_t MOST_FRAMES = 4 * 60 * 60 * 60;
 
 bool IsStoredIntKey(const std::string& key) {
     for (const char* known : Replay::STORED_INT_KEYS)
@@ -214,10 +216,15 @@ std::optional<Replay> Replay::FromJson(std::string_view text, Engine::AssetRepor
             entry.Required("y", tile.position.y);
             replay.tiles.push_back(tile);
         });
+        std::int64_t frameCount = 0;
         reader.Array("frames", Engine::Presence::Required, [&](Engine::JsonReader& entry, std::size_t) {
             FrameRun run;
             if (entry.Required("count", run.count) && run.count < 1)
                 entry.Error("count", "expected 1 or more frames, found " + std::to_string(run.count));
+            else if (run.count > MOST_FRAMES - frameCount)
+                entry.Error("count", "a replay holds at most " + std::to_string(MOST_FRAMES) + " frames");
+            else
+                frameCount += run.count;
             if (entry.Required("seconds", run.seconds) && !(run.seconds >= 0 && run.seconds <= LONGEST_FRAME))
                 entry.Error("seconds", "a frame lasts 0 to 10 seconds");
             entry.Optional("paused", run.paused);
