@@ -1,6 +1,10 @@
 #include "ads/network/Watchdog.h"
 
+#include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
+#include "engine/text/Format.h"
+
+#include <utility>
 
 namespace Korvel::Ads {
 namespace {
@@ -11,10 +15,18 @@ double Now() {
 
 }  // namespace
 
-Watchdog::Watchdog(double seconds) : _deadline(Now() + seconds) {}
+Watchdog::Watchdog(std::string exchange, double seconds)
+    : _exchange(std::move(exchange)), _seconds(seconds), _deadline(Now() + seconds) {}
 
-bool Watchdog::HasFired() const {
-    return Now() >= _deadline;
+bool Watchdog::HasFired() {
+    if (Now() < _deadline)
+        return false;
+    if (!_logged) {
+        _logged = true;
+        Engine::Log::Warning(
+            Engine::Format("<b>[Watchdog]</b> {0}: no answer within {1} s; going on without it", _exchange, _seconds));
+    }
+    return true;
 }
 
 }  // namespace Korvel::Ads
