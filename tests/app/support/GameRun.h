@@ -40,9 +40,11 @@ protected:
     }
 
     int Run(std::vector<std::string> arguments) { return Wait(Start(std::move(arguments))); }
-    // The running binary's process, or -1 when it could not start.
-    pid_t Start(std::vector<std::string> arguments) {
+    // The running binary's process, or -1 when it could not start. A wrapper (a program and its
+    // arguments) runs the binary when given.
+    pid_t Start(std::vector<std::string> arguments, std::vector<std::string> wrapper = {}) {
         arguments.insert(arguments.begin(), KORVEL_PAIRS_EXE);
+        arguments.insert(arguments.begin(), wrapper.begin(), wrapper.end());
         arguments.push_back("--data-dir");
         arguments.push_back(_folder.Path().string());
         std::vector<char*> argv;
