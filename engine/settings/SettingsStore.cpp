@@ -316,14 +316,14 @@ bool SettingsStore::HasUnstoredWrites() const {
 
 // The key's value in memory goes to the file: stored, or deleted when it has none. A refusal keeps the
 // key for the next attempt.
-bool SettingsStore::Store(std::string_view key) {
+bool SettingsStore::Store(std::string_view key, bool retry) {
     if (_database == nullptr)
         return true;
     bool stored = false;
     auto found = _values.find(key);
     if (found == _values.end()) {
         BindText(_delete, 1, key);
-        stored = Execute(_delete, "delete", key);
+        stored = Execute(_delete, "delete", key, !retry);
     } else {
         const Value& value = found->second;
         BindText(_upsert, 1, key);
@@ -334,7 +334,7 @@ bool SettingsStore::Store(std::string_view key) {
             sqlite3_bind_double(_upsert, 3, *real);
         else
             BindText(_upsert, 3, std::get<std::string>(value));
-        stored = Execute(_upsert, "store", key);
+        stored = Execute(_upsert, "store", key, !retry);
     }
     auto refused = _refused.find(key);
     if (stored && refused != _refused.end())
@@ -347,7 +347,7 @@ bool SettingsStore::Store(std::string_view key) {
 // Writes again what the file refused before, oldest state first; true when nothing is left.
 bool SettingsStore::StoreRefused() {
     if (_refusedDeleteAll) {
-        if (!Execute(_deleteAll, "delete every key", {}))
+        if (!Execute(_deleteAll, "delete every key", {}, false))
             return false;
         _refusedDeleteAll = false;
         for (const auto& [key, value] : _values)
@@ -356,15 +356,17 @@ bool SettingsStore::StoreRefused() {
     const std::vector<std::string> keys(_refused.begin(), _refused.end());
     bool all = true;
     for (const std::string& key : keys)
-        all = Store(key) && all;
+        all = Store(key, true) && all;
     return all;
 }
 
 // The in-memory value stays as written, so this run goes on consistently; the value itself is not
-// logged, it may be private.
-bool SettingsStore::Execute(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
+// logged, it may be private. Retries of a refused write are not logged again, or a full disk would
+// fill the log with the same lines.
+bool SettingsStore::Execute(sqlite3_stmt* statement, std::string_view action, std::string_view key,
+                            bool logFailure) {
     int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) {
+    if (code != SQLITE_DONE && logFailure) {
         std::string what = key.empty() ? std::string(action) : Format("{0} \"{1}\"", action, key);
         Log::Error(
             Format("{0}Could not {1} in {2}: {3}", TAG, what, _file.string(), sqlite3_errmsg(_database)));

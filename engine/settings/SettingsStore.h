@@ -67,9 +67,10 @@ class SettingsStore {
     int LoadRows();
     void CloseDatabase();
     bool Write(std::string_view key, const Value& value);
-    bool Store(std::string_view key);
+    bool Store(std::string_view key, bool retry = false);
     bool StoreRefused();
-    bool Execute(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+    bool Execute(sqlite3_stmt* statement, std::string_view action, std::string_view key,
+                 bool logFailure = true);
     template <class T>
     const T* Find(std::string_view key) const;
 
