@@ -219,15 +219,22 @@ std::optional<Replay> Replay::FromJson(std::string_view text, Engine::AssetRepor
         std::int64_t frameCount = 0;
         reader.Array("frames", Engine::Presence::Required, [&](Engine::JsonReader& entry, std::size_t) {
             FrameRun run;
-            if (entry.Required("count", run.count) && run.count < 1)
-                entry.Error("count", "expected 1 or more frames, found " + std::to_string(run.count));
-            else if (run.count > MOST_FRAMES - frameCount)
-                entry.Error("count", "a replay holds at most " + std::to_string(MOST_FRAMES) + " frames");
-            else
-                frameCount += run.count;
+            const bool counted = entry.Required("count", run.count);
             if (entry.Required("seconds", run.seconds) && !(run.seconds >= 0 && run.seconds <= LONGEST_FRAME))
                 entry.Error("seconds", "a frame lasts 0 to 10 seconds");
             entry.Optional("paused", run.paused);
+            if (!counted)
+                return;
+            if (run.count < 1) {
+                entry.Error("count", "expected 1 or more frames, found " + std::to_string(run.count));
+                return;
+            }
+            // A run refused is left out, so that FrameCount() never sums past the bound.
+            if (run.count > MOST_FRAMES - frameCount) {
+                entry.Error("count", "a replay holds at most " + std::to_string(MOST_FRAMES) + " frames");
+                return;
+            }
+            frameCount += run.count;
             replay.frames.push_back(run);
         });
         ReadTaps(reader, replay);
