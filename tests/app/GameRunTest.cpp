@@ -5,6 +5,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -271,6 +272,25 @@ TEST_F(GameRun, WithoutServicesTheStartUpStillRoutesToTheTutorial) {
         EXPECT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << log;
         EXPECT_NE(std::string::npos, log.find("Load scene 'Game'")) << log;
     }
+}
+
+// A headless run steps its frames without sleeping; services that answer in a tenth of a second still
+// decide the start-up: no rules apply, so no consent step, and the install is reported once.
+TEST_F(GameRun, AHeadlessRunWaitsForServicesThatAnswerInATenthOfASecond) {
+    const StandinConfig defaults = StandinConfig::Defaults();
+    for (Korvel::Tools::Standin::StandinRoute route : defaults.Routes()) {
+        route.delay = std::chrono::milliseconds(100);
+        if (route.path == StandinConfig::INSTALL_PATH)
+            route.body = R"({"ccpa_applies": false, "gdpr_applies": false})";
+        _standin.SetRoute(route);
+    }
+    const std::string scriptFile = (_folder.Path() / "script.txt").string();
+    std::ofstream(scriptFile) << "until consent not applied\nquit\n";
+    ASSERT_EQ(0, Run({"--ads=simulator", "--headless", "--script", scriptFile, "--frames", "200000"}));
+    const std::string log = Log();
+    EXPECT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << log;
+    EXPECT_EQ(std::string::npos, log.find("should open consent dialog")) << log;
+    EXPECT_EQ(1u, _standin.RequestsTo(StandinConfig::INSTALL_PATH).size());
 }
 
 // A level file that does not parse leaves the first play without a level: the error is logged, the board

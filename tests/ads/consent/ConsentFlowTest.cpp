@@ -148,6 +148,19 @@ TEST_F(ConsentFlowTest, FreshInstallWhereNoRulesApplyEnablesAdsAtOnce) {
               nlohmann::json::parse(install[0].body)["advertising_id"]);
 }
 
+// A headless run steps its frames without sleeping: a server that answers in 100 ms still decides, and
+// the install report is posted once.
+TEST_F(ConsentFlowTest, ASleeplessLoopWaitsForAnAnswerThatTakesATenthOfASecond) {
+    GameRun run(true);
+    run.loop.sleepless = true;
+    run.InstallAnswer(200, R"({"ccpa_applies": false, "gdpr_applies": false})", std::chrono::milliseconds(100));
+    run.Start();
+    EXPECT_FALSE(run.popupOpen);
+    EXPECT_TRUE(log.Contains("consent not applied"));
+    EXPECT_FALSE(log.Contains("Consent not loaded."));
+    EXPECT_EQ(1u, run.Posts(StandinConfig::INSTALL_PATH));
+}
+
 TEST_F(ConsentFlowTest, GdprOpensThePopupAndAcceptanceIsConfirmed) {
     GameRun run(true);
     run.InstallAnswer(200, R"({"ccpa_applies": false, "gdpr_applies": true})");
