@@ -42,6 +42,12 @@ int main(int argc, char** argv) {
     const std::optional<App::GameOptions> options = App::GameOptions::Parse(parsed.rest);
     if (!options)
         return 2;
+    if (options->help || options->version) {
+        std::cout << (options->help ? App::GameOptions::Help()
+                                    : std::string("korvel-pairs ") + App::GameOptions::VERSION)
+                  << '\n';
+        return 0;
+    }
     std::optional<std::vector<App::ScriptPlayer::Step>> script;
     if (!options->script.empty() && !(script = App::ScriptPlayer::Load(options->script)))
         return 2;
@@ -60,8 +66,9 @@ int main(int argc, char** argv) {
         parsed.options.safeArea = {replay.safeArea[0], replay.safeArea[1], replay.safeArea[2],
                                    replay.safeArea[3]};
         if (!parsed.options.dataDir.empty())
-            Engine::Log::Warning("A replay keeps its stored values in a folder of its own; --data-dir "
-                                 "is left alone");
+            Engine::Log::Warning(
+                "A replay keeps its stored values in a folder of its own; --data-dir "
+                "is left alone");
         replayData.emplace("korvel-replay");
         parsed.options.dataDir = replayData->Path().string();
     }

@@ -274,6 +274,27 @@ TEST_F(GameRun, WithoutServicesTheStartUpStillRoutesToTheTutorial) {
     }
 }
 
+// --help lists every option of the binary and --version names it; both exit 0 before anything runs, even
+// beside options they would otherwise refuse. An unknown option still exits 2 and names the options.
+TEST_F(GameRun, HelpAndVersionExitZeroBeforeAnythingRuns) {
+    ASSERT_EQ(0, Run({"--help"}));
+    const std::string help = Log();
+    for (const char* option :
+         {"--headless", "--screenshot FILE", "--frames N", "--window WxH", "--data-dir DIR",
+          "--language CODE", "--safe-area L,T,R,B", "--autoplay", "--ads=simulator|editor|none",
+          "--script FILE", "--replay FILE", "--from-notification ID", "--demo", "--help", "--version"})
+        EXPECT_NE(std::string::npos, help.find(std::string("\n  ") + option)) << option;
+    EXPECT_EQ(std::string::npos, help.find("Load scene")) << "nothing started";
+
+    std::filesystem::remove(LogFile());
+    ASSERT_EQ(0, Run({"--autoplay", "--no-such-option", "--version"}));
+    EXPECT_EQ("korvel-pairs 0.", Log().substr(0, 15));
+
+    std::filesystem::remove(LogFile());
+    ASSERT_EQ(2, Run({"--no-such-option"}));
+    EXPECT_NE(std::string::npos, Log().find("--from-notification ID")) << Log();
+}
+
 // A headless run steps its frames without sleeping; services that answer in a tenth of a second still
 // decide the start-up: no rules apply, so no consent step, and the install is reported once.
 TEST_F(GameRun, AHeadlessRunWaitsForServicesThatAnswerInATenthOfASecond) {

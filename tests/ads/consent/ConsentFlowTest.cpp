@@ -153,7 +153,8 @@ TEST_F(ConsentFlowTest, FreshInstallWhereNoRulesApplyEnablesAdsAtOnce) {
 TEST_F(ConsentFlowTest, ASleeplessLoopWaitsForAnAnswerThatTakesATenthOfASecond) {
     GameRun run(true);
     run.loop.sleepless = true;
-    run.InstallAnswer(200, R"({"ccpa_applies": false, "gdpr_applies": false})", std::chrono::milliseconds(100));
+    run.InstallAnswer(200, R"({"ccpa_applies": false, "gdpr_applies": false})",
+                      std::chrono::milliseconds(100));
     run.Start();
     EXPECT_FALSE(run.popupOpen);
     EXPECT_TRUE(log.Contains("consent not applied"));
