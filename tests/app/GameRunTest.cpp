@@ -274,6 +274,15 @@ TEST_F(GameRun, WithoutServicesTheStartUpStillRoutesToTheTutorial) {
     }
 }
 
+// Skipping the tutorial at once, while its overlay is still coming in, leaves the board to the player:
+// the scripted merges go on to the end.
+TEST_F(GameRun, MergesGoOnAfterTheTutorialIsSkippedAtOnce) {
+    const std::string scriptFile = (_folder.Path() / "script.txt").string();
+    std::ofstream(scriptFile) << "until Level = (\ntap Skip\nmerge 4\nquit\n";
+    ASSERT_EQ(0, Run({"--ads=none", "--headless", "--script", scriptFile, "--frames", "3000"}));
+    EXPECT_NE(std::string::npos, Log().find("[ScriptPlayer] quit")) << Log();
+}
+
 // --help lists every option of the binary and --version names it; both exit 0 before anything runs, even
 // beside options they would otherwise refuse. An unknown option still exits 2 and names the options.
 TEST_F(GameRun, HelpAndVersionExitZeroBeforeAnythingRuns) {
