@@ -28,6 +28,7 @@ DataProtectionPopupView DataProtectionPopupView::Create(Engine::Transform& canva
                                {205, 290}, {390, 110}, "📜");
     controls.accept = &ScreenKit::PillButton(*view.panel, "Accept", "accept", ScreenStyle::PRIMARY, {0.5f, 0},
                                              {0, 130}, {700, ScreenStyle::BUTTON_HEIGHT}, "✅");
+    controls.acceptLabel = ScreenKit::LabelOf(*controls.accept);
 
     DataProtectionPopupView result;
     result.popup = &view.root->GameObject().AddComponent<DataProtectionPopup>(controls);

@@ -187,6 +187,35 @@ TEST_F(ConsentFlowTest, GdprOpensThePopupAndAcceptanceIsConfirmed) {
     EXPECT_TRUE(log.Contains("Send PlayerConsentConfirmationRequest"));
 }
 
+// Accept pressed again while the server has not yet answered the confirmation: one post, one acceptance.
+TEST_F(ConsentFlowTest, OneConfirmationIsInFlightAtATime) {
+    GameRun run(true);
+    run.InstallAnswer(200, R"({"ccpa_applies": false, "gdpr_applies": true})");
+    StandinRoute confirm;
+    confirm.method = "POST";
+    confirm.path = StandinConfig::CONFIRM_PATH;
+    confirm.body = "{}";
+    confirm.delay = std::chrono::milliseconds(400);
+    run.loop.server.SetRoute(confirm);
+    run.Start();
+    ASSERT_TRUE(run.popupOpen);
+    int accepted = 0;
+    Engine::Connection counting =
+        ConsentManager::Instance()->ConsentAccepted().AddListener([&] { ++accepted; });
+
+    ConsentManager::Instance()->GrantConsent();
+    for (int press = 0; press < 3; ++press) {
+        run.loop.RunFor(0.1);
+        EXPECT_TRUE(ConsentManager::Instance()->IsConfirming());
+        ConsentManager::Instance()->GrantConsent();
+    }
+    EXPECT_TRUE(run.loop.RunUntil([&] { return accepted > 0; }, 5));
+    EXPECT_FALSE(ConsentManager::Instance()->IsConfirming());
+    run.loop.RunFor(0.5);
+    EXPECT_EQ(1u, run.Posts(StandinConfig::CONFIRM_PATH));
+    EXPECT_EQ(1, accepted);
+}
+
 TEST_F(ConsentFlowTest, PopupLeftOpenOfflineOpensAgainOnTheNextRunOnline) {
     {
         GameRun offline(false);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "ui/ScreenTestScene.h"
 #include "ui/UiTestSupport.h"
 #include "ui/widgets/Button.h"
@@ -64,6 +66,31 @@ TEST_F(DataProtectionPopupTest, EnablingRepeatedlyNeverMakesOneTapAcceptTwice) {
     popup.SetEnabled(false);
     Tap(300);
     EXPECT_EQ(1, accepts) << "a disabled popup does not listen";
+}
+
+// Once accepted the popup waits for the confirmation: the control is disabled and says so, and a second
+// press accepts nothing, until the popup is told to stop waiting.
+TEST_F(DataProtectionPopupTest, AnAcceptanceWaitsAndIsNotRepeated) {
+    Button* accept = Control("Accept", 300);
+    Engine::Text& label = accept->GameObject().AddComponent<Engine::Text>();
+    label.SetTermKey("accept");
+    DataProtectionPopup& popup = MakePopup({accept, nullptr, nullptr, &label});
+    Tap(300);
+    EXPECT_EQ(1, accepts);
+    EXPECT_TRUE(popup.IsWaiting());
+    EXPECT_FALSE(accept->Interactable());
+    EXPECT_EQ(DataProtectionPopup::WAITING_TERM, label.TermKey());
+    EXPECT_GT(1.0f, accept->GameObject().GetComponent<Engine::CanvasGroup>()->Alpha()) << "dimmed";
+    Tap(300);
+    popup.OnAcceptButtonClick();  // as a key press on the focused control would
+    EXPECT_EQ(1, accepts);
+
+    popup.SetWaiting(false);
+    EXPECT_TRUE(accept->Interactable());
+    EXPECT_EQ("accept", label.TermKey());
+    EXPECT_EQ(1.0f, accept->GameObject().GetComponent<Engine::CanvasGroup>()->Alpha());
+    Tap(300);
+    EXPECT_EQ(2, accepts);
 }
 
 }  // namespace
