@@ -5,7 +5,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Texture.h"
-#include "engine/text/RtlFixer.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -38,7 +37,7 @@ const std::string& Text::ShownText() {
     const std::string source = !_termKey.empty() && terms ? terms->Get(_termKey) : _text;
     if (source != _source) {
         _source = source;
-        _shown = RtlFixer::Fix(StripRichText(source));
+        _shown = StripRichText(source);
     }
     return _shown;
 }

@@ -25,7 +25,8 @@ public:
     const std::string& TermKey() const { return _termKey; }
     // Empty: the label shows its own text.
     void SetTermKey(std::string_view key) { _termKey = key; }
-    // The text as it is drawn.
+    // The text that is drawn: the term's or its own, without markup, in logical order (the layout
+    // puts right-to-left lines in visual order once it has broken them).
     const std::string& ShownText();
 
     const std::string& Font() const { return _font; }
