@@ -62,6 +62,11 @@ int TextLayout::LineCount() {
     return static_cast<int>(_lines.size());
 }
 
+bool TextLayout::BrokeInsideWord() {
+    Layout();
+    return _brokeInsideWord;
+}
+
 std::vector<std::u32string> TextLayout::Lines() {
     Layout();
     std::vector<std::u32string> lines;
@@ -128,6 +133,7 @@ void TextLayout::Layout() {
     _layoutDirty = false;
     _pictureDirty = true;
     _lines.clear();
+    _brokeInsideWord = false;
     _preferredSize = {};
     _fonts.TrimGlyphs();
     _font = _fonts.Get(_style.font, _style.size);
@@ -185,6 +191,7 @@ void TextLayout::Layout() {
             Line rest;
             rest.rightToLeft = line.rightToLeft;
             const float shift = breakGlyph > 0 ? breakPen : pen;
+            _brokeInsideWord = _brokeInsideWord || breakGlyph == 0;
             if (breakGlyph > 0) {
                 rest.glyphs.assign(line.glyphs.begin() + static_cast<std::ptrdiff_t>(breakGlyph),
                                    line.glyphs.end());

@@ -51,6 +51,8 @@ public:
     // Width of the widest line and height of all lines, in pixels, without the margins.
     Vector2 PreferredSize();
     int LineCount();
+    // Whether a word alone was too wide for the wrap width and was broken inside.
+    bool BrokeInsideWord();
     // The characters of each line as painted, left to right.
     std::vector<std::u32string> Lines();
     // The label's picture: the text area (the wrap width, or the preferred width) plus MARGIN on
@@ -87,6 +89,7 @@ private:
     bool _pictureDirty = true;
     Font* _font = nullptr;
     std::vector<Line> _lines;
+    bool _brokeInsideWord = false;
     Vector2 _preferredSize;
     std::shared_ptr<Texture> _texture;
 };

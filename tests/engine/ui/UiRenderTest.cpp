@@ -272,5 +272,24 @@ TEST_F(TextTest, PreferredSizeAndAutoSize) {
     EXPECT_LE(label.PreferredHeight(), 40);
 }
 
+// A one-line label whose text does not fit even at its smallest size: two lines at a readable size, not
+// a spill; a size at which a word would have to be broken does not count as fitting.
+TEST_F(TextTest, AutoSizeWrapsWhatOneLineCannotHold) {
+    RectTransform& box =
+        UiTestScene::Element("Box", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {120, 60});
+    Text& label = AddText(box, "Short", 24);
+    label.SetWrap(false);
+    label.SetAutoSize(true, 14, 24);
+    EXPECT_FALSE(label.ShownWraps());
+    EXPECT_TRUE(label.ShownFits());
+    label.SetText("Wonderful afternoon");
+    EXPECT_TRUE(label.ShownWraps());
+    EXPECT_TRUE(label.ShownFits());
+    EXPECT_GE(label.ShownFontSize(), 14);
+    label.SetText("Incomprehensibilities");  // one word too long for the box at any allowed size
+    EXPECT_FALSE(label.ShownFits());
+    EXPECT_EQ(14, label.ShownFontSize());
+}
+
 }  // namespace
 }  // namespace Korvel::Engine
