@@ -1,6 +1,7 @@
 #include "app/GameOptions.h"
 
 #include "engine/log/Log.h"
+#include "notifications/service/DesktopNotificationService.h"
 
 namespace Korvel::App {
 
@@ -15,7 +16,10 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> argum
         } else if (argument == "--ads=simulator" || argument == "--ads=editor" || argument == "--ads=none") {
             options.ads = argument.substr(6);
         } else if (argument == "--from-notification" && i + 1 < arguments.size()) {
-            options.fromNotification = arguments[++i];
+            options.fromNotification =
+                Notifications::DesktopNotificationService::LaunchIdFromArguments({argument, arguments[++i]});
+        } else if (argument == "--dev-tools") {
+            options.devTools = true;
         } else if (argument == "--script" && i + 1 < arguments.size()) {
             options.script = arguments[++i];
         } else if (argument == "--replay" && i + 1 < arguments.size()) {
@@ -26,7 +30,7 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> argum
         } else {
             Engine::Log::Error("Unknown or malformed option '" + argument +
                                "'; options: --autoplay --ads=simulator|editor|none --from-notification ID "
-                               "--script FILE --replay FILE --demo");
+                               "--dev-tools --script FILE --replay FILE --demo");
             return std::nullopt;
         }
     }

@@ -121,7 +121,8 @@ TEST_F(Installed, GameStartsFromAnyFolderWithItsInstalledData) {
     // A first run goes to the tutorial's level, read from the installed level files.
     EXPECT_NE(std::string::npos, run.output.find("[SceneManager]: Load scene 'Game'")) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("[Level Manager] Level = ")) << run.output;
-    EXPECT_EQ(std::string::npos, run.output.find("error: ")) << run.output;
+    // No line logged at the error level (an info line may quote a request's error).
+    EXPECT_EQ(std::string::npos, ("\n" + run.output).find("\nerror: ")) << run.output;
     EXPECT_TRUE(std::filesystem::exists(data / "settings.db"));
 
     // The relative screenshot path is the working folder's; the frame shows the game, not a blank.
