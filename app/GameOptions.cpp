@@ -3,6 +3,8 @@
 #include "engine/log/Log.h"
 #include "notifications/service/DesktopNotificationService.h"
 
+#include <charconv>
+
 namespace Korvel::App {
 
 std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> arguments) {
@@ -18,6 +20,15 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> argum
         } else if (argument == "--from-notification" && i + 1 < arguments.size()) {
             options.fromNotification =
                 Notifications::DesktopNotificationService::LaunchIdFromArguments({argument, arguments[++i]});
+        } else if (argument == "--show-reminder" && i + 1 < arguments.size()) {
+            int id = 0;
+            const std::string& text = arguments[++i];
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+            if (error != std::errc() || end != text.data() + text.size() || id <= 0) {
+                Engine::Log::Error("--show-reminder needs a reminder id, got '" + text + "'");
+                return std::nullopt;
+            }
+            options.showReminder = id;
         } else if (argument == "--dev-tools") {
             options.devTools = true;
         } else if (argument == "--script" && i + 1 < arguments.size()) {

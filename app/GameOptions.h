@@ -15,6 +15,8 @@ namespace Korvel::App {
 //                             no ad manager at all (the start scene then routes the player itself)
 //   --from-notification ID    the game was opened from a reminder (a malformed id is logged and the
 //                             start counts as a normal one)
+//   --show-reminder ID        shows stored reminder ID through the desktop's notifications and, when it
+//                             is clicked, opens the game from it (what a reminder timer runs)
 //   --dev-tools               the development tools (console, FPS read-out, on-screen log, settings
 //                             cleaner) in a build that is not a Debug build
 //   --script FILE             plays a scripted session (ScriptPlayer), for end-to-end runs
@@ -26,6 +28,7 @@ struct GameOptions {
     std::string ads = "simulator";
     std::optional<int> fromNotification;
     bool devTools = false;
+    std::optional<int> showReminder;
     std::string script;
     bool demo = false;
     std::shared_ptr<const Game::Replay::Replay> replay;

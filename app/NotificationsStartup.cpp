@@ -9,7 +9,10 @@ NotificationsStartup* g_current = nullptr;
 
 }  // namespace
 
-NotificationsStartup::NotificationsStartup(std::optional<int> launchedFrom) : _service(launchedFrom) {
+NotificationsStartup::NotificationsStartup(std::optional<int> launchedFrom,
+                                           const std::filesystem::path& dataFolder)
+    : _timers(std::filesystem::read_symlink("/proc/self/exe"), std::filesystem::absolute(dataFolder)),
+      _service(launchedFrom, &_timers) {
     Notifications::NotificationCenter::SetService(&_service);
     g_current = this;
 }

@@ -9,6 +9,7 @@
 #include "app/GameOptions.h"
 #include "app/NetworkStartup.h"
 #include "app/NotificationsStartup.h"
+#include "app/ReminderMode.h"
 #include "app/Scenes.h"
 #include "app/ScriptPlayer.h"
 #include "core/components/ProductEventHook.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     if (!options)
         return 2;
     Core::DevTools::SetRequested(options->devTools);
+    if (options->showReminder)
+        return App::ReminderMode::Run(*options->showReminder, parsed.options.dataDir, arguments);
     std::optional<std::vector<App::ScriptPlayer::Step>> script;
     if (!options->script.empty() && !(script = App::ScriptPlayer::Load(options->script)))
         return 2;
@@ -89,7 +92,8 @@ int main(int argc, char** argv) {
     Analytics::AnalyticsManager::Initialization();
     // Both outlive the application, like the ads SDK: the frame loop's last objects may still call them.
     auto network = std::make_unique<App::NetworkStartup>(application);
-    auto notifications = std::make_unique<App::NotificationsStartup>(options->fromNotification);
+    auto notifications = std::make_unique<App::NotificationsStartup>(options->fromNotification,
+                                                                      application.DataFolder());
     Notifications::NotificationCenter::Initialization();
     application.Console().SetAvailable(Core::DevTools::Enabled());
 

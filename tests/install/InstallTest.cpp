@@ -29,10 +29,12 @@ struct Finished {
 };
 
 // Runs a program with an argument vector in a working folder, with this process's environment minus
-// the variables that would point the game at the source tree; output and errors in one text.
+// the variables that would point the game at the source tree or at the user's session (where it would
+// hand reminders to the user's own systemd manager); output and errors in one text.
 Finished RunProgram(const std::filesystem::path& program, std::vector<std::string> arguments,
                     const std::filesystem::path& workingFolder) {
-    static const std::string_view HIDDEN[] = {"KORVEL_ASSETS_DIR=", "KORVEL_FONTS_DIR=", "KORVEL_DATA_DIR="};
+    static const std::string_view HIDDEN[] = {"KORVEL_ASSETS_DIR=", "KORVEL_FONTS_DIR=", "KORVEL_DATA_DIR=",
+                                              "DBUS_SESSION_BUS_ADDRESS=", "XDG_RUNTIME_DIR="};
     std::vector<char*> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view text(*entry);

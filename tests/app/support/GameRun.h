@@ -24,7 +24,8 @@ extern char** environ;
 namespace Korvel::Testing {
 
 // Runs the game binary headless in its own data folder, its output in a log file; returns the exit code.
-// Every service address points at the stand-in on 127.0.0.1, so that no run reaches the internet.
+// Every service address points at the stand-in on 127.0.0.1, so that no run reaches the internet, and
+// the run sees no session bus, so that no reminder reaches the user's own systemd manager.
 class GameRun : public ::testing::Test {
 protected:
     GameRun() {
@@ -56,7 +57,9 @@ protected:
         std::vector<std::string> environment = {"KORVEL_SERVICE_ADDRESSES=" + AddressesFile()};
         for (char** variable = environ; *variable; ++variable)
             if (std::string_view(*variable).rfind("KORVEL_SERVICE_ADDRESSES=", 0) != 0 &&
-                std::string_view(*variable).rfind("KORVEL_ADS_", 0) != 0)
+                std::string_view(*variable).rfind("KORVEL_ADS_", 0) != 0 &&
+                std::string_view(*variable).rfind("DBUS_SESSION_BUS_ADDRESS=", 0) != 0 &&
+                std::string_view(*variable).rfind("XDG_RUNTIME_DIR=", 0) != 0)
                 environment.emplace_back(*variable);
         std::vector<char*> envp;
         for (std::string& variable : environment)
