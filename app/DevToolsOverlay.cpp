@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 
 namespace Korvel::App {
 namespace {
@@ -14,7 +15,9 @@ namespace {
 // Above the game's popups and the ads simulator's screen.
 constexpr int SORTING_ORDER = 2000;
 constexpr Engine::Color FPS_COLOR{0.55f, 1, 0.55f, 1};
-constexpr Engine::Color LOG_COLOR{1, 1, 1, 0.85f};
+constexpr Engine::Color LOG_COLOR{1, 1, 1, 0.9f};
+constexpr Engine::Color BAND_COLOR{0, 0, 0, 0.45f};
+constexpr float LOG_HEIGHT = 170;
 
 }  // namespace
 
@@ -44,12 +47,24 @@ void DevToolsOverlay::Awake() {
     layer.SetSortingOrder(SORTING_ORDER);
     layer.SetMatchWidthOrHeight(1);
 
-    Engine::Text& fps = SceneKit::MakeText(canvas, "FPS", {0, 1}, {0.6f, 0.97f}, 26, "", FPS_COLOR);
-    fps.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Top);
+    // Each read-out on a dark band of its own, legible over any screen, and never in the way of a tap.
+    Engine::GameObject& fpsBand = SceneKit::MakeRect(canvas, "FPS Band", {0, 1}, {1, 1});
+    static_cast<Engine::RectTransform&>(fpsBand.Transform()).SetSizeDelta({0, 34});
+    static_cast<Engine::RectTransform&>(fpsBand.Transform()).SetAnchoredPosition({0, -17});
+    fpsBand.AddComponent<Engine::UiImage>().SetColor(BAND_COLOR);
+    fpsBand.GetComponent<Engine::UiImage>()->SetRaycastTarget(false);
+    Engine::Text& fps = SceneKit::MakeText(fpsBand.Transform(), "FPS", {0, 0}, {1, 1}, 24, "", FPS_COLOR);
     auto& viewer = GameObject().AddComponent<Core::FpsViewer>();
     _fps = viewer.update.AddListener([&fps](const std::string& text) { fps.SetText(text); });
 
-    _log = &SceneKit::MakeText(canvas, "UI Log", {0.02f, 0.01f}, {0.98f, 0.25f}, 20, "", LOG_COLOR);
+    // Along the bottom edge, thin and see-through: the controls there stay visible and tappable.
+    Engine::GameObject& logBand = SceneKit::MakeRect(canvas, "UI Log Band", {0, 0}, {1, 0});
+    static_cast<Engine::RectTransform&>(logBand.Transform()).SetSizeDelta({0, LOG_HEIGHT});
+    static_cast<Engine::RectTransform&>(logBand.Transform()).SetAnchoredPosition({0, LOG_HEIGHT / 2});
+    logBand.AddComponent<Engine::UiImage>().SetColor(BAND_COLOR);
+    logBand.GetComponent<Engine::UiImage>()->SetRaycastTarget(false);
+    _log =
+        &SceneKit::MakeText(logBand.Transform(), "UI Log", {0.02f, 0.03f}, {0.98f, 0.97f}, 20, "", LOG_COLOR);
     _log->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Bottom);
     _log->SetWrap(true);
     GameObject().AddComponent<Core::UILog>(this);

@@ -19,7 +19,7 @@ namespace Korvel::App {
 class DevToolsOverlay : public Engine::Component, public Core::ITextTarget {
 public:
     static constexpr const char* OBJECT_NAME = "Dev Tools";
-    static constexpr std::size_t LOG_LINES = 8;
+    static constexpr std::size_t LOG_LINES = 7;
 
     // Makes the overlay once per run; later calls find it.
     static DevToolsOverlay& Create();
