@@ -35,7 +35,13 @@ void SceneLoader::LoadSceneTransitionByName(std::string_view name) {
 
 Engine::Routine SceneLoader::LoadSceneByNameRoutine(std::string name, Engine::LoadSceneMode loadMode,
                                                     Progress progress, Done done) {
-    Engine::AsyncOperation operation = Engine::SceneManager::LoadSceneAsync(name, loadMode);
+    co_await LoadSceneByIndexRoutine(Engine::SceneManager::BuildIndexOf(name), loadMode, std::move(progress),
+                                     std::move(done));
+}
+
+Engine::Routine SceneLoader::LoadSceneByIndexRoutine(int index, Engine::LoadSceneMode loadMode,
+                                                     Progress progress, Done done) {
+    Engine::AsyncOperation operation = Engine::SceneManager::LoadSceneAsync(index, loadMode);
     float reported = operation.Progress();
     if (progress)
         progress(reported);
