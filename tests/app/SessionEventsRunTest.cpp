@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +36,19 @@ std::string Text(const json& value) {
 
 // The stand-in geolocation service's answer: a country that no locale of the run names.
 constexpr const char* GEOLOCATION = R"({"status": "success", "country": "Iceland", "countryCode": "IS"})";
+
+// The index of the first shipped level with a bomb.
+int FirstBombLevel() {
+    const std::filesystem::path assets = KORVEL_SOURCE_ASSETS_DIR;
+    const json list = json::parse(std::ifstream(assets / "Levels.json"));
+    for (std::size_t i = 0; i < list["levels"].size(); ++i) {
+        std::ifstream file(assets / (list["levels"][i].get<std::string>() + ".json"));
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (text.find("\"BombFeature\"") != std::string::npos)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
 
 class SessionEventsRun : public GameRun {
 protected:
@@ -101,17 +116,26 @@ TEST_F(SessionEventsRun, TwoStartsSendTheSessionLevelAndRewardedEventsWithTheirV
                                                                     << Log();
     const std::size_t firstCalls = Calls().size();
 
-    // No hint charge left: the hint control offers one for a video.
+    // No hint charge left: the hint control offers one for a video. Then a level with a bomb, left to
+    // explode, and its offer taken too.
     SetStored("Reward_Hint", 0);
+    const int bombLevel = FirstBombLevel();
+    ASSERT_GE(bombLevel, 0) << "no shipped level has a bomb";
     const std::string second =
-        "until Load scene 'Menu'\nwait 2\ntap Play\nuntil Level = (\nwait 2\ntap Hint\nuntil "
-        "kv_rewarded_suggested\nwait 1\ntap Watch\n"
-        "wait 11\ntap Test Ad Close\nuntil ad_rewarded_closed\nwait 1\nquit\n";
+        "until Load scene 'Menu'\nwait 2\ntap Play\nuntil Level = (\nwait 2\ntap Hint\n"
+        "until kv_rewarded_suggested\nwait 1\ntap Watch\nwait 11\ntap Test Ad Close\n"
+        "until ad_rewarded_closed\nwait 1\nconsole LoadLevel " +
+        std::to_string(bombLevel) +
+        "\nuntil Level = (\nwait 2\ntap GotIt\nwait 1\ntimescale 40\nuntil BombExplodedPopup\n"
+        "timescale 1\nwait 1\ntap Watch\nwait 11\ntap Test Ad Close\nuntil ad_rewarded_closed\nwait 1\n"
+        "quit\n";
     // Opened from the next day's reminder, which the first start scheduled as it left.
     const int reminder = Stored("Notification_1");
     ASSERT_GT(reminder, 0);
     const std::size_t firstLog = Log().size();
-    ASSERT_EQ(0, RunScript("second", second, {"--from-notification", std::to_string(reminder)})) << Log();
+    ASSERT_EQ(0,
+              RunScript("second", second, {"--from-notification", std::to_string(reminder), "--dev-tools"}))
+        << Log();
     ASSERT_NE(std::string::npos, Log().find("[ScriptPlayer] quit", firstLog)) << Log().substr(firstLog);
 
     const std::vector<SdkCall> calls = Calls();
@@ -162,7 +186,7 @@ TEST_F(SessionEventsRun, TwoStartsSendTheSessionLevelAndRewardedEventsWithTheirV
     std::vector<std::string> buttons;
     for (const SdkCall* rewarded : events("kv_rewarded_started", 0, all))
         buttons.push_back(rewarded->parameters.at("button_id"));
-    EXPECT_EQ((std::vector<std::string>{"get_time", "get_extra"}), buttons);
+    EXPECT_EQ((std::vector<std::string>{"get_time", "get_extra", "get_bomb"}), buttons);
 
     // The properties: the region of the locale (none under C), the country of the address.
     std::map<std::string, std::string> properties;
