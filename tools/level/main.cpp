@@ -85,6 +85,9 @@ connection rule, its gravity features and its tutorial's first two pairs:
   file: solvable in M merges: (x1, y1)-(x2, y2) ...   a fixed layout, with one solution (first tap first)
   file: matrix: unsolvable: ...                       a fixed layout no order of merges clears (a problem)
   file: undecided after N nodes; ...                  the search spent its budget N (default 200000)
+  file: every play clears (N positions)               a fixed layout: no order of merges dead-ends
+  file: can dead-end: (x1, y1)-(x2, y2) ... leaves no connectable pair
+                                                      a problem (at "matrix") on a tutorial level
   file: solvable without shuffle in X of K deals      no fixed layout: the game's deals with seeds 1..K
                                                       (default 20); "(U undecided after N nodes)" follows
                                                       when some ran out of budget
