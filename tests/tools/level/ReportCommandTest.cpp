@@ -57,14 +57,14 @@ constexpr const char* SHORT_BOMB_LEVEL = R"({"gridSettings": {"size": [6, 6]}, "
 
 TEST_F(ReportTest, ShippedLevelsComeInTheGamesOrderWithAnAlignedRowEach) {
     const std::string svg = (folder.Path() / "curve.svg").string();
-    ASSERT_EQ(0, Report({Shipped("level_007.json"), Shipped("level_002.json"), Shipped("level_005.json"),
+    ASSERT_EQ(0, Report({Shipped("level_007.json"), Shipped("level_002.json"), Shipped("level_006.json"),
                          "--runs", "2", "--svg", svg}))
         << err.str();
     const std::vector<std::string> lines = Lines();
     ASSERT_GE(lines.size(), 6u) << out.str();
     EXPECT_TRUE(lines[0].starts_with("level  file")) << lines[0];
-    const char* files[] = {"level_002.json", "level_005.json", "level_007.json"};
-    const char* numbers[] = {"    2", "    5", "    7"};
+    const char* files[] = {"level_002.json", "level_006.json", "level_007.json"};
+    const char* numbers[] = {"    2", "    6", "    7"};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string& row = lines[i + 1];
         EXPECT_TRUE(row.starts_with(numbers[i])) << row;
@@ -73,7 +73,7 @@ TEST_F(ReportTest, ShippedLevelsComeInTheGamesOrderWithAnAlignedRowEach) {
         // Columns line up: every row is as long as the header.
         EXPECT_EQ(lines[0].size(), row.size()) << row;
     }
-    // Level 5 carries the hint feature: its blinks are seen.
+    // Level 6 carries the hint feature: its blinks are seen.
     EXPECT_EQ(std::string::npos, lines[2].find("0.00        0")) << lines[2];
     EXPECT_EQ("3 levels, 2 plays each (seed 0): 6/6 won, 0 drops of more than 0.10", lines[4]);
     EXPECT_TRUE(lines[lines.size() - 2].starts_with("curve: ")) << out.str();
@@ -87,7 +87,7 @@ TEST_F(ReportTest, ShippedLevelsComeInTheGamesOrderWithAnAlignedRowEach) {
     EXPECT_EQ(0, std::system(check.c_str()));
     std::ifstream in(svg);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
-    for (const char* label : {">2</text>", ">5</text>", ">7</text>"})
+    for (const char* label : {">2</text>", ">6</text>", ">7</text>"})
         EXPECT_NE(std::string::npos, text.find(label)) << label;
 }
 
