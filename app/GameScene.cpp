@@ -63,6 +63,8 @@
 #include "ui/rateus/RateUsView.h"
 #include "ui/tutorial/BombTutorialPopup.h"
 #include "ui/tutorial/BombTutorialPopupView.h"
+#include "ui/tutorial/GravityTutorialPopup.h"
+#include "ui/tutorial/GravityTutorialPopupView.h"
 #include "ui/tutorial/TutorialOverlayView.h"
 #include "ui/tutorial/TutorialPopup.h"
 #include "ui/widgets/BottomPanelOffset.h"
@@ -110,6 +112,7 @@ struct Popups {
     UI::Popup::ContinuePopupViews::BombExploded bombExploded;
     UI::Popup::ContinuePopupViews::GetExtra getExtra;
     UI::Tutorial::BombTutorialPopupView bombTutorial;
+    UI::Tutorial::GravityTutorialPopupView gravityTutorial;
     UI::RateUs::RateUsView rateUs;
 };
 
@@ -148,6 +151,7 @@ Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud
         UI::Popup::ContinuePopupViews::CreateBombExploded(canvas),
         UI::Popup::ContinuePopupViews::CreateGetExtra(canvas),
         UI::Tutorial::BombTutorialPopupView::Create(canvas),
+        UI::Tutorial::GravityTutorialPopupView::Create(canvas),
         UI::RateUs::RateUsView::Create(canvas, std::string(Engine::DeviceFacts::APPLICATION_IDENTIFIER))};
     SceneKit::Connect(context, popups.victory.popup->ClaimRewards,
                       [&hud](std::int32_t score) { hud.ClaimVictory(score); });
@@ -265,14 +269,14 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     hud.SetFocusPopups({&tutorial.overlay->GameObject(), &popups.victory.popup->GameObject(),
                         &popups.timeIsOver.popup->GameObject(), &popups.bombExploded.popup->GameObject(),
                         &popups.getExtra.popup->GameObject(), &popups.bombTutorial.popup->GameObject(),
-                        &popups.rateUs.popup->GameObject()});
+                        &popups.gravityTutorial.popup->GameObject(), &popups.rateUs.popup->GameObject()});
     auto& controlFocus = game.input->GameObject().AddComponent<Input::ControlFocus>(
         *view.focusRing, [&hud] { return hud.FocusOrder(); }, UI::Widgets::FocusRing::Fit);
     auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
     auto popupsOpen = std::make_shared<int>(0);
-    for (UI::Popup::BasePopup* popup :
-         std::initializer_list<UI::Popup::BasePopup*>{popups.victory.popup, popups.timeIsOver.popup,
-                                                      popups.bombExploded.popup, popups.bombTutorial.popup}) {
+    for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
+             popups.victory.popup, popups.timeIsOver.popup, popups.bombExploded.popup,
+             popups.bombTutorial.popup, popups.gravityTutorial.popup}) {
         SceneKit::Connect(context, popup->Show, [popupsOpen] { ++*popupsOpen; });
         SceneKit::Connect(context, popup->Hide, [popupsOpen] { *popupsOpen = std::max(0, *popupsOpen - 1); });
     }
@@ -302,7 +306,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     UI::Popup::PopupView::AddSounds(*popups.victory.popup, audio, audio.Sounds(), "victory");
     for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
              popups.timeIsOver.popup, popups.bombExploded.popup, popups.getExtra.popup,
-             popups.bombTutorial.popup, popups.rateUs.popup})
+             popups.bombTutorial.popup, popups.gravityTutorial.popup, popups.rateUs.popup})
         UI::Popup::PopupView::AddSounds(*popup, audio, audio.Sounds(), "popup_show");
 
     container.BindInstance(hud);
@@ -316,6 +320,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     container.BindInstance(*popups.getExtra.popup);
     container.BindInstance<UI::Tutorial::BombTutorialPopup, Features::IBombTutorialPopup>(
         *popups.bombTutorial.popup);
+    container.BindInstance<UI::Tutorial::GravityTutorialPopup, Features::IGravityTutorialPopup>(
+        *popups.gravityTutorial.popup);
     container.BindInstance<UI::Tutorial::TutorialPopup, Features::ITutorialOverlay>(*tutorial.overlay);
     if (options.autoplay) {
         auto& bot = game.input->GameObject().AddComponent<Autoplay>(application.Input(), camera);
@@ -324,6 +330,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         bot.AddControl("Time is over", *popups.timeIsOver.restart);
         bot.AddControl("Bomb exploded", *popups.bombExploded.restart);
         bot.AddControl("Get extra", *popups.getExtra.decline);
+        bot.AddControl("Gravity tutorial", *popups.gravityTutorial.gotIt);
         if (Engine::Button* notNow = NotNowControl(popups.rateUs))
             bot.AddControl("Rate us", *notNow);
         container.BindInstance(bot);

@@ -8,6 +8,7 @@
 #include "game/features/Bomb.h"
 #include "game/features/BombExplodedSignal.h"
 #include "game/features/BombTutorialFeature.h"
+#include "game/features/GravityTutorialFeature.h"
 #include "game/features/TutorialFeature.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/Tile.h"
@@ -62,6 +63,8 @@ void GameSession::Build(std::shared_ptr<const Game::Settings::Level> level, BotS
         if (const auto* tutorial = dynamic_cast<const Features::TutorialFeature*>(feature))
             Engine::StoredSettings::SetInt(tutorial->PrefsProperty(), 1);
         if (const auto* tutorial = dynamic_cast<const Features::BombTutorialFeature*>(feature))
+            Engine::StoredSettings::SetInt(tutorial->PrefsProperty(), 1);
+        if (const auto* tutorial = dynamic_cast<const Features::GravityTutorialFeature*>(feature))
             Engine::StoredSettings::SetInt(tutorial->PrefsProperty(), 1);
     }
     _graphics.GetScreen().SetSize(SCREEN_WIDTH, SCREEN_HEIGHT);
