@@ -50,13 +50,9 @@ public:
                 stack.pop_back();
                 continue;
             }
-            const Merge merge = top.candidates[top.next++];
-            Cells next = top.cells;
-            std::size_t left = top.tiles;
-            Apply(next, left, merge);
+            auto [next, left] = PlayNext(top);
             if (left == 0) {
-                for (const Frame& frame : stack)
-                    result.merges.push_back(frame.candidates[frame.next - 1]);
+                AppendPath(stack, result.merges);
                 result.verdict = SolveResult::Verdict::Solvable;
                 result.nodes = nodes;
                 return result;
@@ -91,9 +87,7 @@ public:
         if (tiles == 0)
             return result;
         const auto deadEnd = [&](const std::vector<Frame>& stack) {
-            for (const Frame& frame : stack)
-                if (frame.next > 0)
-                    result.merges.push_back(frame.candidates[frame.next - 1]);
+            AppendPath(stack, result.merges);
             result.verdict = EveryPlayResult::Verdict::DeadEnd;
         };
 
@@ -113,10 +107,7 @@ public:
                 stack.pop_back();
                 continue;
             }
-            const Merge merge = top.candidates[top.next++];
-            Cells next = top.cells;
-            std::size_t left = top.tiles;
-            Apply(next, left, merge);
+            auto [next, left] = PlayNext(top);
             if (left == 0)
                 continue;
             std::string nextKey = Key(next);
@@ -149,6 +140,20 @@ private:
         std::vector<Merge> candidates;
         std::size_t next = 0;
     };
+    // Plays the top position's next candidate: the position it leads to and the tiles left there.
+    std::pair<Cells, std::size_t> PlayNext(Frame& top) const {
+        const Merge& merge = top.candidates[top.next++];
+        Cells next = top.cells;
+        std::size_t left = top.tiles;
+        Apply(next, left, merge);
+        return {std::move(next), left};
+    }
+    // The merges the stack has taken so far, from its first position on.
+    static void AppendPath(const std::vector<Frame>& stack, std::vector<Merge>& merges) {
+        for (const Frame& frame : stack)
+            if (frame.next > 0)
+                merges.push_back(frame.candidates[frame.next - 1]);
+    }
     // A merge the connection search allows, with the cell count of its path.
     struct Candidate {
         Merge merge;
