@@ -209,9 +209,9 @@ std::string Seconds(const std::optional<double>& seconds) {
 }
 
 void WriteTable(const std::vector<Row>& rows, std::ostream& out) {
-    const std::vector<std::string> header = {"level",         "file",          "wins",       "win rate",
-                                             "median s",      "shuffles/play", "hints/play", "bombs exploded",
-                                             "first no pair", "difficulty"};
+    const std::vector<std::string> header = {"level",        "file",           "wins",          "win rate",
+                                             "median s",     "shuffles/play",  "hints/play",    "help/play",
+                                             "refused/play", "bombs exploded", "first no pair", "difficulty"};
     std::vector<std::vector<std::string>> cells = {header};
     for (const Row& row : rows) {
         const LevelStats& s = row.stats;
@@ -222,7 +222,8 @@ void WriteTable(const std::vector<Row>& rows, std::ostream& out) {
         cells.push_back({row.entry.label, row.entry.file.filename().string(),
                          Format("{0}/{1}", s.wins, s.plays), Format("{0:F0}%", s.winRate * 100),
                          Seconds(s.medianSecondsToFinish), Format("{0:F2}", s.shufflesPerPlay),
-                         Format("{0:F2}", s.hintsPerPlay), Format("{0}", s.bombsExploded), noPair,
+                         Format("{0:F2}", s.hintsPerPlay), Format("{0:F2}", s.helpPerPlay),
+                         Format("{0:F2}", s.refusedPerPlay), Format("{0}", s.bombsExploded), noPair,
                          Format("{0:F3}", s.difficulty)});
     }
     std::vector<std::size_t> widths(header.size(), 0);

@@ -163,7 +163,10 @@ void WriteJson(const Options& options, const std::vector<Play>& runs, const Summ
                         {"merges", r.merges},
                         {"shuffles", r.shuffles},
                         {"bombs_exploded", r.bombsExploded},
-                        {"score", r.score}});
+                        {"score", r.score},
+                        {"hints_used", r.hintsUsed},
+                        {"shuffles_used", r.shufflesUsed},
+                        {"refused_pairs", r.refusedPairs}});
     }
     const json document = {{"level", options.file.string()},
                            {"seed", options.seed},

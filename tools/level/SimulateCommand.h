@@ -14,8 +14,9 @@ namespace Korvel::Tools::Level {
 //
 // Prints one line per run and a summary (wins out of runs, median time used, merges, shuffles and bombs
 // exploded over all runs), or with --json one object:
-//   {"level": FILE, "seed": S, "model": "person", "pace": P, "runs": [{"run": 1, "seed": S, "outcome": "victory",
-//    "time_used": 41.2, "merges": 20, "shuffles": 1, "bombs_exploded": 0, "score": 57}, ...],
+//   {"level": FILE, "seed": S, "model": "person", "pace": P, "runs": [{"run": 1, "seed": S,
+//    "outcome": "victory", "time_used": 41.2, "merges": 20, "shuffles": 1, "bombs_exploded": 0, "score": 57,
+//    "hints_used": 0, "shuffles_used": 0, "refused_pairs": 1}, ...],
 //   "summary": {"runs": N, "wins": W, "median_time_used": 41.2, "merges": ..., "shuffles": ...,
 //    "bombs_exploded": ...}}
 // with the outcomes "victory", "time_over", "bomb_exploded" and "unfinished". The game's own log keeps
