@@ -106,8 +106,9 @@ malformed arguments.
 report DIR|FILE... plays every level N times (--runs, default 10) with the simulate bot, play i seeded
 with S + i - 1 (--seed, default 0), in the game's level order (the levels of assets/Levels.json first,
 numbered as there). One row per level: wins, win rate, median seconds of the won plays, shuffles and hints
-shown per play, hints and shuffles spent and pairs refused per play, bombs exploded, the median first moment the grid had no connectable pair, and the
-difficulty, 0.5 x (1 - win rate) + 0.5 x the mean time used over the limit (1 for a lost play). A level
+shown per play, hints and shuffles spent and pairs refused per play, bombs exploded, the median first
+moment the grid had no connectable pair, and the difficulty, 0.5 x (1 - win rate) + 0.5 x the mean time
+used over the limit (1 for a lost play). A level
 more than M (--margin, default 0.1) below the previous one is a drop. The curve rules follow, each broken
 one a "warning:" line and all counted on a "curve:" line: no drop unless the design table (--design, else
 the DESIGN.md beside the first level) marks the level a breather, at most one breather in five levels,
