@@ -38,7 +38,7 @@ void CountdownWarning::OnTime(float seconds) {
     // Each second starts with a beat that dies away before the next.
     const float intoSecond = std::ceil(seconds) - seconds;
     const float beat = std::max(0.0f, 1 - intoSecond * 2.5f);
-    _label.Transform().SetLocalScale(_calmScale * (1 + 0.18f * beat * beat));
+    _label.Transform().SetLocalScale(_calmScale * (1 + 0.12f * beat * beat));
     const int second = static_cast<int>(std::ceil(seconds));
     if (second != _lastSecond) {
         _lastSecond = second;

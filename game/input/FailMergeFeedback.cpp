@@ -56,7 +56,7 @@ void FailMergeFeedback::ShowMark(const MergeSignal& signal) {
     mark.SetPosition((from + to) * 0.5f);
     mark.SetLocalScale(Engine::Vector3::One() * (size * 0.3f));
     Engine::Sequence motion = Engine::Sequence::Create();
-    motion.Insert(0, Engine::Tweens::Scale(mark, size * 0.6f, _markDuration * 0.3f).SetEase(Engine::Ease::OutBack));
+    motion.Insert(0, Engine::Tweens::Scale(mark, size * 0.9f, _markDuration * 0.3f).SetEase(Engine::Ease::OutBack));
     motion.Insert(_markDuration * 0.5f, Engine::Tweens::Fade(*_mark, 0, _markDuration * 0.5f));
     Engine::SpriteRenderer* renderer = _mark;
     motion.OnComplete([renderer] { renderer->GameObject().SetActive(false); });
