@@ -160,6 +160,23 @@ int GlowHalo(int cardPixels) {
 
 }  // namespace
 
+BoardArt& BoardArt::Shared() {
+    static BoardArt shared;
+    return shared;
+}
+
+std::size_t BoardArt::Capacity(Kind kind) {
+    switch (kind) {
+        case Kind::Card:
+            return 8;
+        case Kind::Glow:
+            return 2;
+        case Kind::Background:
+            return 3;
+    }
+    return 1;
+}
+
 int BoardArt::CardPixelsFor(float screenPixels) {
     const int stepped = static_cast<int>(std::ceil(screenPixels / CARD_STEP)) * CARD_STEP;
     return std::clamp(stepped, MIN_CARD_PIXELS, MAX_CARD_PIXELS);
@@ -219,11 +236,17 @@ Engine::Image BoardArt::PaintBackground(const CollectionLook& look, Engine::Vect
 template <class Paint>
 std::shared_ptr<const Engine::Texture> BoardArt::Find(Kind kind, const CollectionLook& look,
                                                       Engine::Vector2Int size, Paint&& paint) {
+    std::size_t sameKind = 0;
     for (const Entry& entry : _entries)
-        if (entry.kind == kind && entry.size == size && (kind == Kind::Glow || entry.look == look))
-            return entry.texture;
-    if (_entries.size() >= CAPACITY)
-        _entries.erase(_entries.begin());
+        if (entry.kind == kind) {
+            if (entry.size == size && (kind == Kind::Glow || entry.look == look))
+                return entry.texture;
+            ++sameKind;
+        }
+    // The oldest of its kind gives way.
+    if (sameKind >= Capacity(kind))
+        _entries.erase(std::find_if(_entries.begin(), _entries.end(),
+                                    [kind](const Entry& entry) { return entry.kind == kind; }));
     auto texture = std::make_shared<const Engine::Texture>(paint());
     _entries.push_back({kind, look, size, texture});
     return texture;

@@ -18,9 +18,13 @@ namespace Korvel::App {
 // The board's pictures, painted from an icon collection's look at the size they are drawn: the card
 // (face gradient, frame, the faint pattern, a gloss and the shadow), the glow ring a selected or hinted
 // card shows (white, tinted by its renderer) and the background (a gradient with a soft pattern).
-// Pictures are cached by look and size, so a board paints each once, not once per tile.
+// Pictures are cached by look and size, so a board paints each once, not once per tile; the game's
+// boards share one cache (Shared), so a level start in a collection seen lately paints nothing.
 class BoardArt {
 public:
+    // The process's cache, main thread only.
+    static BoardArt& Shared();
+
     // Card pictures are painted for cards between these sizes in pixels, in steps of CARD_STEP, so a
     // resize repaints only when the cards change size noticeably.
     static constexpr int MIN_CARD_PIXELS = 32;
@@ -52,8 +56,9 @@ private:
         Engine::Vector2Int size;
         std::shared_ptr<const Engine::Texture> texture;
     };
-    // A board uses three pictures; a few boards' worth covers switching collections and resizes.
-    static constexpr std::size_t CAPACITY = 12;
+    // Per kind: a board uses one of each; a few collections' cards are small, backgrounds are the size
+    // of the screen, so only the last few stay.
+    static std::size_t Capacity(Kind kind);
 
     template <class Paint>
     std::shared_ptr<const Engine::Texture> Find(Kind kind, const Game::Settings::CollectionLook& look,

@@ -37,7 +37,6 @@ public:
     const Game::Settings::CollectionLook& Look() const;
     // The size the cards are painted at now, in pixels; 0 before the first paint.
     int CardPixels() const { return _cardPixels; }
-    const BoardArt& Art() const { return _art; }
 
 protected:
     // Runs after the frame's moves and fits, so the pictures match what the frame draws.
@@ -52,7 +51,7 @@ private:
     Engine::LineRenderer* _pathGlow;
     Game::Management::LevelProgression* _progression = nullptr;
     Game::Grid::GridTiles* _grid = nullptr;
-    BoardArt _art;
+    BoardArt& _art = BoardArt::Shared();
     Game::Settings::CollectionLook _dressedLook;
     std::size_t _dressedTiles = 0;
     int _cardPixels = 0;
