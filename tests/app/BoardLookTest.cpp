@@ -8,6 +8,7 @@
 
 #include "app/BoardArt.h"
 #include "app/BoardLook.h"
+#include "app/CountdownWarning.h"
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
 #include "engine/input/InputEvent.h"
@@ -328,11 +329,16 @@ TEST_F(BoardLookTest, TheTimerTurnsRedInTheLastTenSecondsAndCalmsWhenTimeIsAdded
                   HEIGHT - int(corners[0].y)};
     auto& timer = Find<Game::Management::Timer>();
     const int calm = RedPixels(Draw(), box);
+    const CountdownWarning& warning = Find<CountdownWarning>();
+    EXPECT_FALSE(warning.IsWarning());
     timer.StartTimer(8);
     Frames(2);
     EXPECT_GT(RedPixels(Draw(), box), calm + 100);
+    ASSERT_TRUE(warning.Tick());
+    EXPECT_TRUE(warning.Tick()->IsPlaying()) << "a tick with the new second";
     timer.StartTimer(30);
     Frames(2);
+    EXPECT_FALSE(warning.IsWarning());
     EXPECT_EQ(calm, RedPixels(Draw(), box));
 }
 
