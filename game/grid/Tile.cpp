@@ -188,7 +188,7 @@ Engine::Tween Tile::Flash(Engine::Color color) {
 Engine::Tween Tile::Flip() {
     _flip.Complete();
     Engine::Sequence group = Engine::Sequence::Create();
-    for (Engine::SpriteRenderer* part : {_tile, _tileImage})
+    for (Engine::SpriteRenderer* part : {_tile, _tileImage, _highlighting})
         if (part) {
             part->Transform().SetLocalScale(Engine::Vector3::One());
             group.Insert(0, Engine::Tweens::Scale(part->Transform(), Engine::Vector3{0.05f, 1, 1}, _flipDuration / 2)

@@ -86,7 +86,8 @@ public:
     // The card flushes with the colour and its glow flares in it, both fading back: a refused pair.
     // Returns the card's fade back, or none without a card.
     Engine::Tween Flash(Engine::Color color);
-    // The card and its icon turn over once around the vertical axis, ending as they were: a shuffle.
+    // The card, its icon and its glow turn over once around the vertical axis, ending as they were: a
+    // shuffle.
     Engine::Tween Flip();
 
 protected:
