@@ -2,15 +2,17 @@
 
 #include "engine/log/Log.h"
 #include "engine/sdl/ApplicationOptions.h"
+#include "notifications/service/DesktopNotificationService.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Korvel::App {
 namespace {
 
 constexpr const char* GAME_USAGE =
     "[--autoplay] [--ads=simulator|editor|none] [--script FILE] [--replay FILE] [--from-notification ID] "
-    "[--demo] [--help] [--version]";
+    "[--show-reminder ID] [--dev-tools] [--demo] [--help] [--version]";
 
 constexpr const char* OPTIONS_TEXT = R"(
   --headless                no window and no sound: the fixed-step frame loop (bots, tests)
@@ -30,6 +32,10 @@ constexpr const char* OPTIONS_TEXT = R"(
   --replay FILE             replay a saved play frame by frame (with --headless: print the score and
                             the grid digest; exit 1 when it did not end as recorded, 2 for a bad file)
   --from-notification ID    the game was opened from a reminder
+  --show-reminder ID        show stored reminder ID through the desktop's notifications and open the game
+                            when it is clicked (what a reminder's timer runs; needs --data-dir)
+  --dev-tools               the development tools (console, FPS read-out, on-screen log) in a build that
+                            is not a Debug build
   --demo                    the UI toolkit's demo scene
   --help                    print this help and exit
   --version                 print the version and exit
@@ -65,7 +71,19 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> argum
         } else if (argument == "--ads=simulator" || argument == "--ads=editor" || argument == "--ads=none") {
             options.ads = argument.substr(6);
         } else if (argument == "--from-notification" && i + 1 < arguments.size()) {
-            options.fromNotification = arguments[++i];
+            options.fromNotification =
+                Notifications::DesktopNotificationService::LaunchIdFromArguments({argument, arguments[++i]});
+        } else if (argument == "--show-reminder" && i + 1 < arguments.size()) {
+            int id = 0;
+            const std::string& text = arguments[++i];
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+            if (error != std::errc() || end != text.data() + text.size() || id <= 0) {
+                Engine::Log::Error("--show-reminder needs a reminder id, got '" + text + "'");
+                return std::nullopt;
+            }
+            options.showReminder = id;
+        } else if (argument == "--dev-tools") {
+            options.devTools = true;
         } else if (argument == "--script" && i + 1 < arguments.size()) {
             options.script = arguments[++i];
         } else if (argument == "--replay" && i + 1 < arguments.size()) {
