@@ -1,25 +1,18 @@
 #include "ads/network/Watchdog.h"
 
 #include "engine/log/Log.h"
-#include "engine/loop/Runtime.h"
+#include "engine/platform/SteadyClock.h"
 #include "engine/text/Format.h"
 
 #include <utility>
 
 namespace Korvel::Ads {
-namespace {
-
-double Now() {
-    return Engine::Runtime::Current().Clock().realtimeSinceStartup;
-}
-
-}  // namespace
 
 Watchdog::Watchdog(std::string exchange, double seconds)
-    : _exchange(std::move(exchange)), _seconds(seconds), _deadline(Now() + seconds) {}
+    : _exchange(std::move(exchange)), _seconds(seconds), _deadline(Engine::SteadyClock::Seconds() + seconds) {}
 
 bool Watchdog::HasFired() {
-    if (Now() < _deadline)
+    if (Engine::SteadyClock::Seconds() < _deadline)
         return false;
     if (!_logged) {
         _logged = true;
