@@ -82,6 +82,13 @@ float SdlWindow::Dpi() const {
     return diagonal;
 }
 
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(_window, &mode) != 0 || mode.refresh_rate <= 0)
+        return DEFAULT_REFRESH_RATE;
+    return mode.refresh_rate;
+}
+
 void SdlWindow::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(_window, title.c_str());
 }

@@ -29,6 +29,7 @@ class SdlWindow {
 public:
     static constexpr const char* NO_DISPLAY =
         "No display available: run with --headless (or set SDL_VIDEODRIVER=dummy)";
+    static constexpr int DEFAULT_REFRESH_RATE = 60;
 
     // Null, with `error` set to one line, when the window cannot be opened.
     static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, std::string& error);
@@ -45,6 +46,8 @@ public:
     float PixelScaleY() const;
     // Dots per inch of the window's display, 0 when the platform does not tell.
     float Dpi() const;
+    // The display's refresh rate in hertz; 60 when the display does not tell.
+    int RefreshRate() const;
     void SetTitle(const std::string& title);
     // The picture the desktop shows for the window (task bar, switcher).
     void SetIcon(const Image& icon);
