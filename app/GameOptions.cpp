@@ -1,6 +1,9 @@
 #include "app/GameOptions.h"
 
 #include "engine/log/Log.h"
+#include "notifications/service/DesktopNotificationService.h"
+
+#include <charconv>
 
 namespace Korvel::App {
 
@@ -15,7 +18,19 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> argum
         } else if (argument == "--ads=simulator" || argument == "--ads=editor" || argument == "--ads=none") {
             options.ads = argument.substr(6);
         } else if (argument == "--from-notification" && i + 1 < arguments.size()) {
-            options.fromNotification = arguments[++i];
+            options.fromNotification =
+                Notifications::DesktopNotificationService::LaunchIdFromArguments({argument, arguments[++i]});
+        } else if (argument == "--show-reminder" && i + 1 < arguments.size()) {
+            int id = 0;
+            const std::string& text = arguments[++i];
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+            if (error != std::errc() || end != text.data() + text.size() || id <= 0) {
+                Engine::Log::Error("--show-reminder needs a reminder id, got '" + text + "'");
+                return std::nullopt;
+            }
+            options.showReminder = id;
+        } else if (argument == "--dev-tools") {
+            options.devTools = true;
         } else if (argument == "--script" && i + 1 < arguments.size()) {
             options.script = arguments[++i];
         } else if (argument == "--replay" && i + 1 < arguments.size()) {
@@ -26,7 +41,7 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> argum
         } else {
             Engine::Log::Error("Unknown or malformed option '" + argument +
                                "'; options: --autoplay --ads=simulator|editor|none --from-notification ID "
-                               "--script FILE --replay FILE --demo");
+                               "--dev-tools --script FILE --replay FILE --demo");
             return std::nullopt;
         }
     }

@@ -13,7 +13,12 @@ namespace Korvel::App {
 //   --autoplay                a bot plays through the game scene with synthetic taps
 //   --ads=simulator|editor|none  the desktop ads simulator (the default), the no-op editor bridge, or
 //                             no ad manager at all (the start scene then routes the player itself)
-//   --from-notification ID    the game was opened from a reminder
+//   --from-notification ID    the game was opened from a reminder (a malformed id is logged and the
+//                             start counts as a normal one)
+//   --show-reminder ID        shows stored reminder ID through the desktop's notifications and, when it
+//                             is clicked, opens the game from it (what a reminder timer runs)
+//   --dev-tools               the development tools (console, FPS read-out, on-screen log, settings
+//                             cleaner) in a build that is not a Debug build
 //   --script FILE             plays a scripted session (ScriptPlayer), for end-to-end runs
 //   --demo                    the renderer's demo scene
 //   --replay FILE             plays a saved replay in the game scene alone and prints its score and
@@ -21,7 +26,9 @@ namespace Korvel::App {
 struct GameOptions {
     bool autoplay = false;
     std::string ads = "simulator";
-    std::string fromNotification;
+    std::optional<int> fromNotification;
+    bool devTools = false;
+    std::optional<int> showReminder;
     std::string script;
     bool demo = false;
     std::shared_ptr<const Game::Replay::Replay> replay;

@@ -2,7 +2,10 @@
 
 #include "ads/manager/Banner.h"
 #include "app/Autoplay.h"
+#include "app/BoardEffects.h"
+#include "app/BoardLook.h"
 #include "app/BombTemplate.h"
+#include "app/CountdownWarning.h"
 #include "app/GameHud.h"
 #include "app/GameOptions.h"
 #include "app/GameSounds.h"
@@ -23,6 +26,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/effects/MergeBurst.h"
+#include "game/effects/MergeCallouts.h"
+#include "game/effects/PathLine.h"
 #include "game/effects/Star.h"
 #include "game/effects/StarSpawner.h"
 #include "game/features/BombTemplate.h"
@@ -63,16 +69,20 @@
 #include "ui/rateus/RateUsView.h"
 #include "ui/tutorial/BombTutorialPopup.h"
 #include "ui/tutorial/BombTutorialPopupView.h"
+#include "ui/tutorial/GravityTutorialPopup.h"
+#include "ui/tutorial/GravityTutorialPopupView.h"
 #include "ui/tutorial/TutorialOverlayView.h"
 #include "ui/tutorial/TutorialPopup.h"
 #include "ui/widgets/BottomPanelOffset.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/DrawAttention.h"
+#include "ui/widgets/FloatToTimeString.h"
 #include "ui/widgets/FocusRing.h"
 #include "ui/widgets/HudView.h"
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/ScreenStyle.h"
+#include "ui/widgets/SoundSource.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -93,9 +103,39 @@ Effects::Star& MakeStar(Engine::Transform& parent) {
 
 Management::LevelManagerSettings LevelSettings() {
     Management::LevelManagerSettings settings;
+    // The early levels one by one, where players leave most, then milestones.
+    settings.startLevelEvent = "kv_level_{0}_started";
+    settings.finishLevelEvent = "kv_level_{0}_finished";
+    settings.levelsSendEvent = {1, 2, 3, 4, 5, 10, 15, 20, 30, 50, 100};
     if (auto levels = Engine::Resources::Load<Settings::LevelList>(Settings::LevelList::ASSET_NAME))
         settings.levels = levels->Levels();
     return settings;
+}
+
+// The board's dress and effects: the collection's look on cards and background, the merge's bursts and
+// callouts, the cross of a refused pair.
+struct BoardDress {
+    BoardLook* look = nullptr;
+    BoardEffects* effects = nullptr;
+    Engine::SpriteRenderer* refusedMark = nullptr;
+};
+
+BoardDress MakeBoardDress(Engine::Scene& scene, Engine::CameraComponent& camera,
+                          const Installers::GameSceneParts& game) {
+    auto& background = scene.CreateGameObject("Board Background").AddComponent<Engine::SpriteRenderer>();
+    // Under every world layer the board uses.
+    background.SetSortingLayer(-100);
+    BoardDress dress;
+    dress.look = &game.grid->GameObject().AddComponent<BoardLook>(camera, background, game.glow);
+    Engine::GameObject& effects = game.pathLine->GameObject();
+    auto& burst = effects.AddComponent<Effects::MergeBurst>();
+    auto& callouts = effects.AddComponent<Effects::MergeCallouts>();
+    dress.effects = &effects.AddComponent<BoardEffects>(burst, callouts, *dress.look);
+    dress.refusedMark = &Engine::GameObject::Create("Refused Mark", &effects.Transform())
+                             .AddComponent<Engine::SpriteRenderer>();
+    dress.refusedMark->SetSprite(Grid::TileTemplate::IconSprite("❌"));
+    dress.refusedMark->SetSortingOrder(Effects::MergeBurst::SORTING_ORDER + 5);
+    return dress;
 }
 
 // Seconds a watched video adds after the time ran out.
@@ -110,6 +150,7 @@ struct Popups {
     UI::Popup::ContinuePopupViews::BombExploded bombExploded;
     UI::Popup::ContinuePopupViews::GetExtra getExtra;
     UI::Tutorial::BombTutorialPopupView bombTutorial;
+    UI::Tutorial::GravityTutorialPopupView gravityTutorial;
     UI::RateUs::RateUsView rateUs;
 };
 
@@ -148,7 +189,12 @@ Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud
         UI::Popup::ContinuePopupViews::CreateBombExploded(canvas),
         UI::Popup::ContinuePopupViews::CreateGetExtra(canvas),
         UI::Tutorial::BombTutorialPopupView::Create(canvas),
+        UI::Tutorial::GravityTutorialPopupView::Create(canvas),
         UI::RateUs::RateUsView::Create(canvas, std::string(Engine::DeviceFacts::APPLICATION_IDENTIFIER))};
+    // The rewarded-video events tell the three offers apart.
+    popups.timeIsOver.popup->SetButtonId("get_time");
+    popups.bombExploded.popup->SetButtonId("get_bomb");
+    popups.getExtra.popup->SetButtonId("get_extra");
     SceneKit::Connect(context, popups.victory.popup->ClaimRewards,
                       [&hud](std::int32_t score) { hud.ClaimVictory(score); });
     SceneKit::Connect(context, popups.victory.popup->ClaimX2Rewards,
@@ -231,6 +277,9 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         Features::BombTemplate(BombTemplate::NAME, BombTemplate::Build));
     context.Keep(builder);
     const Installers::GameSceneParts game = builder->Build(container, camera, LevelSettings());
+    const BoardDress dress = MakeBoardDress(scene, camera, game);
+    container.BindInstance(*dress.look);
+    container.BindInstance(*dress.effects);
 
     Engine::RectTransform& canvas = SceneKit::MakeCanvas(scene);
     const UI::Widgets::HudView view = UI::Widgets::HudView::Create(canvas);
@@ -265,14 +314,14 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     hud.SetFocusPopups({&tutorial.overlay->GameObject(), &popups.victory.popup->GameObject(),
                         &popups.timeIsOver.popup->GameObject(), &popups.bombExploded.popup->GameObject(),
                         &popups.getExtra.popup->GameObject(), &popups.bombTutorial.popup->GameObject(),
-                        &popups.rateUs.popup->GameObject()});
+                        &popups.gravityTutorial.popup->GameObject(), &popups.rateUs.popup->GameObject()});
     auto& controlFocus = game.input->GameObject().AddComponent<Input::ControlFocus>(
         *view.focusRing, [&hud] { return hud.FocusOrder(); }, UI::Widgets::FocusRing::Fit);
     auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
     auto popupsOpen = std::make_shared<int>(0);
-    for (UI::Popup::BasePopup* popup :
-         std::initializer_list<UI::Popup::BasePopup*>{popups.victory.popup, popups.timeIsOver.popup,
-                                                      popups.bombExploded.popup, popups.bombTutorial.popup}) {
+    for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
+             popups.victory.popup, popups.timeIsOver.popup, popups.bombExploded.popup,
+             popups.bombTutorial.popup, popups.gravityTutorial.popup}) {
         SceneKit::Connect(context, popup->Show, [popupsOpen] { ++*popupsOpen; });
         SceneKit::Connect(context, popup->Hide, [popupsOpen] { *popupsOpen = std::max(0, *popupsOpen - 1); });
     }
@@ -296,13 +345,19 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         replayPlayer->Follow(scene, controls);
     Engine::AudioSystem& audio = application.Audio();
     container.BindInstance(game.input->GameObject().AddComponent<Input::FailMergeFeedback>(
-        &audio, audio.Sounds().Get("merge_fail")));
+        &audio, audio.Sounds().Get("merge_fail"), dress.refusedMark));
+    if (Engine::Text* timerLabel = view.timer->Text())
+        container.BindInstance(
+            canvas.GameObject().AddComponent<CountdownWarning>(*timerLabel, &audio, audio.Sounds().Get("tick")));
     container.BindInstance(game.input->GameObject().AddComponent<GameSounds>(audio));
     // The victory opens with its fanfare, the other popups with their chime; all close with one.
     UI::Popup::PopupView::AddSounds(*popups.victory.popup, audio, audio.Sounds(), "victory");
+    popups.victory.popup->SetProgressBarAudio(
+        &popups.victory.popup->GameObject().AddComponent<UI::Widgets::SoundSource>(
+            audio, audio.Sounds().Get("star")));
     for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
              popups.timeIsOver.popup, popups.bombExploded.popup, popups.getExtra.popup,
-             popups.bombTutorial.popup, popups.rateUs.popup})
+             popups.bombTutorial.popup, popups.gravityTutorial.popup, popups.rateUs.popup})
         UI::Popup::PopupView::AddSounds(*popup, audio, audio.Sounds(), "popup_show");
 
     container.BindInstance(hud);
@@ -316,6 +371,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     container.BindInstance(*popups.getExtra.popup);
     container.BindInstance<UI::Tutorial::BombTutorialPopup, Features::IBombTutorialPopup>(
         *popups.bombTutorial.popup);
+    container.BindInstance<UI::Tutorial::GravityTutorialPopup, Features::IGravityTutorialPopup>(
+        *popups.gravityTutorial.popup);
     container.BindInstance<UI::Tutorial::TutorialPopup, Features::ITutorialOverlay>(*tutorial.overlay);
     if (options.autoplay) {
         auto& bot = game.input->GameObject().AddComponent<Autoplay>(application.Input(), camera);
@@ -324,6 +381,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         bot.AddControl("Time is over", *popups.timeIsOver.restart);
         bot.AddControl("Bomb exploded", *popups.bombExploded.restart);
         bot.AddControl("Get extra", *popups.getExtra.decline);
+        bot.AddControl("Gravity tutorial", *popups.gravityTutorial.gotIt);
         if (Engine::Button* notNow = NotNowControl(popups.rateUs))
             bot.AddControl("Rate us", *notNow);
         container.BindInstance(bot);

@@ -28,9 +28,9 @@ struct DataProtectionControls {
 // and closes it and listens to Accept. It does not pause the game.
 class DataProtectionPopup : public BasePopup {
 public:
-    // Placeholders of the build; the app sets the studio's real pages.
-    static constexpr const char* DEFAULT_PRIVACY_POLICY_URL = "https://pairs.korvel.example/privacy";
-    static constexpr const char* DEFAULT_TERMS_OF_USE_URL = "https://pairs.korvel.example/terms";
+    // The studio's pages, build settings (the CMake cache variables of the same names).
+    static constexpr const char* DEFAULT_PRIVACY_POLICY_URL = KORVEL_PRIVACY_POLICY_URL;
+    static constexpr const char* DEFAULT_TERMS_OF_USE_URL = KORVEL_TERMS_OF_USE_URL;
 
     using Controls = DataProtectionControls;
 

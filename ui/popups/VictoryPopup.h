@@ -50,6 +50,8 @@ public:
     void SetCongratulatoryTexts(std::vector<CongratulatoryText> texts,
                                 std::string format = DEFAULT_CONGRATULATORY_FORMAT);
     void SetProgressBar(ProgressBar* bar, Widgets::SoundSource* audio = nullptr);
+    // The sound of the bar as it fills, for a scene whose view made the bar without one.
+    void SetProgressBarAudio(Widgets::SoundSource* audio) { _progressBarAudio = audio; }
     // The markers along the bar, in bar order.
     void SetProgressBarRewards(std::vector<Engine::ObjectRef<Reward>> markers) {
         _progressBarRewards = std::move(markers);
