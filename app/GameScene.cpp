@@ -301,8 +301,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     }
 
     Engine::RectTransform& overlays = SceneKit::MakeCanvas(scene, 10);
-    const UI::Tutorial::TutorialOverlayView tutorial =
-        UI::Tutorial::TutorialOverlayView::Create(overlays, &camera);
+    const UI::Tutorial::TutorialOverlayView tutorial = UI::Tutorial::TutorialOverlayView::Create(
+        overlays, &camera, [timer = game.timer] { return timer->CurrentTime() > 0; });
     const Popups popups = MakePopups(context, overlays, hud, *game.timer);
     auto links = std::make_shared<Engine::LinkOpener>();
     context.Keep(links);

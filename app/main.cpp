@@ -46,6 +46,12 @@ int main(int argc, char** argv) {
     const std::optional<App::GameOptions> options = App::GameOptions::Parse(parsed.rest);
     if (!options)
         return 2;
+    if (options->help || options->version) {
+        std::cout << (options->help ? App::GameOptions::Help()
+                                    : std::string("korvel-pairs ") + App::GameOptions::VERSION)
+                  << '\n';
+        return 0;
+    }
     Core::DevTools::SetRequested(options->devTools);
     if (options->showReminder)
         return App::ReminderMode::Run(*options->showReminder, parsed.options.dataDir, arguments);
@@ -67,8 +73,9 @@ int main(int argc, char** argv) {
         parsed.options.safeArea = {replay.safeArea[0], replay.safeArea[1], replay.safeArea[2],
                                    replay.safeArea[3]};
         if (!parsed.options.dataDir.empty())
-            Engine::Log::Warning("A replay keeps its stored values in a folder of its own; --data-dir "
-                                 "is left alone");
+            Engine::Log::Warning(
+                "A replay keeps its stored values in a folder of its own; --data-dir "
+                "is left alone");
         replayData.emplace("korvel-replay");
         parsed.options.dataDir = replayData->Path().string();
     }
@@ -92,8 +99,8 @@ int main(int argc, char** argv) {
     Analytics::AnalyticsManager::Initialization();
     // Both outlive the application, like the ads SDK: the frame loop's last objects may still call them.
     auto network = std::make_unique<App::NetworkStartup>(application);
-    auto notifications = std::make_unique<App::NotificationsStartup>(options->fromNotification,
-                                                                      application.DataFolder());
+    auto notifications =
+        std::make_unique<App::NotificationsStartup>(options->fromNotification, application.DataFolder());
     Notifications::NotificationCenter::Initialization();
     application.Console().SetAvailable(Core::DevTools::Enabled());
 
