@@ -16,7 +16,8 @@ class Timer;
 
 // Keeps the level in progress in the stored settings: writes it when the application is paused, loses
 // focus or quits; reads it for the level manager and the menu; deletes it when the
-// play is given up. After a delete this scene writes nothing more.
+// play is given up. After a delete this scene writes nothing more. A replay for stars (LevelProgression)
+// neither writes nor deletes it: the level in progress is the stored level's.
 class LevelSaver : public Engine::Component {
 public:
     void Constructor(LevelManager& levelManager, Grid::GridTiles& gridTiles,
@@ -26,7 +27,7 @@ public:
     SavedLevel LoadLevel() const { return _store.Load(); }
     // Writes the current play; nothing once deleted, before injection, or with no tile left.
     void Save();
-    void DeleteSavedLevel() { _store.Delete(); }
+    void DeleteSavedLevel();
 
 protected:
     void OnApplicationPause(bool paused) override;
