@@ -6,12 +6,15 @@
 #include "app/GameHud.h"
 #include "app/GameOptions.h"
 #include "app/GameSounds.h"
+#include "app/LanguageChoice.h"
 #include "app/RateUsMoment.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "core/components/AudioMixerVolumeController.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/device/LinkOpener.h"
+#include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "engine/render/CameraComponent.h"
@@ -30,6 +33,7 @@
 #include "game/grid/GridFitter.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
+#include "game/grid/IconsSwitcher.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/ControlFocus.h"
@@ -54,6 +58,8 @@
 #include "ui/popups/BombExplodedPopup.h"
 #include "ui/popups/ContinuePopupViews.h"
 #include "ui/popups/GetExtraPopup.h"
+#include "ui/popups/PausePopup.h"
+#include "ui/popups/PausePopupView.h"
 #include "ui/popups/PopupView.h"
 #include "ui/popups/RewardedVideoPopup.h"
 #include "ui/popups/TimeIsOverPopup.h"
@@ -111,6 +117,7 @@ struct Popups {
     UI::Popup::ContinuePopupViews::GetExtra getExtra;
     UI::Tutorial::BombTutorialPopupView bombTutorial;
     UI::RateUs::RateUsView rateUs;
+    UI::Popup::PausePopupView pause;
 };
 
 // The popup's label that shows the term, or null.
@@ -141,14 +148,35 @@ void LeaveOutVideos(const Popups& popups) {
         text->SetTermKey("bomb_exploded_restart_text");
 }
 
-Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud, Management::Timer& timer) {
+// The pause screen's controls that act on the play: restart, home, the language and the tile set.
+void BindPause(SceneContext& context, const UI::Popup::PausePopupView& pause, GameHud& hud,
+               Engine::Localization& terms, Grid::IconsSwitcher& switcher) {
+    UI::Popup::PausePopup* popup = pause.popup;
+    SceneKit::Connect(context, pause.restart->AfterAnimationClick, [&hud] {
+        Management::LevelManager::SetIsRestarted(true);
+        hud.Restart();
+    });
+    SceneKit::Connect(context, pause.home->AfterAnimationClick, [&hud] { hud.OpenMenu(); });
+    pause.languageLabel->SetText(LanguageChoice::NameOf(terms.Language()));
+    SceneKit::Connect(context, pause.language->AfterAnimationClick,
+                      [&terms, label = pause.languageLabel] { label->SetText(LanguageChoice::Next(terms)); });
+    // The new tiles show once the screen is closed.
+    SceneKit::Connect(context, pause.tileSet->AfterAnimationClick, [&switcher, popup] {
+        switcher.SwitchIcons();
+        popup->ClosePopup();
+    });
+}
+
+Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud, Management::Timer& timer,
+                  Core::AudioMixerVolumeController& effects, Core::AudioMixerVolumeController& music) {
     Popups popups{
         UI::Popup::VictoryPopupView::Create(canvas),
         UI::Popup::ContinuePopupViews::CreateTimeIsOver(canvas),
         UI::Popup::ContinuePopupViews::CreateBombExploded(canvas),
         UI::Popup::ContinuePopupViews::CreateGetExtra(canvas),
         UI::Tutorial::BombTutorialPopupView::Create(canvas),
-        UI::RateUs::RateUsView::Create(canvas, std::string(Engine::DeviceFacts::APPLICATION_IDENTIFIER))};
+        UI::RateUs::RateUsView::Create(canvas, std::string(Engine::DeviceFacts::APPLICATION_IDENTIFIER)),
+        UI::Popup::PausePopupView::Create(canvas, effects, music)};
     SceneKit::Connect(context, popups.victory.popup->ClaimRewards,
                       [&hud](std::int32_t score) { hud.ClaimVictory(score); });
     SceneKit::Connect(context, popups.victory.popup->ClaimX2Rewards,
@@ -158,6 +186,9 @@ Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud
     SceneKit::Connect(context, popups.bombExploded.restart->AfterAnimationClick, [&hud] { hud.Restart(); });
     SceneKit::Connect(context, popups.timeIsOver.popup->GetExtra,
                       [&timer] { timer.StartTimer(EXTRA_SECONDS); });
+    // A replay for stars credits no rewards: no video for doubling them.
+    if (Management::LevelProgression::IsReplay())
+        popups.victory.claimX2->GameObject().SetActive(false);
     if (UI::Popup::RewardedVideoPopup::AdsManager())
         hud.SetGetExtra(popups.getExtra.popup, LabelOfTerm(*popups.getExtra.popup, GameHud::HINT_OFFER_TERM));
     else
@@ -254,7 +285,14 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     Engine::RectTransform& overlays = SceneKit::MakeCanvas(scene, 10);
     const UI::Tutorial::TutorialOverlayView tutorial =
         UI::Tutorial::TutorialOverlayView::Create(overlays, &camera);
-    const Popups popups = MakePopups(context, overlays, hud, *game.timer);
+    // The pause screen's switches; the stored choices are applied when they are made.
+    auto& effects = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer());
+    auto& music = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer(),
+                                                                       Core::AudioMixerVolumeController::Music());
+    const Popups popups = MakePopups(context, overlays, hud, *game.timer, effects, music);
+    BindPause(context, popups.pause, hud, application.Terms(), *game.switcher);
+    SceneKit::Connect(context, view.pause->AfterAnimationClick,
+                      [popup = popups.pause.popup] { popup->ShowPopup(); });
     auto links = std::make_shared<Engine::LinkOpener>();
     context.Keep(links);
     auto& rateUs = root.AddComponent<RateUsMoment>(*popups.rateUs.prompt);
@@ -265,14 +303,15 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     hud.SetFocusPopups({&tutorial.overlay->GameObject(), &popups.victory.popup->GameObject(),
                         &popups.timeIsOver.popup->GameObject(), &popups.bombExploded.popup->GameObject(),
                         &popups.getExtra.popup->GameObject(), &popups.bombTutorial.popup->GameObject(),
-                        &popups.rateUs.popup->GameObject()});
+                        &popups.rateUs.popup->GameObject(), &popups.pause.popup->GameObject()});
     auto& controlFocus = game.input->GameObject().AddComponent<Input::ControlFocus>(
         *view.focusRing, [&hud] { return hud.FocusOrder(); }, UI::Widgets::FocusRing::Fit);
     auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
     auto popupsOpen = std::make_shared<int>(0);
     for (UI::Popup::BasePopup* popup :
          std::initializer_list<UI::Popup::BasePopup*>{popups.victory.popup, popups.timeIsOver.popup,
-                                                      popups.bombExploded.popup, popups.bombTutorial.popup}) {
+                                                      popups.bombExploded.popup, popups.bombTutorial.popup,
+                                                      popups.pause.popup}) {
         SceneKit::Connect(context, popup->Show, [popupsOpen] { ++*popupsOpen; });
         SceneKit::Connect(context, popup->Hide, [popupsOpen] { *popupsOpen = std::max(0, *popupsOpen - 1); });
     }
@@ -302,7 +341,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     UI::Popup::PopupView::AddSounds(*popups.victory.popup, audio, audio.Sounds(), "victory");
     for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
              popups.timeIsOver.popup, popups.bombExploded.popup, popups.getExtra.popup,
-             popups.bombTutorial.popup, popups.rateUs.popup})
+             popups.bombTutorial.popup, popups.rateUs.popup, popups.pause.popup})
         UI::Popup::PopupView::AddSounds(*popup, audio, audio.Sounds(), "popup_show");
 
     container.BindInstance(hud);
@@ -314,6 +353,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     container.BindInstance(*popups.timeIsOver.popup);
     container.BindInstance(*popups.bombExploded.popup);
     container.BindInstance(*popups.getExtra.popup);
+    container.BindInstance(*popups.pause.popup);
     container.BindInstance<UI::Tutorial::BombTutorialPopup, Features::IBombTutorialPopup>(
         *popups.bombTutorial.popup);
     container.BindInstance<UI::Tutorial::TutorialPopup, Features::ITutorialOverlay>(*tutorial.overlay);
@@ -324,6 +364,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         bot.AddControl("Time is over", *popups.timeIsOver.restart);
         bot.AddControl("Bomb exploded", *popups.bombExploded.restart);
         bot.AddControl("Get extra", *popups.getExtra.decline);
+        bot.AddControl("Paused", *popups.pause.resume);
         if (Engine::Button* notNow = NotNowControl(popups.rateUs))
             bot.AddControl("Rate us", *notNow);
         container.BindInstance(bot);

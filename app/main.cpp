@@ -7,6 +7,7 @@
 #include "app/AdsStartup.h"
 #include "app/AppIcon.h"
 #include "app/GameOptions.h"
+#include "app/LanguageChoice.h"
 #include "app/Scenes.h"
 #include "app/ScriptPlayer.h"
 #include "core/components/ProductEventHook.h"
@@ -75,6 +76,9 @@ int main(int argc, char** argv) {
     }
     if (!application.Open())
         return 1;
+    // The language picked on the pause screen, unless the command line names one.
+    if (parsed.options.language.empty())
+        App::LanguageChoice::ApplyStored(application.Terms());
     if (Engine::SdlWindow* window = application.Window())
         if (const auto icon = App::AppIcon::Paint(64))
             window->SetIcon(*icon);

@@ -58,7 +58,7 @@ TEST_P(HudViewTest, ShowsThePlayAndItsChargesOnEveryScreen) {
         right = corners[2].x;
     }
     EXPECT_LE(hud.topBar->Size().x, 1080.0f) << "a wide window keeps the phone's top bar together";
-    for (Button* control : {hud.menu, hud.hint, hud.shuffle})
+    for (Button* control : {hud.pause, hud.menu, hud.hint, hud.shuffle})
         EXPECT_TRUE(fixture.OnScreen(static_cast<Engine::RectTransform&>(control->Transform())))
             << control->GameObject().Name();
     fixture.Shot(std::string("hud_") + GetParam().name);
