@@ -134,7 +134,6 @@ void GameHud::UseShuffle() {
 
 void GameHud::OpenMenu() {
     _levelSaver->Save();
-    Game::Management::LevelProgression::SetReplayIndex(std::nullopt);
     _sceneLoader->LoadSceneTransitionByName(Scenes::MENU);
 }
 

@@ -287,8 +287,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         UI::Tutorial::TutorialOverlayView::Create(overlays, &camera);
     // The pause screen's switches; the stored choices are applied when they are made.
     auto& effects = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer());
-    auto& music = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer(),
-                                                                       Core::AudioMixerVolumeController::Music());
+    auto& music = root.AddComponent<Core::AudioMixerVolumeController>(
+        &application.Audio().Mixer(), Core::AudioMixerVolumeController::Music());
     const Popups popups = MakePopups(context, overlays, hud, *game.timer, effects, music);
     BindPause(context, popups.pause, hud, application.Terms(), *game.switcher);
     SceneKit::Connect(context, view.pause->AfterAnimationClick,
@@ -308,10 +308,9 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         *view.focusRing, [&hud] { return hud.FocusOrder(); }, UI::Widgets::FocusRing::Fit);
     auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
     auto popupsOpen = std::make_shared<int>(0);
-    for (UI::Popup::BasePopup* popup :
-         std::initializer_list<UI::Popup::BasePopup*>{popups.victory.popup, popups.timeIsOver.popup,
-                                                      popups.bombExploded.popup, popups.bombTutorial.popup,
-                                                      popups.pause.popup}) {
+    for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
+             popups.victory.popup, popups.timeIsOver.popup, popups.bombExploded.popup,
+             popups.bombTutorial.popup, popups.pause.popup}) {
         SceneKit::Connect(context, popup->Show, [popupsOpen] { ++*popupsOpen; });
         SceneKit::Connect(context, popup->Hide, [popupsOpen] { *popupsOpen = std::max(0, *popupsOpen - 1); });
     }

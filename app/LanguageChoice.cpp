@@ -32,7 +32,8 @@ void LanguageChoice::ApplyStored(Engine::Localization& terms) {
         return;
     const std::string code = Engine::StoredSettings::GetString(STORED_KEY);
     if (!Find(code)) {
-        Engine::Log::Warning(Engine::Format("<b>[LanguageChoice]</b> Stored language '{0}' is not offered", code));
+        Engine::Log::Warning(
+            Engine::Format("<b>[LanguageChoice]</b> Stored language '{0}' is not offered", code));
         return;
     }
     terms.SetLanguage(code);

@@ -61,8 +61,9 @@ int main(int argc, char** argv) {
         parsed.options.safeArea = {replay.safeArea[0], replay.safeArea[1], replay.safeArea[2],
                                    replay.safeArea[3]};
         if (!parsed.options.dataDir.empty())
-            Engine::Log::Warning("A replay keeps its stored values in a folder of its own; --data-dir "
-                                 "is left alone");
+            Engine::Log::Warning(
+                "A replay keeps its stored values in a folder of its own; --data-dir "
+                "is left alone");
         replayData.emplace("korvel-replay");
         parsed.options.dataDir = replayData->Path().string();
     }

@@ -114,8 +114,10 @@ void AddLoopedNote(std::vector<float>& buffer, double start, double frequency, d
 std::shared_ptr<AudioClip> SoundSynthesizer::Music() {
     // 72 beats a minute, four chords of four beats: C, A minor, F, G.
     constexpr double BEAT = 60.0 / 72.0;
-    constexpr double CHORDS[4][3] = {
-        {261.63, 329.63, 392.00}, {220.00, 261.63, 329.63}, {174.61, 220.00, 261.63}, {196.00, 246.94, 293.66}};
+    constexpr double CHORDS[4][3] = {{261.63, 329.63, 392.00},
+                                     {220.00, 261.63, 329.63},
+                                     {174.61, 220.00, 261.63},
+                                     {196.00, 246.94, 293.66}};
     auto samples = Silence(16 * BEAT);
     for (int chord = 0; chord < 4; ++chord) {
         const double start = 4 * BEAT * chord;

@@ -10,7 +10,7 @@ class AudioClip;
 // clip fades out, so nothing clicks, and each is normalised to a gentle peak well below full scale.
 // Deterministic: the same call gives the same samples.
 class SoundSynthesizer {
-  public:
+public:
     static constexpr int SAMPLE_RATE = 44100;
 
     static std::shared_ptr<AudioClip> Tap();         // short soft pluck

@@ -24,7 +24,8 @@ void LevelSaver::DeleteSavedLevel() {
 }
 
 void LevelSaver::Save() {
-    if (_store.IsDeleted() || LevelProgression::IsReplay() || !_levelManager || !_gridTiles || !_scoreController || !_timer)
+    if (_store.IsDeleted() || LevelProgression::IsReplay() || !_levelManager || !_gridTiles ||
+        !_scoreController || !_timer)
         return;
     const std::vector<const Grid::IGridTile*> tiles(_gridTiles->Tiles().begin(), _gridTiles->Tiles().end());
     if (std::optional<SavedLevel> level =

@@ -16,8 +16,8 @@ std::int32_t Counter(const char* key) {
 }  // namespace
 
 PlayStatistics PlayStatistics::Read() {
-    return {Counter(LEVELS_WON_KEY),    Counter(STARS_KEY),         Counter(GAMES_PLAYED_KEY),
-            Counter(HINTS_USED_KEY),    Counter(SHUFFLES_USED_KEY), Counter(BEST_COMBO_KEY)};
+    return {Counter(LEVELS_WON_KEY), Counter(STARS_KEY),         Counter(GAMES_PLAYED_KEY),
+            Counter(HINTS_USED_KEY), Counter(SHUFFLES_USED_KEY), Counter(BEST_COMBO_KEY)};
 }
 
 void PlayStatistics::Add(const char* key, std::int32_t amount) {

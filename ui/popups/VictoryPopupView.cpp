@@ -126,10 +126,12 @@ VictoryPopupView VictoryPopupView::Create(Engine::Transform& canvas) {
     wiring.Keep(popup.UpdateTimeLeftEvent.AddListener([bonus](int value) { bonus->SetValue(value); }));
     wiring.Keep(popup.UpdateResultEvent.AddListener([total](int value) { total->SetValue(value); }));
 
-    Engine::RectTransform& rewards = ScreenKit::At(panel, "RewardsTitle", {0.5f, 1}, {0, -630 - STARS_ROW}, {700, 56});
+    Engine::RectTransform& rewards =
+        ScreenKit::At(panel, "RewardsTitle", {0.5f, 1}, {0, -630 - STARS_ROW}, {700, 56});
     ScreenKit::Label(rewards, "rewards", ScreenStyle::SMALL_SIZE, ScreenStyle::TEXT_SOFT, true);
 
-    Engine::RectTransform& bar = ScreenKit::At(panel, "ProgressBar", {0.5f, 1}, {0, -730 - STARS_ROW}, BAR_SIZE);
+    Engine::RectTransform& bar =
+        ScreenKit::At(panel, "ProgressBar", {0.5f, 1}, {0, -730 - STARS_ROW}, BAR_SIZE);
     ScreenKit::Bar(bar, ScreenStyle::WELL);
     Engine::RectTransform& fill = ScreenKit::Stretch(bar, "Fill");
     Engine::UiImage& fillImage = ScreenKit::Bar(fill, ScreenStyle::PROGRESS);

@@ -136,7 +136,8 @@ HudView HudView::Create(Engine::Transform& canvas) {
     view.bottomPanel->SetOffsetNoAds();
     view.pause = Control(bottom, "Pause", -1.5f * CONTROL_SPACING, "⏸️", ScreenStyle::CARD_BOTTOM).button;
     view.menu = Control(bottom, "Menu", -0.5f * CONTROL_SPACING, "🏠", ScreenStyle::CARD_BOTTOM).button;
-    view.hint = &ChargedControl(bottom, "Hint", 0.5f * CONTROL_SPACING, "💡", view.hints, HINT_CHARGES_KEY, wiring);
+    view.hint =
+        &ChargedControl(bottom, "Hint", 0.5f * CONTROL_SPACING, "💡", view.hints, HINT_CHARGES_KEY, wiring);
     view.hintAttention = &view.hint->GameObject().AddComponent<DrawAttention>();
     view.shuffle = &ChargedControl(bottom, "Shuffle", 1.5f * CONTROL_SPACING, "🔀", view.shuffles,
                                    SHUFFLE_CHARGES_KEY, wiring);

@@ -40,14 +40,20 @@ TEST_F(LevelRecordsTest, StarsComeFromTheRewardThresholds) {
         std::int32_t stars;
     };
     const Case cases[] = {
-        {three, 0, 1},   {three, 24, 1}, {three, 25, 2}, {three, 39, 2}, {three, 40, 3}, {three, 500, 3},
+        {three, 0, 1},
+        {three, 24, 1},
+        {three, 25, 2},
+        {three, 39, 2},
+        {three, 40, 3},
+        {three, 500, 3},
         {R"({"type": "Hint", "score": 10})", 9, 1},
         {R"({"type": "Hint", "score": 10})", 10, 3},
         {R"({"type": "Hint", "score": 10}, {"type": "Hint", "score": 30})", 10, 2},
         {"", 0, 3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.stars, LevelRecords::Stars(MakeLevel(c.rewards), c.result)) << c.rewards << " " << c.result;
+        EXPECT_EQ(c.stars, LevelRecords::Stars(MakeLevel(c.rewards), c.result))
+            << c.rewards << " " << c.result;
 }
 
 TEST_F(LevelRecordsTest, ARecordOnlyImprovesEachPartOnItsOwn) {
