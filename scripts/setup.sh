@@ -9,7 +9,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless openssl ca-certificates xdg-utils
   fonts-dejavu-core fonts-noto-color-emoji
-  desktop-file-utils file python3
+  desktop-file-utils appstream lintian file python3
+  libgif-dev
 )
 
 missing=()
