@@ -2,7 +2,10 @@
 
 #include "ads/manager/Banner.h"
 #include "app/Autoplay.h"
+#include "app/BoardEffects.h"
+#include "app/BoardLook.h"
 #include "app/BombTemplate.h"
+#include "app/CountdownWarning.h"
 #include "app/GameHud.h"
 #include "app/GameOptions.h"
 #include "app/GameSounds.h"
@@ -26,6 +29,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/effects/MergeBurst.h"
+#include "game/effects/MergeCallouts.h"
+#include "game/effects/PathLine.h"
 #include "game/effects/Star.h"
 #include "game/effects/StarSpawner.h"
 #include "game/features/BombTemplate.h"
@@ -74,6 +80,7 @@
 #include "ui/widgets/BottomPanelOffset.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/DrawAttention.h"
+#include "ui/widgets/FloatToTimeString.h"
 #include "ui/widgets/FocusRing.h"
 #include "ui/widgets/HudView.h"
 #include "ui/widgets/IntToString.h"
@@ -102,6 +109,32 @@ Management::LevelManagerSettings LevelSettings() {
     if (auto levels = Engine::Resources::Load<Settings::LevelList>(Settings::LevelList::ASSET_NAME))
         settings.levels = levels->Levels();
     return settings;
+}
+
+// The board's dress and effects: the collection's look on cards and background, the merge's bursts and
+// callouts, the cross of a refused pair.
+struct BoardDress {
+    BoardLook* look = nullptr;
+    BoardEffects* effects = nullptr;
+    Engine::SpriteRenderer* refusedMark = nullptr;
+};
+
+BoardDress MakeBoardDress(Engine::Scene& scene, Engine::CameraComponent& camera,
+                          const Installers::GameSceneParts& game) {
+    auto& background = scene.CreateGameObject("Board Background").AddComponent<Engine::SpriteRenderer>();
+    // Under every world layer the board uses.
+    background.SetSortingLayer(-100);
+    BoardDress dress;
+    dress.look = &game.grid->GameObject().AddComponent<BoardLook>(camera, background, game.glow);
+    Engine::GameObject& effects = game.pathLine->GameObject();
+    auto& burst = effects.AddComponent<Effects::MergeBurst>();
+    auto& callouts = effects.AddComponent<Effects::MergeCallouts>();
+    dress.effects = &effects.AddComponent<BoardEffects>(burst, callouts, *dress.look);
+    dress.refusedMark = &Engine::GameObject::Create("Refused Mark", &effects.Transform())
+                             .AddComponent<Engine::SpriteRenderer>();
+    dress.refusedMark->SetSprite(Grid::TileTemplate::IconSprite("❌"));
+    dress.refusedMark->SetSortingOrder(Effects::MergeBurst::SORTING_ORDER + 5);
+    return dress;
 }
 
 // Seconds a watched video adds after the time ran out.
@@ -262,6 +295,9 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         Features::BombTemplate(BombTemplate::NAME, BombTemplate::Build));
     context.Keep(builder);
     const Installers::GameSceneParts game = builder->Build(container, camera, LevelSettings());
+    const BoardDress dress = MakeBoardDress(scene, camera, game);
+    container.BindInstance(*dress.look);
+    container.BindInstance(*dress.effects);
 
     Engine::RectTransform& canvas = SceneKit::MakeCanvas(scene);
     const UI::Widgets::HudView view = UI::Widgets::HudView::Create(canvas);
@@ -334,7 +370,10 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         replayPlayer->Follow(scene, controls);
     Engine::AudioSystem& audio = application.Audio();
     container.BindInstance(game.input->GameObject().AddComponent<Input::FailMergeFeedback>(
-        &audio, audio.Sounds().Get("merge_fail")));
+        &audio, audio.Sounds().Get("merge_fail"), dress.refusedMark));
+    if (Engine::Text* timerLabel = view.timer->Text())
+        container.BindInstance(
+            canvas.GameObject().AddComponent<CountdownWarning>(*timerLabel, &audio, audio.Sounds().Get("tick")));
     container.BindInstance(game.input->GameObject().AddComponent<GameSounds>(audio));
     // The victory opens with its fanfare, the other popups with their chime; all close with one.
     UI::Popup::PopupView::AddSounds(*popups.victory.popup, audio, audio.Sounds(), "victory");

@@ -20,6 +20,7 @@ public:
     static std::shared_ptr<AudioClip> PopupShow();   // soft whoosh up
     static std::shared_ptr<AudioClip> PopupClose();  // soft whoosh down
     static std::shared_ptr<AudioClip> Star();        // tiny sparkle
+    static std::shared_ptr<AudioClip> Tick();        // dry clock tick
     // The background music: a quiet loop of soft chords and a slow arpeggio, made to be played looped
     // (its end runs on into its start, so the seam makes no click).
     static std::shared_ptr<AudioClip> Music();
