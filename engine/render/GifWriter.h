@@ -8,10 +8,10 @@ namespace Korvel::Engine {
 
 class Image;
 
-// An animated GIF built frame by frame (the README's animation of a play): each frame is reduced to
-// its own 256-colour palette as it is added, so only a byte a pixel is kept, and the file, looping for
-// ever, is written at the end. Frames of another size than the first are refused. Failures are logged
-// and reported as false.
+// An animated GIF built frame by frame (the README's animation of a play): each frame keeps only the
+// rectangle where it differs visibly from what the animation shows so far, reduced to its own
+// 256-colour palette as it is added (a byte a pixel), and the file, looping for ever, is written at the
+// end. Frames of another size are refused. Failures are logged and reported as false.
 class GifWriter {
 public:
     // Each frame shows for `delayCentiseconds` (the GIF unit).
@@ -23,6 +23,7 @@ public:
 
 private:
     struct Frame {
+        int left = 0, top = 0, width = 0, height = 0;
         std::vector<std::uint8_t> indices;
         std::vector<std::uint8_t> palette;  // R, G, B of each colour used
     };
@@ -31,6 +32,8 @@ private:
     int _height;
     int _delay;
     std::vector<Frame> _frames;
+    // What a viewer shows after the frames so far, R, G, B a pixel.
+    std::vector<std::uint8_t> _shown;
 };
 
 }  // namespace Korvel::Engine

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace Korvel::Engine {
 namespace {
@@ -28,11 +29,19 @@ struct ReadGif {
             gif.reset();
     }
 
-    // The colour of a pixel of a frame, through the frame's own palette.
+    // The colour a viewer shows at a pixel once the frames up to this one are drawn, each over the
+    // last at its own place, through its own palette.
     GifColorType At(int frame, int x, int y) const {
-        const SavedImage& image = gif->SavedImages[frame];
-        const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-        return map->Colors[image.RasterBits[y * image.ImageDesc.Width + x]];
+        for (int f = frame; f >= 0; --f) {
+            const SavedImage& image = gif->SavedImages[f];
+            const GifImageDesc& place = image.ImageDesc;
+            if (x < place.Left || y < place.Top || x >= place.Left + place.Width ||
+                y >= place.Top + place.Height)
+                continue;
+            const ColorMapObject* map = place.ColorMap ? place.ColorMap : gif->SColorMap;
+            return map->Colors[image.RasterBits[(y - place.Top) * place.Width + (x - place.Left)]];
+        }
+        return {};
     }
 };
 
@@ -74,6 +83,37 @@ TEST(GifWriter, FramesReadBackInOrderWithTheirColoursDelayAndLoop) {
                           std::string(reinterpret_cast<const char*>(block.Bytes), 11) == "NETSCAPE2.0");
     }
     EXPECT_TRUE(loops) << "a viewer plays it on and on";
+}
+
+// A frame that changes a little of the picture carries only that part; the rest stays as shown.
+TEST(GifWriter, ALaterFrameCarriesOnlyTheRectangleThatChanged) {
+    Image first(40, 30, {20, 30, 120, 255});
+    Image second = first;
+    for (int y = 10; y < 14; ++y)
+        for (int x = 5; x < 9; ++x)
+            second.At(x, y) = {250, 220, 40, 255};
+    // A drift too small to see is not a change.
+    second.At(30, 25) = {22, 31, 121, 255};
+    GifWriter writer(40, 30, 10);
+    ASSERT_TRUE(writer.AddFrame(first));
+    ASSERT_TRUE(writer.AddFrame(second));
+    ASSERT_TRUE(writer.AddFrame(second));
+    TemporaryFolder folder("korvel-gif");
+    const auto file = folder.Path() / "changed.gif";
+    ASSERT_TRUE(writer.Write(file));
+
+    const ReadGif read(file);
+    ASSERT_TRUE(read.gif);
+    ASSERT_EQ(3, read.gif->ImageCount);
+    const GifImageDesc& changed = read.gif->SavedImages[1].ImageDesc;
+    EXPECT_EQ(5, changed.Left);
+    EXPECT_EQ(10, changed.Top);
+    EXPECT_EQ(4, changed.Width);
+    EXPECT_EQ(4, changed.Height);
+    EXPECT_TRUE(Near(read.At(1, 6, 11), {250, 220, 40, 255}));
+    EXPECT_TRUE(Near(read.At(1, 30, 25), {20, 30, 120, 255}));
+    EXPECT_EQ(1, read.gif->SavedImages[2].ImageDesc.Width * read.gif->SavedImages[2].ImageDesc.Height)
+        << "an unchanged frame keeps its time with a single pixel";
 }
 
 TEST(GifWriter, AFrameOfAnotherSizeOrNoFrameAtAllIsRefusedWithAReason) {
