@@ -36,7 +36,7 @@ namespace Korvel::App {
 //   wait SECONDS    let that much real time pass
 //   timescale F     game time runs F times faster (a long countdown in a short run)
 //   shot FILE       save the last drawn frame (needs --screenshot's software target)
-//   record FILE     from now on keep a frame every tenth of a second for an animated GIF (the same target)
+//   record FILE     from now on keep a frame every RECORD_STEP_SECONDS for an animated GIF (the same target)
 //   stop            write the GIF being recorded (at most RECORD_LIMIT frames)
 //   key NAME        press and release a key: Tab, Shift+Tab, Enter, Space, Escape, Up, Down, Left, Right
 //   console LINE    run a line of the debug console's commands; its answer is logged
@@ -45,8 +45,8 @@ namespace Korvel::App {
 class ScriptPlayer : public Engine::Component {
 public:
     static constexpr int FRAMES_BETWEEN_TAPS = 12;
-    static constexpr double RECORD_STEP_SECONDS = 0.1;
-    // Thirty seconds of animation; a longer recording keeps its start.
+    static constexpr double RECORD_STEP_SECONDS = 0.15;
+    // 45 seconds of animation; a longer recording keeps its start.
     static constexpr std::size_t RECORD_LIMIT = 300;
 
     struct Step {

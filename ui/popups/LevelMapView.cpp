@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/objects/GameObject.h"
@@ -68,6 +69,16 @@ void Dots(Engine::Transform& path, int slot) {
     }
 }
 
+// A round control with its emoji in the middle, beside the close control.
+Widgets::Button& PageControl(Engine::Transform& panel, std::string name, float x, std::string_view emoji) {
+    Engine::RectTransform& element = ScreenKit::At(panel, name, {0.5f, 0}, {x, 130},
+                                                   {ScreenStyle::BUTTON_HEIGHT, ScreenStyle::BUTTON_HEIGHT});
+    ScreenKit::Card(element, ScreenStyle::SECONDARY.top, ScreenStyle::SECONDARY.bottom,
+                    ScreenStyle::BUTTON_HEIGHT / 2, 0.25f);
+    ScreenKit::Emoji(element, name + "Emoji", emoji, {0.5f, 0.5f}, {}, ScreenStyle::BUTTON_HEIGHT * 0.5f);
+    return element.GameObject().AddComponent<Widgets::Button>();
+}
+
 }  // namespace
 
 LevelMapView LevelMapView::Create(Engine::Transform& canvas, std::int32_t levelCount) {
@@ -84,11 +95,8 @@ LevelMapView LevelMapView::Create(Engine::Transform& canvas, std::int32_t levelC
     for (int slot = 0; slot < LevelMap::PER_PAGE; ++slot)
         nodes.push_back(Node(path, slot));
 
-    const Vector2 pageSize{200, ScreenStyle::BUTTON_HEIGHT};
-    result.previous = &ScreenKit::PillButton(panel, "Previous", {}, ScreenStyle::SECONDARY, {0.5f, 0},
-                                             {-250, 130}, pageSize, "⬆️");
-    result.next = &ScreenKit::PillButton(panel, "NextPage", {}, ScreenStyle::SECONDARY, {0.5f, 0}, {250, 130},
-                                         pageSize, "⬇️");
+    result.previous = &PageControl(panel, "Previous", -250, "⬆️");
+    result.next = &PageControl(panel, "NextPage", 250, "⬇️");
     result.close = &ScreenKit::PillButton(panel, "Close", "close", ScreenStyle::PRIMARY, {0.5f, 0}, {0, 130},
                                           {260, ScreenStyle::BUTTON_HEIGHT});
     result.map->SetNodes(std::move(nodes), *result.previous, *result.next);
