@@ -75,6 +75,8 @@
 #include "ui/rateus/RateUsView.h"
 #include "ui/tutorial/BombTutorialPopup.h"
 #include "ui/tutorial/BombTutorialPopupView.h"
+#include "ui/tutorial/GravityTutorialPopup.h"
+#include "ui/tutorial/GravityTutorialPopupView.h"
 #include "ui/tutorial/TutorialOverlayView.h"
 #include "ui/tutorial/TutorialPopup.h"
 #include "ui/widgets/BottomPanelOffset.h"
@@ -86,6 +88,7 @@
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/ScreenStyle.h"
+#include "ui/widgets/SoundSource.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -106,6 +109,10 @@ Effects::Star& MakeStar(Engine::Transform& parent) {
 
 Management::LevelManagerSettings LevelSettings() {
     Management::LevelManagerSettings settings;
+    // The early levels one by one, where players leave most, then milestones.
+    settings.startLevelEvent = "kv_level_{0}_started";
+    settings.finishLevelEvent = "kv_level_{0}_finished";
+    settings.levelsSendEvent = {1, 2, 3, 4, 5, 10, 15, 20, 30, 50, 100};
     if (auto levels = Engine::Resources::Load<Settings::LevelList>(Settings::LevelList::ASSET_NAME))
         settings.levels = levels->Levels();
     return settings;
@@ -149,6 +156,7 @@ struct Popups {
     UI::Popup::ContinuePopupViews::BombExploded bombExploded;
     UI::Popup::ContinuePopupViews::GetExtra getExtra;
     UI::Tutorial::BombTutorialPopupView bombTutorial;
+    UI::Tutorial::GravityTutorialPopupView gravityTutorial;
     UI::RateUs::RateUsView rateUs;
     UI::Popup::PausePopupView pause;
 };
@@ -208,8 +216,13 @@ Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud
         UI::Popup::ContinuePopupViews::CreateBombExploded(canvas),
         UI::Popup::ContinuePopupViews::CreateGetExtra(canvas),
         UI::Tutorial::BombTutorialPopupView::Create(canvas),
+        UI::Tutorial::GravityTutorialPopupView::Create(canvas),
         UI::RateUs::RateUsView::Create(canvas, std::string(Engine::DeviceFacts::APPLICATION_IDENTIFIER)),
         UI::Popup::PausePopupView::Create(canvas, effects, music)};
+    // The rewarded-video events tell the three offers apart.
+    popups.timeIsOver.popup->SetButtonId("get_time");
+    popups.bombExploded.popup->SetButtonId("get_bomb");
+    popups.getExtra.popup->SetButtonId("get_extra");
     SceneKit::Connect(context, popups.victory.popup->ClaimRewards,
                       [&hud](std::int32_t score) { hud.ClaimVictory(score); });
     SceneKit::Connect(context, popups.victory.popup->ClaimX2Rewards,
@@ -319,8 +332,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     }
 
     Engine::RectTransform& overlays = SceneKit::MakeCanvas(scene, 10);
-    const UI::Tutorial::TutorialOverlayView tutorial =
-        UI::Tutorial::TutorialOverlayView::Create(overlays, &camera);
+    const UI::Tutorial::TutorialOverlayView tutorial = UI::Tutorial::TutorialOverlayView::Create(
+        overlays, &camera, [timer = game.timer] { return timer->CurrentTime() > 0; });
     // The pause screen's switches; the stored choices are applied when they are made.
     auto& effects = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer());
     auto& music = root.AddComponent<Core::AudioMixerVolumeController>(
@@ -339,14 +352,15 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     hud.SetFocusPopups({&tutorial.overlay->GameObject(), &popups.victory.popup->GameObject(),
                         &popups.timeIsOver.popup->GameObject(), &popups.bombExploded.popup->GameObject(),
                         &popups.getExtra.popup->GameObject(), &popups.bombTutorial.popup->GameObject(),
-                        &popups.rateUs.popup->GameObject(), &popups.pause.popup->GameObject()});
+                        &popups.gravityTutorial.popup->GameObject(), &popups.rateUs.popup->GameObject(),
+                        &popups.pause.popup->GameObject()});
     auto& controlFocus = game.input->GameObject().AddComponent<Input::ControlFocus>(
         *view.focusRing, [&hud] { return hud.FocusOrder(); }, UI::Widgets::FocusRing::Fit);
     auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
     auto popupsOpen = std::make_shared<int>(0);
     for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
              popups.victory.popup, popups.timeIsOver.popup, popups.bombExploded.popup,
-             popups.bombTutorial.popup, popups.pause.popup}) {
+             popups.bombTutorial.popup, popups.gravityTutorial.popup, popups.pause.popup}) {
         SceneKit::Connect(context, popup->Show, [popupsOpen] { ++*popupsOpen; });
         SceneKit::Connect(context, popup->Hide, [popupsOpen] { *popupsOpen = std::max(0, *popupsOpen - 1); });
     }
@@ -377,9 +391,13 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     container.BindInstance(game.input->GameObject().AddComponent<GameSounds>(audio));
     // The victory opens with its fanfare, the other popups with their chime; all close with one.
     UI::Popup::PopupView::AddSounds(*popups.victory.popup, audio, audio.Sounds(), "victory");
+    popups.victory.popup->SetProgressBarAudio(
+        &popups.victory.popup->GameObject().AddComponent<UI::Widgets::SoundSource>(
+            audio, audio.Sounds().Get("star")));
     for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
              popups.timeIsOver.popup, popups.bombExploded.popup, popups.getExtra.popup,
-             popups.bombTutorial.popup, popups.rateUs.popup, popups.pause.popup})
+             popups.bombTutorial.popup, popups.gravityTutorial.popup, popups.rateUs.popup,
+             popups.pause.popup})
         UI::Popup::PopupView::AddSounds(*popup, audio, audio.Sounds(), "popup_show");
 
     container.BindInstance(hud);
@@ -394,6 +412,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     container.BindInstance(*popups.pause.popup);
     container.BindInstance<UI::Tutorial::BombTutorialPopup, Features::IBombTutorialPopup>(
         *popups.bombTutorial.popup);
+    container.BindInstance<UI::Tutorial::GravityTutorialPopup, Features::IGravityTutorialPopup>(
+        *popups.gravityTutorial.popup);
     container.BindInstance<UI::Tutorial::TutorialPopup, Features::ITutorialOverlay>(*tutorial.overlay);
     if (options.autoplay) {
         auto& bot = game.input->GameObject().AddComponent<Autoplay>(application.Input(), camera);
@@ -402,6 +422,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         bot.AddControl("Time is over", *popups.timeIsOver.restart);
         bot.AddControl("Bomb exploded", *popups.bombExploded.restart);
         bot.AddControl("Get extra", *popups.getExtra.decline);
+        bot.AddControl("Gravity tutorial", *popups.gravityTutorial.gotIt);
         bot.AddControl("Paused", *popups.pause.resume);
         if (Engine::Button* notNow = NotNowControl(popups.rateUs))
             bot.AddControl("Rate us", *notNow);

@@ -39,7 +39,8 @@ namespace Korvel::App {
 //   record FILE     from now on keep a frame every RECORD_STEP_SECONDS for an animated GIF (the same target)
 //   stop            write the GIF being recorded (at most RECORD_LIMIT frames)
 //   key NAME        press and release a key: Tab, Shift+Tab, Enter, Space, Escape, Up, Down, Left, Right
-//   console LINE    run a line of the debug console's commands; its answer is logged
+//   console LINE    run a line of the debug console's commands; its answer is logged (refused, as
+//                   the console is, without the development tools)
 //   quit
 // Empty lines and lines beginning with # are skipped. Each started step is logged.
 class ScriptPlayer : public Engine::Component {

@@ -42,6 +42,8 @@ Engine::Routine TutorialFeature::Append() {
             Engine::StoredSettings::SetInt(_prefsProperty, 1);
             Engine::StoredSettings::Save();
             co_await Engine::NextFrame();
+            if (!_sequence.IsTutorial())
+                co_return;  // skipped meanwhile
             if (_tutorial)
                 _tutorial->TryShow();
             break;
@@ -55,6 +57,10 @@ Engine::Routine TutorialFeature::Append() {
         case TutorialSequence::StepKind::FirstPair: {
             Engine::Routine show = _tutorial->ShowRoutine();
             co_await show;
+            // The first run may be hosted apart from the overlay, so a skip does not stop it: it must not
+            // block the tiles the skip has freed.
+            if (!_sequence.IsTutorial())
+                co_return;
             if (Grid::Tile* tile = ActivateOnly(_tile1Position))
                 _step1Connection = tile->Click.AddListener([this] { Step1(); });
             break;
@@ -62,14 +68,18 @@ Engine::Routine TutorialFeature::Append() {
         case TutorialSequence::StepKind::SecondPair: {
             Grid::Tile* tile = ActivateOnly(_tile3Position);
             co_await Engine::Seconds(STEP_DELAY);
+            if (!_sequence.IsTutorial())
+                co_return;
             Engine::Routine play = _tutorial->PlayStepRoutine(*step);
             co_await play;
-            if (tile)
+            if (tile && _sequence.IsTutorial())
                 _step3Connection = tile->Click.AddListener([this] { Step3(); });
             co_return;
         }
         case TutorialSequence::StepKind::Closing:
             co_await Engine::Seconds(STEP_DELAY);
+            if (!_sequence.IsTutorial())
+                co_return;
             break;
         case TutorialSequence::StepKind::Plain:
             break;

@@ -16,7 +16,7 @@ TutorialSequence::StepKind TutorialSequence::KindOf(std::int32_t step) {
 }
 
 TutorialSequence::Opening TutorialSequence::Begin(bool shownBefore) {
-    if (!shownBefore) {
+    if (!shownBefore && !_skipped) {
         _isTutorial = true;
         return Opening::FirstPlay;
     }

@@ -132,8 +132,8 @@ std::shared_ptr<const Settings::ILevel> LevelProgression::GetLevel(std::int32_t 
     return _settings.levels[*chosen];
 }
 
-std::optional<LevelProductEvent> LevelProgression::LevelCompleted(std::int32_t score,
-                                                                  float timerCurrentTime) {
+std::optional<LevelProductEvent> LevelProgression::LevelCompleted(
+    std::int32_t score, float timerCurrentTime, const std::function<void(const LevelProductEvent&)>& send) {
     if (IsReplay())
         return std::nullopt;
     const std::vector<RewardCount> credited = ClaimRewardsInternal(score);
@@ -155,6 +155,8 @@ std::optional<LevelProductEvent> LevelProgression::LevelCompleted(std::int32_t s
         }
         finished = LevelProductEvent{_settings.finishLevelEventName, std::move(parameters),
                                      IsLevelEventDue(number), number};
+        if (send)
+            send(*finished);
     }
     _levelIndex = number;
     StoreLevelIndex();

@@ -41,6 +41,8 @@ constexpr float UNLIT_STAR_ALPHA = 0.22f;
 constexpr Vector2 BAR_SIZE{700, 40};
 constexpr float MARKER_SIZE = 110;
 constexpr float BAR_FILL_SECONDS = 0.8f;
+constexpr float SCORE_Y = -360 - STARS_ROW;
+constexpr float UNTIMED_SCORE_Y = -410 - STARS_ROW;
 
 // "Score ........ 120": the term on the left, the value on the right, shown by an IntToString.
 Widgets::IntToString& ScoreRow(Engine::Transform& panel, std::string name, std::string_view term, float y,
@@ -119,9 +121,19 @@ VictoryPopupView VictoryPopupView::Create(Engine::Transform& canvas) {
         }
     }));
 
-    Widgets::IntToString* score = &ScoreRow(panel, "Score", "score", -360 - STARS_ROW, false);
+    Widgets::IntToString* score = &ScoreRow(panel, "Score", "score", SCORE_Y, false);
     Widgets::IntToString* bonus = &ScoreRow(panel, "TimeBonus", "time_bonus", -440 - STARS_ROW, false);
     Widgets::IntToString* total = &ScoreRow(panel, "Total", "result", -530 - STARS_ROW, true);
+    // A level without a time limit has no time bonus: its row goes, and the score stands midway.
+    Engine::ObjectRef<Engine::GameObject> scoreRow(&score->Transform().Parent()->GameObject());
+    Engine::ObjectRef<Engine::GameObject> bonusRow(&bonus->Transform().Parent()->GameObject());
+    wiring.Keep(popup.UpdateTimedEvent.AddListener([scoreRow, bonusRow](bool timed) {
+        if (bonusRow)
+            bonusRow->SetActive(timed);
+        if (scoreRow)
+            static_cast<Engine::RectTransform&>(scoreRow->Transform())
+                .SetAnchoredPosition({0, timed ? SCORE_Y : UNTIMED_SCORE_Y});
+    }));
     wiring.Keep(popup.UpdateScoreEvent.AddListener([score](int value) { score->SetValue(value); }));
     wiring.Keep(popup.UpdateTimeLeftEvent.AddListener([bonus](int value) { bonus->SetValue(value); }));
     wiring.Keep(popup.UpdateResultEvent.AddListener([total](int value) { total->SetValue(value); }));
