@@ -5,8 +5,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
-#include "game/management/ComboChain.h"
-#include "game/management/PlayStatistics.h"
+#include "game/effects/ComboCounter.h"
 #include "ui/widgets/HudView.h"
 
 namespace Korvel::Engine {
@@ -105,7 +104,8 @@ private:
     // The control whose charge the open get-extra offer is for.
     UI::Widgets::CounterPrefs* _extraFor = nullptr;
     std::vector<const Engine::GameObject*> _focusPopups;
-    Game::Management::ComboChain _combo{Game::Management::PlayStatistics::COMBO_SECONDS};
+    // The statistics' best combo counts the same quick runs as the board's combo words.
+    Game::Effects::ComboCounter _combo;
     std::vector<Engine::Connection> _connections;
 };
 

@@ -9,7 +9,7 @@ namespace Korvel::Game::Management {
 //     "Stats_Stars"           the stars of every level's record
 //     "Stats_Games_Played"    plays started (a restored play is not a new one)
 //     "Stats_Hints_Used", "Stats_Shuffles_Used"   charges the player spent
-//     "Stats_Best_Combo"      the longest run of merges each within COMBO_SECONDS of the one before
+//     "Stats_Best_Combo"      the longest quick run of merges (Effects::ComboCounter's)
 struct PlayStatistics {
     static constexpr const char* LEVELS_WON_KEY = "Stats_Levels_Won";
     static constexpr const char* STARS_KEY = "Stats_Stars";
@@ -17,7 +17,6 @@ struct PlayStatistics {
     static constexpr const char* HINTS_USED_KEY = "Stats_Hints_Used";
     static constexpr const char* SHUFFLES_USED_KEY = "Stats_Shuffles_Used";
     static constexpr const char* BEST_COMBO_KEY = "Stats_Best_Combo";
-    static constexpr float COMBO_SECONDS = 2.0f;
 
     std::int32_t levelsWon = 0;
     std::int32_t stars = 0;
