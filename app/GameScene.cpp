@@ -6,6 +6,7 @@
 #include "app/BoardLook.h"
 #include "app/BombTemplate.h"
 #include "app/CountdownWarning.h"
+#include "app/DiskSpaceNotice.h"
 #include "app/GameHud.h"
 #include "app/GameOptions.h"
 #include "app/GameSounds.h"
@@ -342,6 +343,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     BindPause(context, popups.pause, hud, application.Terms(), *game.switcher);
     SceneKit::Connect(context, view.pause->AfterAnimationClick,
                       [popup = popups.pause.popup] { popup->ShowPopup(); });
+    DiskSpaceNotice::Build(overlays, 0.2f);  // above the hint and shuffle controls
     auto links = std::make_shared<Engine::LinkOpener>();
     context.Keep(links);
     auto& rateUs = root.AddComponent<RateUsMoment>(*popups.rateUs.prompt);

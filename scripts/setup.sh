@@ -10,7 +10,7 @@ PACKAGES=(
   openjdk-17-jdk-headless openssl ca-certificates xdg-utils
   fonts-dejavu-core fonts-noto-color-emoji
   desktop-file-utils appstream lintian file python3
-  libgif-dev
+  libgif-dev xvfb x11-utils
 )
 
 missing=()
