@@ -95,6 +95,7 @@ Engine::Routine GameManager::OnPairIsFound(std::vector<Engine::Vector3> path) {
     const Engine::Tween stars = _starSpawner->SpawnStars(path);
     const Engine::Tween line = _pathLine->Show(path);
     if (victory) {
+        _won = true;
         _timer->Pause();
         co_await stars;
         co_await line;
@@ -134,6 +135,8 @@ void GameManager::CheckPair() {
 }
 
 void GameManager::Pause() {
+    if (++_pauses > 1)
+        return;
     _timer->Pause();
     for (IPausedResumed* feature : PausableFeatures())
         feature->Pause();
@@ -141,7 +144,15 @@ void GameManager::Pause() {
 }
 
 void GameManager::Resume() {
-    _timer->Resume();
+    if (_pauses == 0) {
+        Engine::Log::Warning("<b>[GameManager]</b> Resume without a pause; ignored", &GameObject());
+        return;
+    }
+    if (--_pauses > 0)
+        return;
+    // A won play's countdown stays stopped.
+    if (!_won)
+        _timer->Resume();
     for (IPausedResumed* feature : PausableFeatures())
         feature->Resume();
     Resumed.Invoke();

@@ -38,10 +38,11 @@ class LevelManager;
 // line; when no tile is left it stops the countdown and, once both effects have played, fires
 // VictorySignal. Otherwise it blocks taps at once, applies the features again, makes sure a connectable
 // pair exists (shuffling until one does) and releases the taps. Pause and Resume stop and continue the
-// countdown and the pausable features for the popups; they do not block taps.
+// countdown and the pausable features for the popups; they do not block taps. Several popups can pause
+// at once, so pauses are counted: the play goes on when the last reason to pause has ended.
 class GameManager final : public Engine::Component, public IPausedResumed {
 public:
-    // Raised at the end of Pause and of Resume.
+    // Raised when the first reason to pause begins and when the last one ends.
     Engine::Event<> Paused;
     Engine::Event<> Resumed;
 
@@ -62,6 +63,9 @@ public:
 
     void Pause() override;
     void Resume() override;
+    bool IsPaused() const { return _pauses > 0; }
+    // True once the last pair is merged.
+    bool IsWon() const { return _won; }
 
 protected:
     // The level start: runs in the scene's first frame.
@@ -89,6 +93,8 @@ private:
     IScoreController* _scoreController = nullptr;
     LevelManager* _levelManager = nullptr;
     Engine::Connection _pathIsFoundConnection;
+    int _pauses = 0;
+    bool _won = false;
 };
 
 }  // namespace Korvel::Game::Management

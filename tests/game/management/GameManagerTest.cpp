@@ -301,6 +301,41 @@ TEST_F(GameManagerTest, PauseStopsTheCountdownAndTheBombsUntilResume) {
     EXPECT_NEAR(fuse - 1, bomb.CurrentTime(), 0.02f);
 }
 
+// Two popups can pause on the same frame (the rate prompt and the bomb explanation): answering one
+// must not start the clock behind the other.
+TEST_F(GameManagerTest, PausesAreCountedAndThePlayGoesOnWhenTheLastEnds) {
+    _scene.Load(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 8, "time": 30,
+        "matrix": [[0, 0, 1, 1], [2, 2, 3, 3], [4, 4, 5, 5], [6, 6, 7, 7]],
+        "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "time": 20}]})");
+    int paused = 0;
+    int resumed = 0;
+    auto onPaused = _scene.gameManager->Paused.AddListener([&paused] { ++paused; });
+    auto onResumed = _scene.gameManager->Resumed.AddListener([&resumed] { ++resumed; });
+    _scene.driver.Step();
+    Features::Bomb& bomb = *_scene.Feature<Features::BombFeature>().CurrentBomb();
+
+    _scene.gameManager->Pause();
+    _scene.gameManager->Pause();
+    _scene.gameManager->Resume();
+    const float countdown = _scene.timer->CurrentTime();
+    const float fuse = bomb.CurrentTime();
+    _scene.driver.RunFor(5);
+    EXPECT_TRUE(_scene.gameManager->IsPaused());
+    EXPECT_FLOAT_EQ(countdown, _scene.timer->CurrentTime()) << "one reason to pause is still open";
+    EXPECT_FLOAT_EQ(fuse, bomb.CurrentTime());
+    EXPECT_EQ(1, paused);
+    EXPECT_EQ(0, resumed);
+
+    _scene.gameManager->Resume();
+    EXPECT_FALSE(_scene.gameManager->IsPaused());
+    EXPECT_EQ(1, resumed);
+    // A stray resume is no reason to count below zero: the next pause still pauses.
+    _scene.gameManager->Resume();
+    _scene.gameManager->Pause();
+    EXPECT_TRUE(_scene.gameManager->IsPaused());
+    EXPECT_EQ(2, paused);
+}
+
 // The tutorial level: (0, 1) and (0, 5) are the first pair, (1, 5) and (0, 4) the second.
 constexpr const char* TUTORIAL_LEVEL = R"({"gridSettings": {"size": [2, 6]}, "uniqueImages": 6, "time": 0,
     "matrix": [[1, 1], [0, 2], [2, 3], [3, 4], [5, 4], [0, 5]],
