@@ -46,7 +46,7 @@ void Autoplay::Update() {
         return;
     }
     _answered = nullptr;
-    if (_input->IsBlock())
+    if (!_input->TakesTaps())
         return;
     if (_from.Get() != nullptr && _to.Get() != nullptr) {
         Tap(*_from.Get());

@@ -76,6 +76,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace Korvel::App::Scenes {
 namespace {
@@ -269,24 +270,37 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto& controlFocus = game.input->GameObject().AddComponent<Input::ControlFocus>(
         *view.focusRing, [&hud] { return hud.FocusOrder(); }, UI::Widgets::FocusRing::Fit);
     auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
-    auto popupsOpen = std::make_shared<int>(0);
-    for (UI::Popup::BasePopup* popup :
-         std::initializer_list<UI::Popup::BasePopup*>{popups.victory.popup, popups.timeIsOver.popup,
-                                                      popups.bombExploded.popup, popups.bombTutorial.popup}) {
-        SceneKit::Connect(context, popup->Show, [popupsOpen] { ++*popupsOpen; });
-        SceneKit::Connect(context, popup->Hide, [popupsOpen] { *popupsOpen = std::max(0, *popupsOpen - 1); });
-    }
+    // While a popup is open no tap or key reaches the board or the display's controls.
+    auto cover = [&context, &input = *game.input](auto& opened, auto& closed) {
+        auto open = std::make_shared<bool>(false);
+        context.Keep(open);
+        SceneKit::Connect(context, opened, [&input, open] {
+            if (!std::exchange(*open, true))
+                input.Cover();
+        });
+        SceneKit::Connect(context, closed, [&input, open](auto&&...) {
+            if (std::exchange(*open, false))
+                input.Uncover();
+        });
+    };
+    for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
+             popups.victory.popup, popups.timeIsOver.popup, popups.bombExploded.popup, popups.getExtra.popup,
+             popups.bombTutorial.popup})
+        cover(popup->Show, popup->Hide);
+    cover(popups.rateUs.prompt->OpenEvent, popups.rateUs.prompt->ResultEvent);
     keyboardCommands->useHint = [hint = view.hint] { Input::ControlFocus::Press(*hint); };
     keyboardCommands->useShuffle = [shuffle = view.shuffle] { Input::ControlFocus::Press(*shuffle); };
-    keyboardCommands->openMenu = [menu = view.menu] { Input::ControlFocus::Press(*menu); };
+    keyboardCommands->openMenu = [menu = view.menu, &input = *game.input] {
+        if (!input.IsCovered())
+            Input::ControlFocus::Press(*menu);
+    };
     keyboardCommands->focusNextControl = [&controlFocus] { controlFocus.Next(); };
     keyboardCommands->focusPreviousControl = [&controlFocus] { controlFocus.Previous(); };
     keyboardCommands->hasControlFocus = [&controlFocus] { return controlFocus.HasFocus(); };
     keyboardCommands->pressFocusedControl = [&controlFocus] { controlFocus.PressFocused(); };
     keyboardCommands->clearControlFocus = [&controlFocus] { controlFocus.Clear(); };
-    keyboardCommands->isGridCovered = [popupsOpen] { return *popupsOpen > 0; };
+    keyboardCommands->isGridCovered = [&input = *game.input] { return input.IsCovered(); };
     context.Keep(keyboardCommands);
-    context.Keep(popupsOpen);
     container.BindInstance(game.input->GameObject().AddComponent<Input::KeyboardPlay>(
         application.Dispatcher(), keyboardCommands.get()));
     // Replays: every control's press, by the control's place on the canvases.

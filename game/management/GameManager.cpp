@@ -96,6 +96,7 @@ Engine::Routine GameManager::OnPairIsFound(std::vector<Engine::Vector3> path) {
     const Engine::Tween line = _pathLine->Show(path);
     if (victory) {
         _won = true;
+        _input->Cover();
         _timer->Pause();
         co_await stars;
         co_await line;
