@@ -259,6 +259,13 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto links = std::make_shared<Engine::LinkOpener>();
     context.Keep(links);
     auto& rateUs = root.AddComponent<RateUsMoment>(*popups.rateUs.prompt);
+    // A lost level stays lost over a quit: its record goes when the loss shows, and comes back only
+    // with a continue.
+    for (UI::Popup::RewardedVideoPopup* loss : std::initializer_list<UI::Popup::RewardedVideoPopup*>{
+             popups.timeIsOver.popup, popups.bombExploded.popup}) {
+        SceneKit::Connect(context, loss->Show, [saver = game.levelSaver] { saver->MarkLost(); });
+        SceneKit::Connect(context, loss->GetExtra, [saver = game.levelSaver] { saver->ContinueLostPlay(); });
+    }
 
     // Keyboard play and the "why not" of a failed merge. The grid leaves its keys alone while a result
     // popup or the bomb explanation is open. Tab moves a ring over the display's controls, or the open

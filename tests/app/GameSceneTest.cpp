@@ -26,6 +26,7 @@
 #include "game/grid/GridShuffler.h"
 #include "game/grid/Tile.h"
 #include "game/input/Input.h"
+#include "game/management/LevelSaver.h"
 #include "game/management/Timer.h"
 #include "game/pathfinding/PairFinder.h"
 #include "ui/RewardedAds.h"
@@ -283,6 +284,23 @@ TEST_F(GameSceneTest, TilesSoundWhenTappedAndMergedAndAPopupChimesAsItOpens) {
     Engine::Object::FindObjectOfType<Game::Management::Timer>()->StartTimer(0.1f);
     EXPECT_TRUE(FramesUntil([&] { return playing("popup_show"); }))
         << "the time-is-over popup opens with its chime";
+}
+
+// Quitting while "Time is over" shows writes the play as the application's quit does; coming back must
+// not hand back the play with the clock at 00:00 and no limit: the level starts over with its countdown.
+TEST_F(GameSceneTest, QuittingOnTheTimeIsOverPopupStartsTheLevelOverNextTime) {
+    Load(TIMED_LEVEL);
+    auto* timer = Engine::Object::FindObjectOfType<Game::Management::Timer>();
+    timer->StartTimer(0.1f);
+    ASSERT_TRUE(FramesUntil([] { return Shown("TimeIsOverPopup"); }));
+    Engine::Object::FindObjectOfType<Game::Management::LevelSaver>()->Save();
+    EXPECT_FALSE(StoredSettings::HasKey("Saved_Level")) << "a lost play is not kept";
+
+    Load(TIMED_LEVEL);
+    timer = Engine::Object::FindObjectOfType<Game::Management::Timer>();
+    Frames(30);
+    EXPECT_GT(timer->CurrentTime(), 10.0f) << "a fresh countdown";
+    EXPECT_FALSE(Shown("TimeIsOverPopup"));
 }
 
 }  // namespace
