@@ -359,7 +359,7 @@ TEST_F(GameManagerTutorial, TheFirstPlayWalksThroughFiveStepsOneTileAtATime) {
     using Cells = std::vector<Engine::Vector2Int>;
     _scene.Load(TUTORIAL_LEVEL);
     _scene.driver.Step();
-    EXPECT_EQ(1, Engine::StoredSettings::GetInt("tutorial_showed")) << "recorded at the level start";
+    EXPECT_EQ(0, Engine::StoredSettings::GetInt("tutorial_showed")) << "recorded when the guide ends";
     ASSERT_TRUE(_scene.RunUntil([this] { return !Played().empty(); }));
     EXPECT_EQ(std::vector<std::int32_t>{0}, Played());
     EXPECT_EQ((Cells{{0, 1}}), Tappable());
@@ -389,6 +389,7 @@ TEST_F(GameManagerTutorial, TheFirstPlayWalksThroughFiveStepsOneTileAtATime) {
 
     // The overlay ends with Skip: every tile can be tapped and the hint starts.
     _scene.overlay->skip.Invoke();
+    EXPECT_EQ(1, Engine::StoredSettings::GetInt("tutorial_showed"));
     EXPECT_EQ(8u, Tappable().size());
     EXPECT_TRUE(HintsRun());
     Merge(0, 0, 1, 0);
