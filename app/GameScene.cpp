@@ -76,6 +76,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace Korvel::App::Scenes {
@@ -175,15 +177,39 @@ Engine::Button* NotNowControl(const UI::RateUs::RateUsView& view) {
     return nullptr;
 }
 
+// A card in the middle of the board with a text, raised by lift above the card's centre.
+Engine::RectTransform& Notice(Engine::Transform& canvas, std::string name, std::string_view term,
+                              Engine::Vector2 size, Engine::Vector2 textInset, float lift) {
+    namespace Kit = UI::Widgets;
+    Engine::RectTransform& card = Kit::ScreenKit::At(canvas, std::move(name), {0.5f, 0.5f}, {0, 0}, size);
+    Kit::ScreenKit::Card(card, Kit::ScreenStyle::CARD_TOP, Kit::ScreenStyle::CARD_BOTTOM, 40);
+    Engine::RectTransform& text =
+        Kit::ScreenKit::Element(card, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, lift}, -textInset);
+    Kit::ScreenKit::Label(text, term, 44, Kit::ScreenStyle::TEXT);
+    return card;
+}
+
 // Level data with a gap prepares no play: the board stays empty, so say why; the menu control still works.
 void ShowLevelUnavailable(Engine::Transform& canvas) {
-    Engine::RectTransform& card =
-        UI::Widgets::ScreenKit::At(canvas, "Level Unavailable", {0.5f, 0.5f}, {0, 0}, {820, 300});
-    UI::Widgets::ScreenKit::Card(card, UI::Widgets::ScreenStyle::CARD_TOP,
-                                 UI::Widgets::ScreenStyle::CARD_BOTTOM, 40);
-    Engine::RectTransform& text =
-        UI::Widgets::ScreenKit::Element(card, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-80, -60});
-    UI::Widgets::ScreenKit::Label(text, "level_unavailable_text", 44, UI::Widgets::ScreenStyle::TEXT);
+    Notice(canvas, "Level Unavailable", "level_unavailable_text", {820, 300}, {80, 60}, 0);
+}
+
+// Tiles left that can never pair: the play cannot be won, so the board says so and offers the restart.
+// Hidden until the game manager finds it; returns the restart control.
+UI::Widgets::Button& MakeUnpairableNotice(SceneContext& context, Engine::Transform& canvas, GameHud& hud) {
+    namespace Kit = UI::Widgets;
+    // Found by name while hidden, as the popups are: the holder stays on, its card is switched.
+    Engine::RectTransform& holder = Kit::ScreenKit::Stretch(canvas, "Board Unpairable");
+    Engine::RectTransform& card = Notice(holder, "Card", "board_unpairable_text", {820, 460}, {80, 200}, 70);
+    Kit::Button& restart = Kit::ScreenKit::PillButton(card, "Restart", "restart", Kit::ScreenStyle::PRIMARY,
+                                                      {0.5f, 0}, {0, 100},
+                                                      {600, Kit::ScreenStyle::BUTTON_HEIGHT}, "🔄");
+    SceneKit::Connect(context, restart.AfterAnimationClick, [&hud] {
+        Management::LevelManager::SetIsRestarted(true);
+        hud.Restart();
+    });
+    card.GameObject().SetActive(false);
+    return restart;
 }
 
 // Points the tutorial overlay's steps at the first level's guided tiles, once the grid is built.
@@ -338,6 +364,10 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     container.BindInstance<UI::Tutorial::BombTutorialPopup, Features::IBombTutorialPopup>(
         *popups.bombTutorial.popup);
     container.BindInstance<UI::Tutorial::TutorialPopup, Features::ITutorialOverlay>(*tutorial.overlay);
+    UI::Widgets::Button& unpairableRestart = MakeUnpairableNotice(context, canvas, hud);
+    SceneKit::Connect(context, game.gameManager->Unpairable, [&unpairableRestart] {
+        unpairableRestart.Transform().Parent()->GameObject().SetActive(true);
+    });
     if (options.autoplay) {
         auto& bot = game.input->GameObject().AddComponent<Autoplay>(application.Input(), camera);
         bot.AddControl("Tutorial", *tutorial.skip);
@@ -345,6 +375,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         bot.AddControl("Time is over", *popups.timeIsOver.restart);
         bot.AddControl("Bomb exploded", *popups.bombExploded.restart);
         bot.AddControl("Get extra", *popups.getExtra.decline);
+        bot.AddControl("Unpairable board", unpairableRestart);
         if (Engine::Button* notNow = NotNowControl(popups.rateUs))
             bot.AddControl("Rate us", *notNow);
         container.BindInstance(bot);

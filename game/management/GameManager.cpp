@@ -78,6 +78,10 @@ Engine::Routine GameManager::LevelStartRoutine() {
     ShowInterstitialAdsOnStart();
     Engine::Routine features = ApplyFeatures();
     co_await features;
+    if (IsGridEmpty())
+        co_return;
+    Engine::Routine check = CheckPairRoutine();
+    co_await check;
 }
 
 Engine::Routine GameManager::ApplyFeatures() {
@@ -125,6 +129,9 @@ Engine::Routine GameManager::CheckPairRoutine() {
             Engine::Log::Error(
                 "<b>[GameManager]</b> No two tiles left share an icon; the level cannot be finished",
                 &GameObject());
+            // The clock would only run out on a play that cannot be won.
+            _timer->Pause();
+            Unpairable.Invoke();
             co_return;
         }
         _gridShuffler->Shuffle();

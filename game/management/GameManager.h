@@ -34,7 +34,8 @@ class ITimer;
 class LevelManager;
 
 // Drives a play once the level manager has prepared it. At the first frame it gets a rewarded video
-// ready and applies the level's features. After every merge it starts the star flight and the path
+// ready, applies the level's features and makes sure a connectable pair exists (a restored board may
+// hold none). After every merge it starts the star flight and the path
 // line; when no tile is left it stops the countdown and, once both effects have played, fires
 // VictorySignal. Otherwise it blocks taps at once, applies the features again, makes sure a connectable
 // pair exists (shuffling until one does) and releases the taps. Pause and Resume stop and continue the
@@ -45,6 +46,8 @@ public:
     // Raised when the first reason to pause begins and when the last one ends.
     Engine::Event<> Paused;
     Engine::Event<> Resumed;
+    // Raised when no two tiles left share an icon, so no shuffle can help and the play cannot be won.
+    Engine::Event<> Unpairable;
 
     void Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& grid, Grid::GridShuffler& gridShuffler,
                      Pathfinding::PairFinder& pairFinder, Effects::StarSpawner& starSpawner,

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/features/FeatureTypes.h"
 #include "game/grid/GridShuffler.h"
+#include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/input/Input.h"
 #include "game/management/LevelSaver.h"
@@ -301,6 +302,25 @@ TEST_F(GameSceneTest, QuittingOnTheTimeIsOverPopupStartsTheLevelOverNextTime) {
     Frames(30);
     EXPECT_GT(timer->CurrentTime(), 10.0f) << "a fresh countdown";
     EXPECT_FALSE(Shown("TimeIsOverPopup"));
+}
+
+// A restored record whose tiles cannot pair would leave a board nobody can finish: the board says so
+// and its restart deals the level anew.
+TEST_F(GameSceneTest, ABoardWhoseTilesCannotPairSaysSoAndOffersTheRestart) {
+    StoredSettings::SetString("Saved_Level", R"({"levelIndex": 1, "tiles": [
+        {"id": 0, "position": {"x": 0, "y": 0}}, {"id": 1, "position": {"x": 1, "y": 0}},
+        {"id": 2, "position": {"x": 2, "y": 0}}], "time": 40.0, "score": 5, "duration": 3.0})");
+    Load(TIMED_LEVEL);
+    ASSERT_TRUE(FramesUntil([] { return Shown("Board Unpairable"); }));
+    Tap("Restart");
+    auto* grid = Engine::Object::FindObjectOfType<Game::Grid::GridTiles>();
+    ASSERT_TRUE(FramesUntil([&grid] {
+        grid = Engine::Object::FindObjectOfType<Game::Grid::GridTiles>();
+        return grid && grid->Tiles().size() > 3;
+    })) << "a new board";
+    Frames(30);
+    EXPECT_FALSE(Shown("Board Unpairable"));
+    EXPECT_FALSE(StoredSettings::HasKey("Saved_Level"));
 }
 
 }  // namespace

@@ -175,15 +175,39 @@ TEST(GameManagerShuffle, AMergeLeavingNoPairShufflesUntilOneExistsWithTapsBlocke
     EXPECT_GT(runsWithSeveralShuffles, 0) << "no run needed a second shuffle; try more seeds";
 }
 
-TEST_F(GameManagerTest, TilesThatCanNeverPairEndTheCheckWithAnErrorInsteadOfBlockingForGood) {
+// Tiles that can never pair end the check with an error and the Unpairable event (which the screen
+// turns into a notice with a restart) instead of shuffling for good: after a merge, or at once on a
+// board that starts without any pair (a bad layout, a restored record with odd icon counts).
+struct UnpairableCase {
+    const char* name;
+    const char* matrix;
+    bool mergeFirst;
+};
+
+class GameManagerUnpairable : public GameManagerTest, public testing::WithParamInterface<UnpairableCase> {};
+
+TEST_P(GameManagerUnpairable, TheCheckEndsWithAnErrorAndTheEvent) {
     Engine::LogCapture log;
-    _scene.Load(R"({"gridSettings": {"size": [3, 2], "margin": 0}, "uniqueImages": 6, "time": 0,
-                    "matrix": [[4, 4, 5], [0, 1, 2]]})");
+    _scene.Load(Engine::Format(R"({{"gridSettings": {{"size": [3, 2], "margin": 0}}, "uniqueImages": 6,
+                                   "time": 0, "matrix": {0}}})",
+                               GetParam().matrix));
+    int unpairable = 0;
+    auto onUnpairable = _scene.gameManager->Unpairable.AddListener([&unpairable] { ++unpairable; });
     _scene.driver.Step();
-    Merge(0, 0, 1, 0);
-    Settle();
+    if (GetParam().mergeFirst) {
+        EXPECT_EQ(0, unpairable);
+        Merge(0, 0, 1, 0);
+        Settle();
+    }
+    ASSERT_TRUE(_scene.RunUntil([&unpairable] { return unpairable > 0; }));
+    EXPECT_EQ(1, unpairable);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "the level cannot be finished"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, GameManagerUnpairable,
+                         testing::Values(UnpairableCase{"AfterAMerge", "[[4, 4, 5], [0, 1, 2]]", true},
+                                         UnpairableCase{"FromTheStart", "[[3, 4, 5], [0, 1, 2]]", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Pairs side by side in every row; a merge in the middle of the second row leaves a gap of two.
 constexpr const char* GRAVITY_LEVEL = R"({{"gridSettings": {{"size": [4, 4]}}, "uniqueImages": 8, "time": 0,
