@@ -369,8 +369,9 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         unpairableRestart.Transform().Parent()->GameObject().SetActive(true);
     });
     if (options.autoplay) {
-        auto& bot = game.input->GameObject().AddComponent<Autoplay>(application.Input(), camera);
+        auto& bot = game.input->GameObject().AddComponent<Autoplay>(application.Input(), &camera);
         bot.AddControl("Tutorial", *tutorial.skip);
+        bot.AddControl("Bomb explanation", *popups.bombTutorial.gotIt);
         bot.AddControl("Victory", *popups.victory.next);
         bot.AddControl("Time is over", *popups.timeIsOver.restart);
         bot.AddControl("Bomb exploded", *popups.bombExploded.restart);

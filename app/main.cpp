@@ -6,6 +6,7 @@
 #include "analytics/services/FirebaseServices.h"
 #include "app/AdsStartup.h"
 #include "app/AppIcon.h"
+#include "app/Autoplay.h"
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
 #include "app/ScriptPlayer.h"
@@ -13,6 +14,8 @@
 #include "core/development/InGameConsoleCommands.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/log/Log.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/text/Format.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/sdl/Application.h"
 #include "engine/sdl/SdlWindow.h"
@@ -107,6 +110,10 @@ int main(int argc, char** argv) {
         if (script)
             App::ScriptPlayer::Start(application, std::move(*script));
         status = application.Run();
+        if (options->autoplay)
+            std::cout << Engine::Format("[Autoplay] Reached level {0} with {1} merges\n",
+                                        Engine::StoredSettings::GetInt("Level_Number", 0) + 1,
+                                        App::Autoplay::Merges());
     }
     owned.reset();
     ads.reset();

@@ -24,6 +24,7 @@ BombTutorialPopupView BombTutorialPopupView::Create(Engine::Transform& canvas) {
 
     BombTutorialPopupView result;
     result.popup = &view.root->GameObject().AddComponent<BombTutorialPopup>();
+    result.gotIt = &gotIt;
     view.Attach(*result.popup);
     BombTutorialPopup* popup = result.popup;
     view.Wiring().Keep(gotIt.AfterAnimationClick.AddListener([popup] { popup->ClosePopup(); }));
