@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "ads/manager/Banner.h"
+#include "ads/simulator/SimulatorScreen.h"
 #include "app/Autoplay.h"
 #include "app/BombTemplate.h"
 #include "app/GameHud.h"
@@ -21,6 +22,7 @@
 #include "engine/sdl/Application.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/effects/Star.h"
@@ -69,6 +71,7 @@
 #include "ui/widgets/Button.h"
 #include "ui/widgets/DrawAttention.h"
 #include "ui/widgets/FocusRing.h"
+#include "ui/widgets/HudLayout.h"
 #include "ui/widgets/HudView.h"
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
@@ -76,6 +79,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -267,18 +271,23 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     if (UI::Popup::RewardedVideoPopup::AdsManager()) {
         auto& banner = canvas.GameObject().AddComponent<Ads::Banner>();
         UI::Widgets::BottomPanelOffset* bottomPanel = view.bottomPanel;
-        Grid::GridFitter* fitter = game.fitter;
-        SceneKit::Connect(context, banner.BannerIsShown(), [bottomPanel, fitter] {
-            bottomPanel->SetOffsetAds();
-            fitter->FitAds();
-        });
-        SceneKit::Connect(context, banner.BannerIsHidden(), [bottomPanel, fitter] {
-            bottomPanel->SetOffsetNoAds();
-            fitter->FitNoAds();
-        });
+        SceneKit::Connect(context, banner.BannerIsShown(), [bottomPanel] { bottomPanel->SetOffsetAds(); });
+        SceneKit::Connect(context, banner.BannerIsHidden(), [bottomPanel] { bottomPanel->SetOffsetNoAds(); });
     }
+    // The board takes what the display and a shown banner leave, measured as they are laid out now.
+    game.fitter->SetFreeArea([layout = view.layout]() -> std::optional<Engine::Rect> {
+        if (!layout)
+            return std::nullopt;
+        layout->Apply();
+        std::optional<Engine::Rect> banner;
+        if (const Engine::GameObject* shown = Engine::GameObject::Find(Ads::SimulatorScreen::BANNER_NAME))
+            banner = UI::Widgets::HudLayout::PixelRect(static_cast<const Engine::RectTransform&>(shown->Transform()));
+        return layout->FreeArea(banner);
+    });
 
     Engine::RectTransform& overlays = SceneKit::MakeCanvas(scene, 10);
+    // A popup fits whole on any window, however tall or wide.
+    overlays.GameObject().GetComponent<Engine::Canvas>()->SetScaleMode(Engine::CanvasScaleMode::Expand);
     const UI::Tutorial::TutorialOverlayView tutorial =
         UI::Tutorial::TutorialOverlayView::Create(overlays, &camera);
     const Popups popups = MakePopups(context, overlays, hud, *game.timer);
