@@ -7,6 +7,7 @@
 #include "app/GameHud.h"
 #include "app/GameOptions.h"
 #include "app/GameSounds.h"
+#include "app/PlayInvariants.h"
 #include "app/RateUsMoment.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
@@ -83,6 +84,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Korvel::App::Scenes {
 namespace {
@@ -324,12 +326,18 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
             if (std::exchange(*open, false))
                 input.Uncover();
         });
+        return std::shared_ptr<const bool>(open);
     };
-    for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
-             popups.victory.popup, popups.timeIsOver.popup, popups.bombExploded.popup, popups.getExtra.popup,
-             popups.bombTutorial.popup})
-        cover(popup->Show, popup->Hide);
-    cover(popups.rateUs.prompt->OpenEvent, popups.rateUs.prompt->ResultEvent);
+    // The popups and whether they pause the play (the victory stops the clock for good instead).
+    std::vector<PlayInvariants::Popup> followed;
+    for (auto [popup, pauses] : std::initializer_list<std::pair<UI::Popup::BasePopup*, bool>>{
+             {popups.victory.popup, false},
+             {popups.timeIsOver.popup, true},
+             {popups.bombExploded.popup, true},
+             {popups.getExtra.popup, true},
+             {popups.bombTutorial.popup, true}})
+        followed.push_back({cover(popup->Show, popup->Hide), pauses});
+    followed.push_back({cover(popups.rateUs.prompt->OpenEvent, popups.rateUs.prompt->ResultEvent), true});
     keyboardCommands->useHint = [hint = view.hint] { Input::ControlFocus::Press(*hint); };
     keyboardCommands->useShuffle = [shuffle = view.shuffle] { Input::ControlFocus::Press(*shuffle); };
     keyboardCommands->openMenu = [menu = view.menu, &input = *game.input] {
@@ -391,6 +399,15 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         container.BindInstance(bot);
     }
     container.Initialize();
+    if (options.autoplay) {
+        std::vector<const Engine::RectTransform*> controls;
+        for (const UI::Widgets::Button* control : {view.menu, view.hint, view.shuffle})
+            controls.push_back(static_cast<const Engine::RectTransform*>(&control->Transform()));
+        controls.push_back(view.topBar);
+        game.input->GameObject().AddComponent<PlayInvariants>(camera, *game.grid, *game.input,
+                                                              *game.gameManager, std::move(controls),
+                                                              std::move(followed), game.levelManager->LevelIndex());
+    }
     if (!game.levelManager->IsPrepared())
         ShowLevelUnavailable(canvas);
     PointTutorial(tutorial, *game.levelManager, *game.grid);

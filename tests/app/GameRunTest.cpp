@@ -85,6 +85,12 @@ int TilesAtShot(const std::string& log, const std::string& screen) {
     return std::stoi(log.substr(start, line - start));
 }
 
+// The log around the first line that holds the text.
+std::string Around(const std::string& log, const std::string& text) {
+    const std::size_t at = log.find(text);
+    return at == std::string::npos ? std::string() : log.substr(at < 400 ? 0 : at - 400, 1600);
+}
+
 // The bot answers the first level's tutorial and the victory popup by tapping their controls.
 TEST_F(GameRun, AutoplayWinsLevelsFromAFreshDataFolder) {
     ASSERT_EQ(0, Run({"--ads=none", "--headless", "--autoplay", "--frames", "1500"})) << Log();
@@ -99,6 +105,53 @@ TEST_F(GameRun, AutoplayWinsLevelsFromAFreshDataFolder) {
 
 // The analytics SDK's desktop layer writes every event it receives: a played level shows up as its start
 // and then its finish, each with the configured parameters, the finish with its score, duration and rewards.
+// The bot from a fresh data folder with the default ads simulator (consent offline, interstitials,
+// test ads closed as a player would) plays on without a stall, and every frame of the played game keeps
+// its invariants: no tile under a control or the banner, no input behind a popup, paused exactly while a
+// pausing popup is open.
+TEST_F(GameRun, AutoplayReachesLevelSixtyKeepingThePlayedGamesInvariants) {
+    Korvel::Tools::Standin::StandinRoute install;
+    install.method = "POST";
+    install.path = StandinConfig::INSTALL_PATH;
+    install.body = R"({"ccpa_applies": false, "gdpr_applies": true})";
+    _standin.SetRoute(install);
+    ASSERT_EQ(0, Run({"--headless", "--autoplay", "--frames", "200000"})) << Log();
+    const std::string log = Log();
+    EXPECT_EQ(std::string::npos, log.find("[Invariants]")) << Around(log, "[Invariants]");
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Consent after 0 merges"));
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Test ad"));
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Bomb explanation"));
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Reached level ")) << "the run ends with its result";
+    EXPECT_GE(Stored("Level_Number") + 1, 60);
+}
+
+// Tall levels on the shapes players use and on extreme windows: the board stays clear of the display's
+// controls and of the banner on every frame, in portrait and in landscape.
+class GameRunWindow : public GameRun, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GameRunWindow, TallLevelsStayClearOfTheControlsAndTheBanner) {
+    for (const int level : {18, 39}) {
+        SCOPED_TRACE(level);
+        Korvel::Engine::StoredSettings::Open(_folder.Path());
+        Korvel::Engine::StoredSettings::SetInt("tutorial_showed", 1);
+        Korvel::Engine::StoredSettings::SetInt("Level_Number", level);
+        Korvel::Engine::StoredSettings::Close();
+        const std::size_t before = Log().size();
+        ASSERT_EQ(0, Run({"--headless", "--autoplay", "--window", GetParam(), "--frames", "4000"})) << Log();
+        const std::string log = Log().substr(before);
+        EXPECT_EQ(std::string::npos, log.find("[Invariants]")) << Around(log, "[Invariants]");
+        EXPECT_NE(std::string::npos, log.find("[Autoplay] Merge 10")) << "the bot plays the board";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GameRunWindow,
+                         testing::Values("540x960", "1080x1920", "1280x720", "300x2400", "2400x600"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), 'x', '_');
+                             return "w" + name;
+                         });
+
 TEST_F(GameRun, APlayedLevelReachesTheAnalyticsEventsFile) {
     ASSERT_EQ(0, Run({"--ads=none", "--headless", "--autoplay", "--frames", "400"})) << Log();
     std::ifstream file(_folder.Path() / "analytics_sdk.jsonl");
