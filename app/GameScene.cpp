@@ -207,9 +207,9 @@ UI::Widgets::Button& MakeUnpairableNotice(SceneContext& context, Engine::Transfo
     // Found by name while hidden, as the popups are: the holder stays on, its card is switched.
     Engine::RectTransform& holder = Kit::ScreenKit::Stretch(canvas, "Board Unpairable");
     Engine::RectTransform& card = Notice(holder, "Card", "board_unpairable_text", {820, 460}, {80, 200}, 70);
-    Kit::Button& restart = Kit::ScreenKit::PillButton(card, "Restart", "restart", Kit::ScreenStyle::PRIMARY,
-                                                      {0.5f, 0}, {0, 100},
-                                                      {600, Kit::ScreenStyle::BUTTON_HEIGHT}, "🔄");
+    Kit::Button& restart =
+        Kit::ScreenKit::PillButton(card, "Restart", "restart", Kit::ScreenStyle::PRIMARY, {0.5f, 0}, {0, 100},
+                                   {600, Kit::ScreenStyle::BUTTON_HEIGHT}, "🔄");
     SceneKit::Connect(context, restart.AfterAnimationClick, [&hud] {
         Management::LevelManager::SetIsRestarted(true);
         hud.Restart();
@@ -283,7 +283,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         layout->Apply();
         std::optional<Engine::Rect> banner;
         if (const Engine::GameObject* shown = Engine::GameObject::Find(Ads::SimulatorScreen::BANNER_NAME))
-            banner = UI::Widgets::HudLayout::PixelRect(static_cast<const Engine::RectTransform&>(shown->Transform()));
+            banner = UI::Widgets::HudLayout::PixelRect(
+                static_cast<const Engine::RectTransform&>(shown->Transform()));
         return layout->FreeArea(banner);
     });
 
@@ -330,12 +331,12 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     };
     // The popups and whether they pause the play (the victory stops the clock for good instead).
     std::vector<PlayInvariants::Popup> followed;
-    for (auto [popup, pauses] : std::initializer_list<std::pair<UI::Popup::BasePopup*, bool>>{
-             {popups.victory.popup, false},
-             {popups.timeIsOver.popup, true},
-             {popups.bombExploded.popup, true},
-             {popups.getExtra.popup, true},
-             {popups.bombTutorial.popup, true}})
+    for (auto [popup, pauses] :
+         std::initializer_list<std::pair<UI::Popup::BasePopup*, bool>>{{popups.victory.popup, false},
+                                                                       {popups.timeIsOver.popup, true},
+                                                                       {popups.bombExploded.popup, true},
+                                                                       {popups.getExtra.popup, true},
+                                                                       {popups.bombTutorial.popup, true}})
         followed.push_back({cover(popup->Show, popup->Hide), pauses});
     followed.push_back({cover(popups.rateUs.prompt->OpenEvent, popups.rateUs.prompt->ResultEvent), true});
     keyboardCommands->useHint = [hint = view.hint] { Input::ControlFocus::Press(*hint); };
@@ -404,9 +405,9 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         for (const UI::Widgets::Button* control : {view.menu, view.hint, view.shuffle})
             controls.push_back(static_cast<const Engine::RectTransform*>(&control->Transform()));
         controls.push_back(view.topBar);
-        game.input->GameObject().AddComponent<PlayInvariants>(camera, *game.grid, *game.input,
-                                                              *game.gameManager, std::move(controls),
-                                                              std::move(followed), game.levelManager->LevelIndex());
+        game.input->GameObject().AddComponent<PlayInvariants>(
+            camera, *game.grid, *game.input, *game.gameManager, std::move(controls), std::move(followed),
+            game.levelManager->LevelIndex());
     }
     if (!game.levelManager->IsPrepared())
         ShowLevelUnavailable(canvas);

@@ -41,10 +41,12 @@ std::vector<std::string> PlayInvariants::Faults() const {
         std::vector<std::pair<std::string, Engine::Rect>> covers;
         for (const Engine::RectTransform* control : _controls)
             if (control->GameObject().ActiveInHierarchy())
-                covers.emplace_back(control->GameObject().Name(), UI::Widgets::HudLayout::PixelRect(*control));
+                covers.emplace_back(control->GameObject().Name(),
+                                    UI::Widgets::HudLayout::PixelRect(*control));
         if (const Engine::GameObject* banner = Engine::GameObject::Find(Ads::SimulatorScreen::BANNER_NAME))
-            covers.emplace_back("the banner", UI::Widgets::HudLayout::PixelRect(
-                                                  static_cast<const Engine::RectTransform&>(banner->Transform())));
+            covers.emplace_back("the banner",
+                                UI::Widgets::HudLayout::PixelRect(
+                                    static_cast<const Engine::RectTransform&>(banner->Transform())));
         const float half = settings->CellSize() * _grid.Transform().LocalScale().x / 2;
         for (const Game::Grid::Tile* tile : _grid.Tiles()) {
             if (!tile || tile->IsFree() || !tile->GameObject().ActiveInHierarchy())
@@ -87,7 +89,8 @@ void PlayInvariants::LateUpdate() {
         if (!_logged.insert(kind).second)
             continue;
         ++_reported;
-        Engine::Log::Error(Engine::Format("<b>[Invariants]</b> Level {0}, frame {1}: {2}", _level + 1, _frame, fault));
+        Engine::Log::Error(
+            Engine::Format("<b>[Invariants]</b> Level {0}, frame {1}: {2}", _level + 1, _frame, fault));
     }
     _previous = std::move(faults);
 }

@@ -41,8 +41,8 @@ public:
     };
 
     PlayInvariants(Engine::CameraComponent& camera, Game::Grid::GridTiles& grid, Game::Input::Input& input,
-                   Game::Management::GameManager& gameManager, std::vector<const Engine::RectTransform*> controls,
-                   std::vector<Popup> popups, int level)
+                   Game::Management::GameManager& gameManager,
+                   std::vector<const Engine::RectTransform*> controls, std::vector<Popup> popups, int level)
         : _camera(camera),
           _grid(grid),
           _input(input),

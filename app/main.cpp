@@ -14,11 +14,11 @@
 #include "core/development/InGameConsoleCommands.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/log/Log.h"
-#include "engine/settings/StoredSettings.h"
-#include "engine/text/Format.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/sdl/Application.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/text/Format.h"
 #include "engine/ui/ToolkitDemo.h"
 #include "game/features/FeatureTypes.h"
 #include "game/replay/ReplayRecorder.h"
@@ -63,8 +63,9 @@ int main(int argc, char** argv) {
         parsed.options.safeArea = {replay.safeArea[0], replay.safeArea[1], replay.safeArea[2],
                                    replay.safeArea[3]};
         if (!parsed.options.dataDir.empty())
-            Engine::Log::Warning("A replay keeps its stored values in a folder of its own; --data-dir "
-                                 "is left alone");
+            Engine::Log::Warning(
+                "A replay keeps its stored values in a folder of its own; --data-dir "
+                "is left alone");
         replayData.emplace("korvel-replay");
         parsed.options.dataDir = replayData->Path().string();
     }

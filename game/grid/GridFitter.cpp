@@ -39,7 +39,8 @@ void GridFitter::FitArea(Engine::Rect area) {
     _bottomOffset = visible.y * area.y;
     const Engine::Vector2 camera = _gameCamera->CameraPosition();
     const Engine::Vector2 centre = area.Center();
-    _gridCenterPosition = {camera.x + (centre.x - 0.5f) * visible.x, camera.y + (centre.y - 0.5f) * visible.y, 0};
+    _gridCenterPosition = {camera.x + (centre.x - 0.5f) * visible.x, camera.y + (centre.y - 0.5f) * visible.y,
+                           0};
     Transform().SetPosition(_gridCenterPosition);
 
     const IGridSettings* settings = _grid->Settings();

@@ -76,7 +76,8 @@ std::optional<PreparedPlay> LevelProgression::Prepare(const SavedLevel& saved,
     // A record whose countdown has run out is a lost play: it starts over, as the restart would.
     const bool lost = savedHere && timed && !(saved.time > 0);
     if (lost)
-        Engine::Log::Warning("<b>[Level Manager]</b> The saved play had run out of time; the level starts over");
+        Engine::Log::Warning(
+            "<b>[Level Manager]</b> The saved play had run out of time; the level starts over");
     if (savedHere && !lost && FitsGrid(saved, size)) {
         play.restored = true;
         if (timed)

@@ -238,9 +238,8 @@ TEST_F(GameRun, ALandscapeWindowPutsTheDisplayBesideALargerBoard) {
     const auto portrait = shoot("405x720", "portrait");
     ASSERT_TRUE(landscape && portrait);
     const auto cards = [](const Image& image, Region region) {
-        return Share(image, region, [](const Pixel& p) {
-                   return p.r > 200 && p.g > 205 && p.b > 225 && p.b >= p.r + 8;
-               }) *
+        return Share(image, region,
+                     [](const Pixel& p) { return p.r > 200 && p.g > 205 && p.b > 225 && p.b >= p.r + 8; }) *
                (region.right - region.left) * image.Width() * (region.bottom - region.top) * image.Height();
     };
     // The board's band on each shape: between the side columns, or between the top bar and the controls.

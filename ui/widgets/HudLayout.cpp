@@ -21,7 +21,8 @@ Engine::Vector2 ScreenSize() {
     const Engine::Graphics* graphics = Engine::Graphics::TryCurrent();
     if (!graphics)
         return {0, 0};
-    return {static_cast<float>(graphics->GetScreen().Width()), static_cast<float>(graphics->GetScreen().Height())};
+    return {static_cast<float>(graphics->GetScreen().Width()),
+            static_cast<float>(graphics->GetScreen().Height())};
 }
 
 }  // namespace
@@ -90,7 +91,9 @@ void HudLayout::LayOut(bool landscape) {
             Place(*parts.column, {anchor, anchor, anchor, {x, 0}, parts.landscapeSize});
             parts.column->SetLocalScale({1, 1, 1});
             for (std::size_t i = 0; i < parts.items.size(); ++i)
-                Place(*parts.items[i], {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                Place(*parts.items[i], {{0.5f, 0.5f},
+                                        {0.5f, 0.5f},
+                                        {0.5f, 0.5f},
                                         {0, parts.itemPitch * (1.0f - static_cast<float>(i))},
                                         parts.items[i]->SizeDelta()});
         };
@@ -122,7 +125,8 @@ std::optional<Engine::Rect> HudLayout::FreeArea(std::optional<Engine::Rect> bann
         bottom = std::max(bottom, banner->Max().y + gap);
     if (right <= left || top <= bottom)
         return std::nullopt;
-    return Engine::Rect{left / screen.x, bottom / screen.y, (right - left) / screen.x, (top - bottom) / screen.y};
+    return Engine::Rect{left / screen.x, bottom / screen.y, (right - left) / screen.x,
+                        (top - bottom) / screen.y};
 }
 
 }  // namespace Korvel::UI::Widgets

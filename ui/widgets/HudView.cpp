@@ -152,12 +152,12 @@ HudView HudView::Create(Engine::Transform& canvas) {
     const auto elementOf = [](const Button* control) {
         return &static_cast<Engine::RectTransform&>(control->Transform());
     };
-    HudLayout::Column chips{view.topBar,
-                            {chipOf(view.level),
-                             static_cast<Engine::RectTransform*>(view.timer->Transform().Parent()),
-                             chipOf(view.score)},
-                            CHIP_SIZE.y + CHIP_GAP,
-                            {CHIP_SIZE.x, 3 * CHIP_SIZE.y + 2 * CHIP_GAP}};
+    HudLayout::Column chips{
+        view.topBar,
+        {chipOf(view.level), static_cast<Engine::RectTransform*>(view.timer->Transform().Parent()),
+         chipOf(view.score)},
+        CHIP_SIZE.y + CHIP_GAP,
+        {CHIP_SIZE.x, 3 * CHIP_SIZE.y + 2 * CHIP_GAP}};
     HudLayout::Column controls{&bottom,
                                {elementOf(view.menu), elementOf(view.hint), elementOf(view.shuffle)},
                                CONTROL_SPACING,
