@@ -3,7 +3,10 @@
 #include "ads/manager/Banner.h"
 #include "ads/simulator/SimulatorScreen.h"
 #include "app/Autoplay.h"
+#include "app/BoardEffects.h"
+#include "app/BoardLook.h"
 #include "app/BombTemplate.h"
+#include "app/CountdownWarning.h"
 #include "app/GameHud.h"
 #include "app/GameOptions.h"
 #include "app/GameSounds.h"
@@ -26,6 +29,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/effects/MergeBurst.h"
+#include "game/effects/MergeCallouts.h"
+#include "game/effects/PathLine.h"
 #include "game/effects/Star.h"
 #include "game/effects/StarSpawner.h"
 #include "game/features/BombTemplate.h"
@@ -66,11 +72,14 @@
 #include "ui/rateus/RateUsView.h"
 #include "ui/tutorial/BombTutorialPopup.h"
 #include "ui/tutorial/BombTutorialPopupView.h"
+#include "ui/tutorial/GravityTutorialPopup.h"
+#include "ui/tutorial/GravityTutorialPopupView.h"
 #include "ui/tutorial/TutorialOverlayView.h"
 #include "ui/tutorial/TutorialPopup.h"
 #include "ui/widgets/BottomPanelOffset.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/DrawAttention.h"
+#include "ui/widgets/FloatToTimeString.h"
 #include "ui/widgets/FocusRing.h"
 #include "ui/widgets/HudLayout.h"
 #include "ui/widgets/HudView.h"
@@ -107,6 +116,32 @@ Management::LevelManagerSettings LevelSettings() {
     return settings;
 }
 
+// The board's dress and effects: the collection's look on cards and background, the merge's bursts and
+// callouts, the cross of a refused pair.
+struct BoardDress {
+    BoardLook* look = nullptr;
+    BoardEffects* effects = nullptr;
+    Engine::SpriteRenderer* refusedMark = nullptr;
+};
+
+BoardDress MakeBoardDress(Engine::Scene& scene, Engine::CameraComponent& camera,
+                          const Installers::GameSceneParts& game) {
+    auto& background = scene.CreateGameObject("Board Background").AddComponent<Engine::SpriteRenderer>();
+    // Under every world layer the board uses.
+    background.SetSortingLayer(-100);
+    BoardDress dress;
+    dress.look = &game.grid->GameObject().AddComponent<BoardLook>(camera, background, game.glow);
+    Engine::GameObject& effects = game.pathLine->GameObject();
+    auto& burst = effects.AddComponent<Effects::MergeBurst>();
+    auto& callouts = effects.AddComponent<Effects::MergeCallouts>();
+    dress.effects = &effects.AddComponent<BoardEffects>(burst, callouts, *dress.look);
+    dress.refusedMark = &Engine::GameObject::Create("Refused Mark", &effects.Transform())
+                             .AddComponent<Engine::SpriteRenderer>();
+    dress.refusedMark->SetSprite(Grid::TileTemplate::IconSprite("❌"));
+    dress.refusedMark->SetSortingOrder(Effects::MergeBurst::SORTING_ORDER + 5);
+    return dress;
+}
+
 // Seconds a watched video adds after the time ran out.
 constexpr float EXTRA_SECONDS = 30;
 
@@ -119,6 +154,7 @@ struct Popups {
     UI::Popup::ContinuePopupViews::BombExploded bombExploded;
     UI::Popup::ContinuePopupViews::GetExtra getExtra;
     UI::Tutorial::BombTutorialPopupView bombTutorial;
+    UI::Tutorial::GravityTutorialPopupView gravityTutorial;
     UI::RateUs::RateUsView rateUs;
 };
 
@@ -157,6 +193,7 @@ Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud
         UI::Popup::ContinuePopupViews::CreateBombExploded(canvas),
         UI::Popup::ContinuePopupViews::CreateGetExtra(canvas),
         UI::Tutorial::BombTutorialPopupView::Create(canvas),
+        UI::Tutorial::GravityTutorialPopupView::Create(canvas),
         UI::RateUs::RateUsView::Create(canvas, std::string(Engine::DeviceFacts::APPLICATION_IDENTIFIER))};
     SceneKit::Connect(context, popups.victory.popup->ClaimRewards,
                       [&hud](std::int32_t score) { hud.ClaimVictory(score); });
@@ -264,6 +301,9 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         Features::BombTemplate(BombTemplate::NAME, BombTemplate::Build));
     context.Keep(builder);
     const Installers::GameSceneParts game = builder->Build(container, camera, LevelSettings());
+    const BoardDress dress = MakeBoardDress(scene, camera, game);
+    container.BindInstance(*dress.look);
+    container.BindInstance(*dress.effects);
 
     Engine::RectTransform& canvas = SceneKit::MakeCanvas(scene);
     const UI::Widgets::HudView view = UI::Widgets::HudView::Create(canvas);
@@ -311,7 +351,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     hud.SetFocusPopups({&tutorial.overlay->GameObject(), &popups.victory.popup->GameObject(),
                         &popups.timeIsOver.popup->GameObject(), &popups.bombExploded.popup->GameObject(),
                         &popups.getExtra.popup->GameObject(), &popups.bombTutorial.popup->GameObject(),
-                        &popups.rateUs.popup->GameObject()});
+                        &popups.gravityTutorial.popup->GameObject(), &popups.rateUs.popup->GameObject()});
     auto& controlFocus = game.input->GameObject().AddComponent<Input::ControlFocus>(
         *view.focusRing, [&hud] { return hud.FocusOrder(); }, UI::Widgets::FocusRing::Fit);
     auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
@@ -336,7 +376,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
                                                                        {popups.timeIsOver.popup, true},
                                                                        {popups.bombExploded.popup, true},
                                                                        {popups.getExtra.popup, true},
-                                                                       {popups.bombTutorial.popup, true}})
+                                                                       {popups.bombTutorial.popup, true},
+                                                                       {popups.gravityTutorial.popup, true}})
         followed.push_back({cover(popup->Show, popup->Hide), pauses});
     followed.push_back({cover(popups.rateUs.prompt->OpenEvent, popups.rateUs.prompt->ResultEvent), true});
     keyboardCommands->useHint = [hint = view.hint] { Input::ControlFocus::Press(*hint); };
@@ -361,13 +402,16 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         replayPlayer->Follow(scene, controls);
     Engine::AudioSystem& audio = application.Audio();
     container.BindInstance(game.input->GameObject().AddComponent<Input::FailMergeFeedback>(
-        &audio, audio.Sounds().Get("merge_fail")));
+        &audio, audio.Sounds().Get("merge_fail"), dress.refusedMark));
+    if (Engine::Text* timerLabel = view.timer->Text())
+        container.BindInstance(canvas.GameObject().AddComponent<CountdownWarning>(
+            *timerLabel, &audio, audio.Sounds().Get("tick")));
     container.BindInstance(game.input->GameObject().AddComponent<GameSounds>(audio));
     // The victory opens with its fanfare, the other popups with their chime; all close with one.
     UI::Popup::PopupView::AddSounds(*popups.victory.popup, audio, audio.Sounds(), "victory");
     for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
              popups.timeIsOver.popup, popups.bombExploded.popup, popups.getExtra.popup,
-             popups.bombTutorial.popup, popups.rateUs.popup})
+             popups.bombTutorial.popup, popups.gravityTutorial.popup, popups.rateUs.popup})
         UI::Popup::PopupView::AddSounds(*popup, audio, audio.Sounds(), "popup_show");
 
     container.BindInstance(hud);
@@ -381,6 +425,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     container.BindInstance(*popups.getExtra.popup);
     container.BindInstance<UI::Tutorial::BombTutorialPopup, Features::IBombTutorialPopup>(
         *popups.bombTutorial.popup);
+    container.BindInstance<UI::Tutorial::GravityTutorialPopup, Features::IGravityTutorialPopup>(
+        *popups.gravityTutorial.popup);
     container.BindInstance<UI::Tutorial::TutorialPopup, Features::ITutorialOverlay>(*tutorial.overlay);
     UI::Widgets::Button& unpairableRestart = MakeUnpairableNotice(context, canvas, hud);
     SceneKit::Connect(context, game.gameManager->Unpairable, [&unpairableRestart] {
@@ -395,6 +441,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         bot.AddControl("Bomb exploded", *popups.bombExploded.restart);
         bot.AddControl("Get extra", *popups.getExtra.decline);
         bot.AddControl("Unpairable board", unpairableRestart);
+        bot.AddControl("Gravity tutorial", *popups.gravityTutorial.gotIt);
         if (Engine::Button* notNow = NotNowControl(popups.rateUs))
             bot.AddControl("Rate us", *notNow);
         container.BindInstance(bot);

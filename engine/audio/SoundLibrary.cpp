@@ -23,6 +23,7 @@ constexpr Entry RECIPES[] = {
     {"popup_show", &SoundSynthesizer::PopupShow},
     {"popup_close", &SoundSynthesizer::PopupClose},
     {"star", &SoundSynthesizer::Star},
+    {"tick", &SoundSynthesizer::Tick},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace Korvel::Engine {
 class AudioClip;
 
 // The game's sound effects by name ("tap", "merge", "merge_fail", "victory", "popup_show",
-// "popup_close", "star"), each synthesised on first request and then shared.
+// "popup_close", "star", "tick"), each synthesised on first request and then shared.
 class SoundLibrary {
   public:
     static const std::vector<std::string>& Names();

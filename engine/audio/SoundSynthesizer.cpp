@@ -102,6 +102,13 @@ std::shared_ptr<AudioClip> SoundSynthesizer::Tap() {
     return Finish("tap", std::move(samples), 0.35f);
 }
 
+std::shared_ptr<AudioClip> SoundSynthesizer::Tick() {
+    auto samples = Silence(0.06);
+    // High and very short, a clock's escapement rather than a note.
+    AddTone(samples, {.frequency = 2200, .attack = 0.0005, .decay = 0.008, .second = 0.4, .third = 0.2});
+    return Finish("tick", std::move(samples), 0.3f);
+}
+
 std::shared_ptr<AudioClip> SoundSynthesizer::Merge() {
     auto samples = Silence(0.75);
     // C6 then G6: an open fifth reads as "yes" without being shrill.

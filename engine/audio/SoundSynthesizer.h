@@ -20,6 +20,7 @@ class SoundSynthesizer {
     static std::shared_ptr<AudioClip> PopupShow();   // soft whoosh up
     static std::shared_ptr<AudioClip> PopupClose();  // soft whoosh down
     static std::shared_ptr<AudioClip> Star();        // tiny sparkle
+    static std::shared_ptr<AudioClip> Tick();        // dry clock tick
 };
 
 }  // namespace Korvel::Engine

@@ -3,6 +3,7 @@
 #include "game/features/BaseFeature.h"
 #include "game/features/BombFeature.h"
 #include "game/features/BombTutorialFeature.h"
+#include "game/features/GravityTutorialFeature.h"
 #include "game/features/GravityFeature.h"
 #include "game/features/HintsFeatures.h"
 #include "game/features/TutorialFeature.h"
@@ -24,6 +25,7 @@ void FeatureTypes::Register() {
     RegisterOnce<BombFeature>(types);
     RegisterOnce<BombTutorialFeature>(types);
     RegisterOnce<GravityFeature>(types);
+    RegisterOnce<GravityTutorialFeature>(types);
     RegisterOnce<HintsFeatures>(types);
     RegisterOnce<TutorialFeature>(types);
 }

@@ -28,6 +28,18 @@ void Tile::SetRenderers(Engine::SpriteRenderer* tile, Engine::SpriteRenderer* ti
     _highlighting = highlighting;
 }
 
+void Tile::SetArt(Engine::Sprite card, Engine::Sprite glow) {
+    if (_tile)
+        _tile->SetSprite(std::move(card));
+    if (_highlighting)
+        _highlighting->SetSprite(std::move(glow));
+}
+
+void Tile::SetHighlightColors(Engine::Color selection, Engine::Color hint) {
+    _highlightingColor = selection;
+    _blinkColor = hint;
+}
+
 bool Tile::IsFree() const {
     return _isRemoved || !GameObject().ActiveInHierarchy();
 }
@@ -69,6 +81,11 @@ void Tile::OnPointerClick(const Engine::PointerEventData& event) {
 Engine::Tween Tile::ClickHighlighting(bool enable) {
     _blinkHighlighting = false;
     _clickHighlighting = enable;
+    // The card and its icon rise over their shadow; the tile's own transform stays the animations'.
+    const Engine::Vector3 lift{0, enable ? _liftDistance : 0.0f, 0};
+    for (Engine::SpriteRenderer* part : {_tile, _tileImage})
+        if (part)
+            part->Transform().SetLocalPosition(lift);
     return Highlighting(_highlightingColor, enable);
 }
 
@@ -151,6 +168,42 @@ Engine::Tween Tile::Shake() {
                                    1, _shakeAnimationDuration)
                  .SetLink(GameObject());
     return _shake;
+}
+
+Engine::Tween Tile::Flash(Engine::Color color) {
+    if (!_tile)
+        return {};
+    _flash.Complete();
+    if (_highlighting) {
+        _highlightingFade.Kill();
+        _highlighting->GameObject().SetActive(true);
+        _highlighting->SetColor(color);
+        // Back to what the tile showed before: its selection or hint glow, or none.
+        const bool keep = _clickHighlighting || _blinkHighlighting;
+        const Engine::Color after = _clickHighlighting ? _highlightingColor : _blinkColor;
+        _highlightingFade = Engine::Tweens::Color(*_highlighting, keep ? after : color.WithAlpha(0), _flashDuration)
+                                .SetEase(Engine::Ease::InQuad)
+                                .OnComplete([this, keep] { _highlighting->GameObject().SetActive(keep); });
+    }
+    _tile->SetColor(Engine::Color::Lerp(Engine::Color::White(), color, 0.55f).WithAlpha(1));
+    _flash = Engine::Tweens::Color(*_tile, Engine::Color::White(), _flashDuration)
+                 .SetEase(Engine::Ease::InQuad)
+                 .SetLink(GameObject());
+    return _flash;
+}
+
+Engine::Tween Tile::Flip() {
+    _flip.Complete();
+    Engine::Sequence group = Engine::Sequence::Create();
+    for (Engine::SpriteRenderer* part : {_tile, _tileImage, _highlighting})
+        if (part) {
+            part->Transform().SetLocalScale(Engine::Vector3::One());
+            group.Insert(0, Engine::Tweens::Scale(part->Transform(), Engine::Vector3{0.05f, 1, 1}, _flipDuration / 2)
+                                .SetEase(Engine::Ease::InOutSine)
+                                .SetLoops(2, Engine::LoopType::Yoyo));
+        }
+    _flip = group.SetLink(GameObject());
+    return _flip;
 }
 
 void Tile::OnEnable() {

@@ -36,9 +36,14 @@ public:
     // Called by the tile factory for each new tile.
     void Constructor(Engine::SignalBus& signalBus, Engine::Sprite sprite, std::int32_t id);
 
-    // The renderers of the template: background card, icon and highlight overlay; any may be missing.
+    // The renderers of the template: background card, icon and highlight glow; any may be missing.
     void SetRenderers(Engine::SpriteRenderer* tile, Engine::SpriteRenderer* tileImage,
                       Engine::SpriteRenderer* highlighting);
+    // The card's and the glow's pictures (the board's look paints them per icon collection); a missing
+    // renderer keeps nothing.
+    void SetArt(Engine::Sprite card, Engine::Sprite glow);
+    // The glow colours of the selection and of the hint blink.
+    void SetHighlightColors(Engine::Color selection, Engine::Color hint);
 
     Engine::Vector2Int Position() const override { return _position; }
     void SetPosition(Engine::Vector2Int position) { _position = position; }
@@ -65,7 +70,7 @@ public:
     // raises Click.
     void OnPointerClick(const Engine::PointerEventData& event) override;
 
-    // Selection highlight on or off; returns the overlay's fade.
+    // Selection on or off: the card lifts and glows; returns the glow's fade.
     Engine::Tween ClickHighlighting(bool enable);
     // Shows or hides the overlay in a colour; returns the fade.
     Engine::Tween Highlighting(Engine::Color color, bool enable);
@@ -80,6 +85,12 @@ public:
     // A short horizontal shake that dies away and ends exactly where the tile stood: the "why not" of a
     // pair that cannot be joined. A shake running already ends first, so the tile never drifts.
     Engine::Tween Shake();
+    // The card flushes with the colour and its glow flares in it, both fading back: a refused pair.
+    // Returns the card's fade back, or none without a card.
+    Engine::Tween Flash(Engine::Color color);
+    // The card, its icon and its glow turn over once around the vertical axis, ending as they were: a
+    // shuffle.
+    Engine::Tween Flip();
 
 protected:
     void OnEnable() override;
@@ -134,6 +145,12 @@ private:
     Engine::Tween _shake;
     Engine::Tween _blink;
     float _shakeProgress = 0;
+    // How far a selected card rises, in cells.
+    float _liftDistance = 0.06f;
+    float _flashDuration = 0.45f;
+    float _flipDuration = 0.4f;
+    Engine::Tween _flash;
+    Engine::Tween _flip;
 };
 
 }  // namespace Korvel::Game::Grid

@@ -12,8 +12,6 @@ namespace Korvel::Game::Grid {
 namespace {
 
 constexpr int CARD_PIXELS = 128;
-// The card leaves a little of the cell free, so neighbours never touch.
-constexpr float CARD_SIZE = 0.94f;
 constexpr int ICON_PIXELS = 96;
 constexpr float ICON_SIZE = 0.68f;
 
@@ -55,9 +53,9 @@ Engine::SpriteRenderer& AddPart(Engine::GameObject& tile, const char* name, Engi
 
 Tile& TileTemplate::Build(Engine::Transform* parent) {
     Engine::ProceduralSprites& sprites = Engine::Graphics::Current().Sprites();
-    const float pixelsPerUnit = CARD_PIXELS / CARD_SIZE;
+    const float pixelsPerUnit = CARD_PIXELS / TileTemplate::CARD_SIZE;
     Engine::GameObject& object = Engine::GameObject::Create("Tile", parent);
-    object.AddComponent<Engine::BoxCollider2D>().SetSize({CARD_SIZE, CARD_SIZE});
+    object.AddComponent<Engine::BoxCollider2D>().SetSize({TileTemplate::CARD_SIZE, TileTemplate::CARD_SIZE});
     auto& tile = object.AddComponent<Tile>();
     Engine::SpriteRenderer& card =
         AddPart(object, "Card", sprites.RoundedRect(CardStyle(), pixelsPerUnit), 0);

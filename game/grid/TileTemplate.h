@@ -17,6 +17,9 @@ class Tile;
 // collider of the same size takes the taps. The pictures are painted once and shared by every tile.
 class TileTemplate {
 public:
+    // The card's width and height in cells: it leaves a little of the cell free, so neighbours never touch.
+    static constexpr float CARD_SIZE = 0.94f;
+
     // Makes a tile object with its parts, under the parent when one is given.
     static Tile& Build(Engine::Transform* parent = nullptr);
     // An emoji as a tile's icon picture; an invalid sprite (logged) when the emoji font lacks it.

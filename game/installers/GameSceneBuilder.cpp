@@ -30,12 +30,12 @@
 namespace Korvel::Game::Installers {
 namespace {
 
-// The path line: a golden stroke over the tiles, faded in by the effect.
-void StyleLine(Engine::LineRenderer& line) {
-    line.SetWidth(0.12f);
-    line.SetColor({1, 0.85f, 0.2f, 0});
+// The path line: a bright stroke over the tiles in a wider golden glow, both faded in by the effect.
+void StyleLine(Engine::LineRenderer& line, float width, Engine::Color color, int order) {
+    line.SetWidth(width);
+    line.SetColor(color.WithAlpha(0));
     line.SetUseWorldSpace(true);
-    line.SetSortingOrder(10);
+    line.SetSortingOrder(order);
 }
 
 }  // namespace
@@ -106,8 +106,11 @@ GameSceneParts GameSceneBuilder::Build(Engine::Container& container, Engine::Cam
     Engine::GameObject& effects = Engine::GameObject::Create("Effects");
     parts.starSpawner = &effects.AddComponent<Effects::StarSpawner>();
     parts.line = &effects.AddComponent<Engine::LineRenderer>();
-    StyleLine(*parts.line);
+    StyleLine(*parts.line, 0.1f, {1, 0.97f, 0.8f, 1}, 10);
+    parts.glow = &Engine::GameObject::Create("PathGlow", &effects.Transform()).AddComponent<Engine::LineRenderer>();
+    StyleLine(*parts.glow, 0.34f, {1, 0.85f, 0.2f, 1}, 9);
     parts.pathLine = &effects.AddComponent<Effects::PathLine>();
+    parts.pathLine->SetGlow(parts.glow);
 
     // The level manager prepares the play before the fitter fits the grid: bound first, injected first.
     container.BindInstance<Generators::IconsGenerator, Generators::IIconsGenerator>(*parts.iconsGenerator);

@@ -80,6 +80,8 @@ struct GameSceneParts : BoardParts {
     Effects::StarSpawner* starSpawner = nullptr;
     Effects::PathLine* pathLine = nullptr;
     Engine::LineRenderer* line = nullptr;
+    // Under the path line, wider and fainter.
+    Engine::LineRenderer* glow = nullptr;
 };
 
 // Builds the game part of the game scene, the same for the game, its tests and the level tool: the

@@ -8,7 +8,7 @@
 
 namespace Korvel::Game::Settings {
 
-// An icon collection as a data asset: {"name": "Fruits", "icons": ["🍎", "🍌", ...]}.
+// An icon collection as a data asset: {"name": "Fruits", "icons": ["🍎", "🍌", ...], "look": {...}}.
 class IconsCollection : public IIconsCollection {
 public:
     IconsCollection() = default;
@@ -16,6 +16,7 @@ public:
 
     const std::string& Name() const override { return _name; }
     const std::vector<std::string>& Icons() const override { return _icons; }
+    const CollectionLook& Look() const override { return _look; }
     std::string ToString() const override;
 
     static IconsCollection FromJson(Engine::JsonReader& reader);
@@ -23,6 +24,7 @@ public:
 private:
     std::string _name = "Collection";
     std::vector<std::string> _icons;
+    CollectionLook _look;
 };
 
 }  // namespace Korvel::Game::Settings

@@ -28,14 +28,14 @@ using Korvel::Testing::GameRun;
 using Korvel::Tools::Standin::StandinConfig;
 using Korvel::Tools::Standin::StandinServer;
 
-// Pixels of a tile's card face inside the grid band: the face shades from white to a cool grey-blue,
-// which tells it from an icon's white (the icon collection is chosen at random for every play).
+// Pixels of the tiles' cards inside the grid band: every collection paints its faces in light tints,
+// far above its board's background (the collection is chosen at random for every play).
 int CardPixels(const Image& image) {
     int count = 0;
     for (int y = image.Height() / 6; y < image.Height() * 5 / 6; ++y)
         for (int x = 0; x < image.Width(); ++x) {
             const Pixel& p = image.At(x, y);
-            count += p.r > 200 && p.g > 205 && p.b > 225 && p.b >= p.r + 8;
+            count += std::min({p.r, p.g, p.b}) >= 160;
         }
     return count;
 }

@@ -16,16 +16,16 @@ namespace Korvel::Tools::Level {
 // number is that code point. Tiles are listed in row order, y outer and x inner, as the grid's tile
 // list would hold them.
 class Board {
-  public:
+public:
     // A tile of the board; it never becomes free.
     class Tile final : public Game::Grid::IGridTile {
-      public:
+    public:
         Tile(Engine::Vector2Int position, std::int32_t id) : _position(position), _id(id) {}
         Engine::Vector2Int Position() const override { return _position; }
         std::int32_t Id() const override { return _id; }
         bool IsFree() const override { return false; }
 
-      private:
+    private:
         Engine::Vector2Int _position;
         std::int32_t _id;
     };
@@ -48,7 +48,7 @@ class Board {
     // Present when parsed with ends.
     const std::optional<Ends>& QueryEnds() const { return _ends; }
 
-  private:
+private:
     Game::Grid::CellOccupancy _cells;
     std::vector<Tile> _tiles;
     std::vector<const Game::Grid::IGridTile*> _tileList;

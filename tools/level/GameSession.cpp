@@ -8,12 +8,14 @@
 #include "game/features/Bomb.h"
 #include "game/features/BombExplodedSignal.h"
 #include "game/features/BombTutorialFeature.h"
+#include "game/features/GravityTutorialFeature.h"
 #include "game/features/TutorialFeature.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/Input.h"
 #include "game/input/PathIsFoundSignal.h"
+#include "game/management/GameManager.h"
 #include "game/management/LevelManager.h"
 #include "game/management/ScoreController.h"
 #include "game/management/TimeIsOverSignal.h"
@@ -43,17 +45,17 @@ Effects::Star& BuildStar(Engine::Transform& parent) {
 
 }  // namespace
 
-GameSession::GameSession(std::shared_ptr<const Game::Settings::Level> level, float pace)
+GameSession::GameSession(std::shared_ptr<const Game::Settings::Level> level, BotStyle style)
     : _builder(
           Installers::GameSceneBuilder::LoadIconSettings(),
           []() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, BuildStar,
           Features::BombTemplate("Bomb", BuildBomb)) {
-    Build(std::move(level), pace);
+    Build(std::move(level), std::move(style));
 }
 
 GameSession::~GameSession() = default;
 
-void GameSession::Build(std::shared_ptr<const Game::Settings::Level> level, float pace) {
+void GameSession::Build(std::shared_ptr<const Game::Settings::Level> level, BotStyle style) {
     // A fresh store per play: level 0 is the file's level and nothing is saved. The guided tutorial
     // waits for its overlay, which has no screen here, so the level's tutorials count as seen.
     Engine::StoredSettings::Open({});
@@ -61,6 +63,8 @@ void GameSession::Build(std::shared_ptr<const Game::Settings::Level> level, floa
         if (const auto* tutorial = dynamic_cast<const Features::TutorialFeature*>(feature))
             Engine::StoredSettings::SetInt(tutorial->PrefsProperty(), 1);
         if (const auto* tutorial = dynamic_cast<const Features::BombTutorialFeature*>(feature))
+            Engine::StoredSettings::SetInt(tutorial->PrefsProperty(), 1);
+        if (const auto* tutorial = dynamic_cast<const Features::GravityTutorialFeature*>(feature))
             Engine::StoredSettings::SetInt(tutorial->PrefsProperty(), 1);
     }
     _graphics.GetScreen().SetSize(SCREEN_WIDTH, SCREEN_HEIGHT);
@@ -71,7 +75,8 @@ void GameSession::Build(std::shared_ptr<const Game::Settings::Level> level, floa
     const Installers::GameSceneParts parts = _builder.Build(_container, camera, std::move(settings));
     _levelManager = parts.levelManager;
     _score = parts.score;
-    auto& bot = parts.input->GameObject().AddComponent<Bot>(_inputQueue, camera, pace);
+    auto& bot = parts.input->GameObject().AddComponent<Bot>(_inputQueue, camera, std::move(style));
+    _bot = &bot;
     _container.BindInstance(bot);
 
     Engine::SignalBus& bus = _container.Resolve<Engine::SignalBus>();
@@ -121,6 +126,9 @@ void GameSession::End(Outcome outcome) {
     _result.outcome = outcome;
     _result.timeUsed = _levelManager->Duration();
     _result.score = _score->Score();
+    _result.hintsUsed = _bot->HintsUsed();
+    _result.shufflesUsed = _bot->ShufflesUsed();
+    _result.refusedPairs = _bot->RefusedPairs();
 }
 
 }  // namespace Korvel::Tools::Level

@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/signals/Connection.h"
 #include "game/installers/GameSceneBuilder.h"
+#include "tools/level/Bot.h"
 
 namespace Korvel::Game::Management {
 class LevelManager;
@@ -28,7 +29,8 @@ enum class Outcome { Victory, TimeOver, BombExploded, Unfinished };
 
 // What one play came to. The times are the level manager's count of game seconds in the level; the
 // first moment without a connectable pair (a shuffle, or a search of the bot that found none) is
-// negative when the play never had one. Hints shown counts the hint blinks the bot saw.
+// negative when the play never had one. Hints shown counts the hint blinks the bot saw; shuffles count
+// the level flow's and the player's.
 struct PlayResult {
     Outcome outcome = Outcome::Unfinished;
     float timeUsed = 0;
@@ -38,6 +40,10 @@ struct PlayResult {
     std::int32_t score = 0;
     std::int32_t hintsShown = 0;
     float firstNoPair = -1;
+    // What the player model spent and got wrong (always 0 for the fast bot).
+    std::int32_t hintsUsed = 0;
+    std::int32_t shufflesUsed = 0;
+    std::int32_t refusedPairs = 0;
 };
 
 // One play of a level, headless, with the bot as the player: its own frame loop stepped at a fixed
@@ -52,7 +58,7 @@ class GameSession {
 public:
     static constexpr int FRAMES_PER_SECOND = 60;
 
-    explicit GameSession(std::shared_ptr<const Game::Settings::Level> level, float pace);
+    GameSession(std::shared_ptr<const Game::Settings::Level> level, BotStyle style);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -64,7 +70,7 @@ public:
     PlayResult Play(double maxSeconds, const std::function<void(double seconds)>& progress = {});
 
 private:
-    void Build(std::shared_ptr<const Game::Settings::Level> level, float pace);
+    void Build(std::shared_ptr<const Game::Settings::Level> level, BotStyle style);
     void End(Outcome outcome);
     void NoPair();
 
@@ -80,6 +86,7 @@ private:
 
     Game::Management::LevelManager* _levelManager = nullptr;
     Game::Management::ScoreController* _score = nullptr;
+    Bot* _bot = nullptr;
     PlayResult _result;
     bool _ended = false;
     Engine::Connection _victory;

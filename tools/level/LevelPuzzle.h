@@ -35,6 +35,7 @@ public:
     LevelPuzzle(const Game::Settings::Level& level, const nlohmann::json& root);
 
     bool HasFixedLayout() const { return !_matrix.IsEmpty(); }
+    bool HasTutorial() const { return _tutorial.has_value(); }
     // The fixed layout, its icon numbers wrapped round the icons drawn, opened by the tutorial's pairs.
     Puzzle Fixed() const;
     // The pairs the game's tile generation deals with the engine's generator seeded with seed, placed

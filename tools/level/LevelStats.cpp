@@ -43,6 +43,8 @@ LevelStats LevelStats::Of(std::span<const PlayResult> plays, float timeLimit) {
     std::vector<double> firstNoPair;
     double shuffles = 0;
     double hints = 0;
+    double help = 0;
+    double refused = 0;
     for (const PlayResult& play : plays) {
         if (play.outcome == Outcome::Victory) {
             ++stats.wins;
@@ -53,6 +55,8 @@ LevelStats LevelStats::Of(std::span<const PlayResult> plays, float timeLimit) {
             firstNoPair.push_back(play.firstNoPair);
         shuffles += play.shuffles;
         hints += play.hintsShown;
+        help += play.hintsUsed + play.shufflesUsed;
+        refused += play.refusedPairs;
     }
     stats.playsWithoutPair = static_cast<std::int32_t>(firstNoPair.size());
     stats.medianSecondsToFinish = Median(std::move(finishTimes));
@@ -62,6 +66,8 @@ LevelStats LevelStats::Of(std::span<const PlayResult> plays, float timeLimit) {
         stats.winRate = stats.wins / count;
         stats.shufflesPerPlay = shuffles / count;
         stats.hintsPerPlay = hints / count;
+        stats.helpPerPlay = help / count;
+        stats.refusedPerPlay = refused / count;
     }
     stats.difficulty = Difficulty(plays, timeLimit);
     return stats;

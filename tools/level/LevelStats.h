@@ -25,6 +25,9 @@ struct LevelStats {
     std::optional<double> medianSecondsToFinish;
     double shufflesPerPlay = 0;
     double hintsPerPlay = 0;
+    // Hints and shuffles the player spent, and pairs it tapped that the game refused, per play.
+    double helpPerPlay = 0;
+    double refusedPerPlay = 0;
     // Over all plays; a play ends at its first explosion.
     std::int32_t bombsExploded = 0;
     // Plays in which the grid had no connectable pair at some moment, and the median of the first such

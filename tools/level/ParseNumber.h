@@ -1,10 +1,13 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <system_error>
+
+#include "tools/level/PlayerModel.h"
 
 namespace Korvel::Tools::Level {
 
@@ -18,10 +21,23 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
-// The options of every command that plays a level with the bot: --runs N (N above 0) and --seed S.
-// Nothing when the argument is another option; otherwise whether its value was good.
+// The options of every command that plays a level with the bot: --runs N (N above 0), --seed S,
+// --model person|fast and --pace SECONDS (0 or more, the fast bot's). Nothing when the argument is
+// another option; otherwise whether its value was good.
 inline std::optional<bool> ParsePlayOption(std::string_view argument, std::string_view value,
-                                           std::int32_t& runs, std::uint32_t& seed) {
+                                           std::int32_t& runs, std::uint32_t& seed, BotStyle& style) {
+    if (argument == "--model") {
+        if (value == "fast")
+            style.model.reset();
+        else if (value == PlayerModel::NAME)
+            style.model = PlayerModel{};
+        return value == "fast" || value == PlayerModel::NAME;
+    }
+    if (argument == "--pace") {
+        const auto parsed = ParseNumber<double>(value);
+        style.pace = parsed.value_or(0);
+        return parsed && std::isfinite(*parsed) && *parsed >= 0;
+    }
     if (argument == "--runs") {
         const auto parsed = ParseNumber<std::int32_t>(value);
         runs = parsed.value_or(0);
@@ -33,6 +49,11 @@ inline std::optional<bool> ParsePlayOption(std::string_view argument, std::strin
         return parsed.has_value();
     }
     return std::nullopt;
+}
+
+// The --model value that selects the style.
+inline std::string_view ModelName(const BotStyle& style) {
+    return style.model ? PlayerModel::NAME : "fast";
 }
 
 }  // namespace Korvel::Tools::Level

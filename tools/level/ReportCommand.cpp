@@ -3,6 +3,8 @@
 #include "engine/text/Format.h"
 #include "game/settings/Level.h"
 #include "tools/level/Bot.h"
+#include "tools/level/CurveRules.h"
+#include "tools/level/DesignTable.h"
 #include "tools/level/DifficultyCurve.h"
 #include "tools/level/LevelFile.h"
 #include "tools/level/LevelOrder.h"
@@ -29,7 +31,8 @@ namespace {
 using Engine::Format;
 
 constexpr std::string_view USAGE =
-    "usage: korvel-level report DIR|FILE... [--runs N] [--seed S] [--svg OUT.svg] [--margin M] [--jobs J]\n";
+    "usage: korvel-level report DIR|FILE... [--runs N] [--seed S] [--model person|fast] [--pace SECONDS]\n"
+    "       [--svg OUT.svg] [--margin M] [--jobs J] [--design DESIGN.md] [--strict]\n";
 constexpr std::int32_t DEFAULT_RUNS = 10;
 constexpr double DEFAULT_MARGIN = 0.1;
 
@@ -38,6 +41,9 @@ struct Options {
     std::int32_t runs = DEFAULT_RUNS;
     std::uint32_t seed = 0;
     std::optional<std::filesystem::path> svg;
+    BotStyle style;
+    std::optional<std::filesystem::path> design;
+    bool strict = false;
     double margin = DEFAULT_MARGIN;
     int jobs = 1;
 };
@@ -51,8 +57,12 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> arguments,
             options.paths.emplace_back(argument);
             continue;
         }
-        if (argument != "--runs" && argument != "--seed" && argument != "--svg" && argument != "--margin" &&
-            argument != "--jobs") {
+        if (argument == "--strict") {
+            options.strict = true;
+            continue;
+        }
+        if (argument != "--runs" && argument != "--seed" && argument != "--model" && argument != "--pace" &&
+            argument != "--svg" && argument != "--margin" && argument != "--jobs" && argument != "--design") {
             err << "korvel-level report: unexpected argument \"" << argument << "\"\n";
             return std::nullopt;
         }
@@ -62,7 +72,7 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> arguments,
         }
         const std::string_view value = arguments[++i];
         bool good = false;
-        if (const auto play = ParsePlayOption(argument, value, options.runs, options.seed)) {
+        if (const auto play = ParsePlayOption(argument, value, options.runs, options.seed, options.style)) {
             good = *play;
         } else if (argument == "--margin") {
             const auto margin = ParseNumber<double>(value);
@@ -74,7 +84,7 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> arguments,
             options.jobs = jobs.value_or(0);
         } else {
             good = !value.empty();
-            options.svg = std::filesystem::path(value);
+            (argument == "--svg" ? options.svg : options.design) = std::filesystem::path(value);
         }
         if (!good) {
             err << "korvel-level report: bad value for " << argument << ": \"" << value << "\"\n";
@@ -102,8 +112,9 @@ std::string Encode(const LevelOutcome& outcome) {
         return "error\n" + outcome.messages;
     std::string text = Format("ok {0} {1}\n", outcome.timeLimit, outcome.plays.size());
     for (const PlayResult& p : outcome.plays)
-        text += Format("{0} {1} {2} {3} {4} {5} {6} {7}\n", static_cast<int>(p.outcome), p.timeUsed, p.merges,
-                       p.shuffles, p.bombsExploded, p.score, p.hintsShown, p.firstNoPair);
+        text += Format("{0} {1} {2} {3} {4} {5} {6} {7} {8} {9} {10}\n", static_cast<int>(p.outcome),
+                       p.timeUsed, p.merges, p.shuffles, p.bombsExploded, p.score, p.hintsShown,
+                       p.firstNoPair, p.hintsUsed, p.shufflesUsed, p.refusedPairs);
     return text + outcome.messages;
 }
 
@@ -132,7 +143,7 @@ std::optional<LevelOutcome> Decode(const std::string& text) {
         std::string firstNoPair;
         PlayResult p;
         if (!(in >> kind >> timeUsed >> p.merges >> p.shuffles >> p.bombsExploded >> p.score >>
-              p.hintsShown >> firstNoPair))
+              p.hintsShown >> firstNoPair >> p.hintsUsed >> p.shufflesUsed >> p.refusedPairs))
             return std::nullopt;
         const auto used = ParseNumber<float>(timeUsed);
         const auto noPair = ParseNumber<float>(firstNoPair);
@@ -157,18 +168,35 @@ LevelOutcome PlayLevel(const std::filesystem::path& file, const Options& options
         outcome.loaded = true;
         outcome.timeLimit = level->Time();
         const QuietLog quiet(messages);
-        const std::vector<Play> plays =
-            LevelPlays::Run(level, options.runs, options.seed, static_cast<float>(Bot::DEFAULT_PACE),
-                            [&](std::int32_t play, double seconds) {
-                                if (progress && progress->IsDue())
-                                    progress->Show(Format("{0}: play {1} of {2}, {3:F0} s", name, play,
-                                                          options.runs, seconds));
-                            });
+        const std::vector<Play> plays = LevelPlays::Run(
+            level, options.runs, options.seed, options.style, [&](std::int32_t play, double seconds) {
+                if (progress && progress->IsDue())
+                    progress->Show(
+                        Format("{0}: play {1} of {2}, {3:F0} s", name, play, options.runs, seconds));
+            });
         for (const Play& play : plays)
             outcome.plays.push_back(play.result);
     }
     outcome.messages = messages.str();
     return outcome;
+}
+
+// The design table named by --design, else the DESIGN.md beside the first level; none when there is
+// no such file (then no level is a breather and the last wave is not judged).
+std::optional<DesignTable> ReadDesign(const Options& options, const std::vector<LevelOrder::Entry>& entries,
+                                      std::ostream& err) {
+    std::filesystem::path file;
+    if (options.design)
+        file = *options.design;
+    else if (!entries.empty())
+        file = entries.front().file.parent_path() / "DESIGN.md";
+    std::ifstream in(file);
+    if (!in) {
+        if (options.design)
+            err << "korvel-level report: cannot read " << file.string() << '\n';
+        return std::nullopt;
+    }
+    return DesignTable::Read(in);
 }
 
 struct Row {
@@ -181,9 +209,9 @@ std::string Seconds(const std::optional<double>& seconds) {
 }
 
 void WriteTable(const std::vector<Row>& rows, std::ostream& out) {
-    const std::vector<std::string> header = {"level",         "file",          "wins",       "win rate",
-                                             "median s",      "shuffles/play", "hints/play", "bombs exploded",
-                                             "first no pair", "difficulty"};
+    const std::vector<std::string> header = {"level",        "file",           "wins",          "win rate",
+                                             "median s",     "shuffles/play",  "hints/play",    "help/play",
+                                             "refused/play", "bombs exploded", "first no pair", "difficulty"};
     std::vector<std::vector<std::string>> cells = {header};
     for (const Row& row : rows) {
         const LevelStats& s = row.stats;
@@ -194,7 +222,8 @@ void WriteTable(const std::vector<Row>& rows, std::ostream& out) {
         cells.push_back({row.entry.label, row.entry.file.filename().string(),
                          Format("{0}/{1}", s.wins, s.plays), Format("{0:F0}%", s.winRate * 100),
                          Seconds(s.medianSecondsToFinish), Format("{0:F2}", s.shufflesPerPlay),
-                         Format("{0:F2}", s.hintsPerPlay), Format("{0}", s.bombsExploded), noPair,
+                         Format("{0:F2}", s.hintsPerPlay), Format("{0:F2}", s.helpPerPlay),
+                         Format("{0:F2}", s.refusedPerPlay), Format("{0}", s.bombsExploded), noPair,
                          Format("{0:F3}", s.difficulty)});
     }
     std::vector<std::size_t> widths(header.size(), 0);
@@ -276,15 +305,39 @@ int RunReport(std::span<const std::string_view> arguments, std::ostream& out, st
                   rows.size(), options->runs, options->seed, wins, plays, curve.Drops().size(),
                   options->margin)
         << '\n';
-    for (const std::size_t i : curve.Drops()) {
-        const Row& row = rows[i];
-        const Row& previous = rows[i - 1];
-        out << Format("warning: level {0} ({1}): difficulty {2:F3}, {3:F3} below level {4} ({5:F3})",
-                      row.entry.label, row.entry.file.filename().string(), row.stats.difficulty,
-                      previous.stats.difficulty - row.stats.difficulty, previous.entry.label,
-                      previous.stats.difficulty)
-            << '\n';
+
+    const std::optional<DesignTable> design = ReadDesign(*options, *entries, err);
+    if (options->design && !design)
+        status = 1;
+    std::vector<CurveRules::Level> levels;
+    std::optional<std::size_t> lastWaveStart;
+    for (const Row& row : rows) {
+        if (design && design->lastWaveStart == row.entry.label)
+            lastWaveStart = levels.size();
+        levels.push_back(
+            {row.entry.label, row.stats.difficulty, design && design->breathers.contains(row.entry.label)});
     }
+    CurveRules rules;
+    rules.dropMargin = options->margin;
+    const std::vector<CurveRules::Finding> findings = rules.Check(levels, lastWaveStart);
+    for (const CurveRules::Finding& finding : findings)
+        out << Format("warning: level {0} ({1}): {2}", rows[finding.index].entry.label,
+                      rows[finding.index].entry.file.filename().string(), finding.text)
+            << '\n';
+    const auto count = [&findings](CurveRules::Finding::Rule rule) {
+        return std::count_if(findings.begin(), findings.end(),
+                             [rule](const CurveRules::Finding& finding) { return finding.rule == rule; });
+    };
+    using Rule = CurveRules::Finding::Rule;
+    out << Format(
+               "curve: {0} drops without a breather, {1} breathers too close, {2} jumps above the mean of "
+               "the {3} before, {4} levels of the last wave outside {5:F2} to {6:F2}{7}",
+               count(Rule::Drop), count(Rule::Breathers), count(Rule::Jump), rules.jumpWindow,
+               count(Rule::LastWave), rules.lastWaveLow, rules.lastWaveHigh,
+               lastWaveStart ? "" : " (no last wave in a design table)")
+        << '\n';
+    if (options->strict && !findings.empty())
+        status = 1;
 
     if (options->svg) {
         std::ofstream file(*options->svg, std::ios::binary);

@@ -28,13 +28,14 @@ using Engine::Format;
 using json = nlohmann::ordered_json;
 
 constexpr std::string_view USAGE =
-    "usage: korvel-level simulate FILE [--runs N] [--seed S] [--pace SECONDS] [--json]\n";
+    "usage: korvel-level simulate FILE [--runs N] [--seed S] [--model person|fast] [--pace SECONDS] "
+    "[--json]\n";
 
 struct Options {
     std::filesystem::path file;
     std::int32_t runs = 1;
     std::uint32_t seed = 0;
-    double pace = Bot::DEFAULT_PACE;
+    BotStyle style;
     bool json = false;
 };
 
@@ -48,21 +49,14 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> arguments,
             options.json = true;
             continue;
         }
-        if (argument == "--runs" || argument == "--seed" || argument == "--pace") {
+        if (argument == "--runs" || argument == "--seed" || argument == "--model" || argument == "--pace") {
             if (i + 1 == arguments.size()) {
                 err << "korvel-level simulate: " << argument << " needs a value\n";
                 return std::nullopt;
             }
             const std::string_view value = arguments[++i];
-            bool good = false;
-            if (const auto play = ParsePlayOption(argument, value, options.runs, options.seed)) {
-                good = *play;
-            } else {
-                const auto pace = ParseNumber<double>(value);
-                good = pace && std::isfinite(*pace) && *pace >= 0;
-                options.pace = pace.value_or(0);
-            }
-            if (!good) {
+            if (!ParsePlayOption(argument, value, options.runs, options.seed, options.style)
+                     .value_or(false)) {
                 err << "korvel-level simulate: bad value for " << argument << ": \"" << value << "\"\n";
                 return std::nullopt;
             }
@@ -169,11 +163,15 @@ void WriteJson(const Options& options, const std::vector<Play>& runs, const Summ
                         {"merges", r.merges},
                         {"shuffles", r.shuffles},
                         {"bombs_exploded", r.bombsExploded},
-                        {"score", r.score}});
+                        {"score", r.score},
+                        {"hints_used", r.hintsUsed},
+                        {"shuffles_used", r.shufflesUsed},
+                        {"refused_pairs", r.refusedPairs}});
     }
     const json document = {{"level", options.file.string()},
                            {"seed", options.seed},
-                           {"pace", options.pace},
+                           {"model", ModelName(options.style)},
+                           {"pace", options.style.pace},
                            {"runs", std::move(list)},
                            {"summary",
                             {{"runs", runs.size()},
@@ -202,7 +200,7 @@ int RunSimulate(std::span<const std::string_view> arguments, std::ostream& out, 
     {
         const QuietLog quiet(err);
         ProgressLine progress(err, errIsTerminal);
-        runs = LevelPlays::Run(level, options->runs, options->seed, static_cast<float>(options->pace),
+        runs = LevelPlays::Run(level, options->runs, options->seed, options->style,
                                [&progress, &options](std::int32_t run, double seconds) {
                                    if (progress.IsDue())
                                        progress.Show(Format("simulating run {0} of {1}: {2:F0} s of play",

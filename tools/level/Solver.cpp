@@ -27,20 +27,12 @@ public:
           _shown(puzzle.Cells().size(), 0) {}
 
     SolveResult Run() {
-        Cells cells = _puzzle.Cells();
-        std::size_t tiles = TileCount(cells);
-        _startTiles = tiles;
-        // The features run at the level start too.
-        if (tiles > 0)
-            ApplyGravity(cells, 0);
+        Cells cells;
+        std::size_t tiles = 0;
         SolveResult result;
-        for (const Merge& merge : _puzzle.Opening()) {
-            if (!CanMerge(cells, merge)) {
-                result.verdict = SolveResult::Verdict::Unsolvable;
-                return result;
-            }
-            Apply(cells, tiles, merge);
-            result.merges.push_back(merge);
+        if (!Open(cells, tiles, result.merges)) {
+            result.verdict = SolveResult::Verdict::Unsolvable;
+            return result;
         }
         if (tiles == 0) {
             result.verdict = SolveResult::Verdict::Solvable;
@@ -58,13 +50,9 @@ public:
                 stack.pop_back();
                 continue;
             }
-            const Merge merge = top.candidates[top.next++];
-            Cells next = top.cells;
-            std::size_t left = top.tiles;
-            Apply(next, left, merge);
+            auto [next, left] = PlayNext(top);
             if (left == 0) {
-                for (const Frame& frame : stack)
-                    result.merges.push_back(frame.candidates[frame.next - 1]);
+                AppendPath(stack, result.merges);
                 result.verdict = SolveResult::Verdict::Solvable;
                 result.nodes = nodes;
                 return result;
@@ -85,6 +73,64 @@ public:
         return result;
     }
 
+    // Every reachable position, depth first; positions already visited are skipped, since the merges
+    // from them have been followed already.
+    EveryPlayResult RunEveryPlay() {
+        Cells cells;
+        std::size_t tiles = 0;
+        EveryPlayResult result;
+        if (!Open(cells, tiles, result.merges)) {
+            result.verdict = EveryPlayResult::Verdict::DeadEnd;
+            return result;
+        }
+        result.verdict = EveryPlayResult::Verdict::EveryPlayClears;
+        if (tiles == 0)
+            return result;
+        const auto deadEnd = [&](const std::vector<Frame>& stack) {
+            AppendPath(stack, result.merges);
+            result.verdict = EveryPlayResult::Verdict::DeadEnd;
+        };
+
+        std::vector<Frame> stack;
+        std::string key = Key(cells);
+        _dead.insert(key);
+        stack.push_back(Expand(std::move(cells), tiles, std::move(key), true));
+        std::uint64_t nodes = 1;
+        if (stack.back().candidates.empty()) {
+            deadEnd(stack);
+            result.nodes = nodes;
+            return result;
+        }
+        while (!stack.empty()) {
+            Frame& top = stack.back();
+            if (top.next == top.candidates.size()) {
+                stack.pop_back();
+                continue;
+            }
+            auto [next, left] = PlayNext(top);
+            if (left == 0)
+                continue;
+            std::string nextKey = Key(next);
+            if (!_dead.insert(nextKey).second)
+                continue;
+            if (nodes >= _budget) {
+                result.verdict = EveryPlayResult::Verdict::Undecided;
+                result.nodes = nodes;
+                return result;
+            }
+            ++nodes;
+            stack.push_back(Expand(std::move(next), left, std::move(nextKey), true));
+            if (stack.back().candidates.empty()) {
+                // The merges that led here, this one last.
+                stack.pop_back();
+                deadEnd(stack);
+                break;
+            }
+        }
+        result.nodes = nodes;
+        return result;
+    }
+
 private:
     // A position on the search path and the merges still to try from it.
     struct Frame {
@@ -94,6 +140,20 @@ private:
         std::vector<Merge> candidates;
         std::size_t next = 0;
     };
+    // Plays the top position's next candidate: the position it leads to and the tiles left there.
+    std::pair<Cells, std::size_t> PlayNext(Frame& top) const {
+        const Merge& merge = top.candidates[top.next++];
+        Cells next = top.cells;
+        std::size_t left = top.tiles;
+        Apply(next, left, merge);
+        return {std::move(next), left};
+    }
+    // The merges the stack has taken so far, from its first position on.
+    static void AppendPath(const std::vector<Frame>& stack, std::vector<Merge>& merges) {
+        for (const Frame& frame : stack)
+            if (frame.next > 0)
+                merges.push_back(frame.candidates[frame.next - 1]);
+    }
     // A merge the connection search allows, with the cell count of its path.
     struct Candidate {
         Merge merge;
@@ -111,6 +171,24 @@ private:
     static std::size_t TileCount(const Cells& cells) {
         return static_cast<std::size_t>(std::count_if(
             cells.begin(), cells.end(), [](std::int32_t icon) { return icon != Puzzle::EMPTY; }));
+    }
+
+    // The start after the features' first run and the opening merges; false when an opening merge
+    // cannot be played.
+    bool Open(Cells& cells, std::size_t& tiles, std::vector<Merge>& played) {
+        cells = _puzzle.Cells();
+        tiles = TileCount(cells);
+        _startTiles = tiles;
+        // The features run at the level start too.
+        if (tiles > 0)
+            ApplyGravity(cells, 0);
+        for (const Merge& merge : _puzzle.Opening()) {
+            if (!CanMerge(cells, merge))
+                return false;
+            Apply(cells, tiles, merge);
+            played.push_back(merge);
+        }
+        return true;
     }
 
     // Frees and fills the occupancy's cells where they differ from the position.
@@ -178,7 +256,8 @@ private:
         return key;
     }
 
-    Frame Expand(Cells cells, std::size_t tiles, std::string key) {
+    // With every, all allowed merges are candidates; otherwise an icon's last pair may stand for them.
+    Frame Expand(Cells cells, std::size_t tiles, std::string key, bool every = false) {
         Show(cells);
         std::map<std::int32_t, std::vector<Vector2Int>> byIcon;
         for (std::size_t i = 0; i < cells.size(); ++i)
@@ -192,7 +271,7 @@ private:
                     const std::size_t length = _connections.FindPath(group[a], group[b]).size();
                     if (length == 0)
                         continue;
-                    if (group.size() == 2 && _puzzle.Gravity().empty()) {
+                    if (!every && group.size() == 2 && _puzzle.Gravity().empty()) {
                         found.assign(1, {{group[a], group[b]}, length});
                         return Finish(std::move(cells), tiles, std::move(key), found);
                     }
@@ -220,6 +299,7 @@ private:
     Game::Pathfinding::ConnectionSearch _connections;
     std::vector<std::uint8_t> _shown;
     std::size_t _startTiles = 0;
+    // Positions known to be dead ends; for every play, the positions visited.
     std::unordered_set<std::string> _dead;
 };
 
@@ -227,6 +307,10 @@ private:
 
 SolveResult Solver::Solve(const Puzzle& puzzle) const {
     return Search(puzzle, _budget).Run();
+}
+
+EveryPlayResult Solver::EveryPlay(const Puzzle& puzzle) const {
+    return Search(puzzle, _budget).RunEveryPlay();
 }
 
 }  // namespace Korvel::Tools::Level

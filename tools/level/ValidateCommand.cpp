@@ -294,6 +294,36 @@ void ReportFixed(const LevelPuzzle& puzzle, std::string_view file, const SolverO
     }
 }
 
+// Whether any order of merges can leave tiles without a connectable pair. The opening is left out: a
+// replay, with the tutorial seen, may start anywhere. A dead end is a problem on a tutorial level, whose
+// player must never meet a shuffle; on others it is for the designer to know.
+void ReportEveryPlay(const LevelPuzzle& puzzle, std::string_view file, const SolverOptions& options,
+                     std::vector<Engine::AssetProblem>& problems, std::ostream& out) {
+    Puzzle fixed = puzzle.Fixed();
+    fixed.SetOpening({});
+    const EveryPlayResult result = Solver(options.budget).EveryPlay(fixed);
+    switch (result.verdict) {
+        case EveryPlayResult::Verdict::EveryPlayClears:
+            out << file << ": every play clears (" << result.nodes << " positions)\n";
+            break;
+        case EveryPlayResult::Verdict::DeadEnd: {
+            const std::string reason =
+                result.merges.empty()
+                    ? std::string("can dead-end: the start has no connectable pair")
+                    : Format("can dead-end: {0} leaves no connectable pair", Sequence(result.merges));
+            if (puzzle.HasTutorial())
+                problems.push_back({Engine::LogLevel::Error, std::string(file), "matrix", reason});
+            else
+                out << file << ": " << reason << '\n';
+            break;
+        }
+        case EveryPlayResult::Verdict::Undecided:
+            out << file << ": every play: undecided after " << result.nodes
+                << " nodes; --budget raises the limit\n";
+            break;
+    }
+}
+
 // The share of random deals that can be cleared without a shuffle.
 void ReportDeals(const LevelPuzzle& puzzle, std::string_view file, const SolverOptions& options,
                  std::ostream& out) {
@@ -367,9 +397,10 @@ int RunValidate(std::span<const std::string_view> arguments, std::ostream& out) 
     for (std::string_view file : files) {
         CheckedLevel checked = CheckLevelFile(std::filesystem::path(file));
         std::ostringstream verdict;
-        if (checked.puzzle && checked.puzzle->HasFixedLayout())
+        if (checked.puzzle && checked.puzzle->HasFixedLayout()) {
             ReportFixed(*checked.puzzle, file, options, checked.problems, verdict);
-        else if (checked.puzzle)
+            ReportEveryPlay(*checked.puzzle, file, options, checked.problems, verdict);
+        } else if (checked.puzzle)
             ReportDeals(*checked.puzzle, file, options, verdict);
         for (const Engine::AssetProblem& problem : checked.problems)
             out << problem.ToString() << '\n';

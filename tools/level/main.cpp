@@ -52,11 +52,14 @@ constexpr Command COMMANDS[] = {
     {"validate", "every problem of level files, and whether they can be cleared: validate FILE...",
      RunValidate},
     {"solve", "a solution of a fixed layout: solve FILE --out SOLUTION.json", RunSolve},
-    {"simulate", "the bot plays a level: simulate FILE [--runs N] [--seed S] [--pace SECONDS] [--json]",
+    {"simulate",
+     "the bot plays a level: simulate FILE [--runs N] [--seed S] [--model person|fast] [--pace SECONDS] "
+     "[--json]",
      RunSimulate},
     {"report",
-     "the bot's difficulty report over levels: report DIR|FILE... [--runs N] [--seed S] [--svg OUT.svg] "
-     "[--margin M] [--jobs J]",
+     "the bot's difficulty report over levels: report DIR|FILE... [--runs N] [--seed S] [--model "
+     "person|fast] "
+     "[--svg OUT.svg] [--margin M] [--jobs J] [--design DESIGN.md] [--strict]",
      RunReport},
 };
 
@@ -85,6 +88,9 @@ connection rule, its gravity features and its tutorial's first two pairs:
   file: solvable in M merges: (x1, y1)-(x2, y2) ...   a fixed layout, with one solution (first tap first)
   file: matrix: unsolvable: ...                       a fixed layout no order of merges clears (a problem)
   file: undecided after N nodes; ...                  the search spent its budget N (default 200000)
+  file: every play clears (N positions)               a fixed layout: no order of merges dead-ends
+  file: can dead-end: (x1, y1)-(x2, y2) ... leaves no connectable pair
+                                                      a problem (at "matrix") on a tutorial level
   file: solvable without shuffle in X of K deals      no fixed layout: the game's deals with seeds 1..K
                                                       (default 20); "(U undecided after N nodes)" follows
                                                       when some ran out of budget
@@ -100,12 +106,20 @@ malformed arguments.
 report DIR|FILE... plays every level N times (--runs, default 10) with the simulate bot, play i seeded
 with S + i - 1 (--seed, default 0), in the game's level order (the levels of assets/Levels.json first,
 numbered as there). One row per level: wins, win rate, median seconds of the won plays, shuffles and hints
-shown per play, bombs exploded, the median first moment the grid had no connectable pair, and the
-difficulty, 0.5 x (1 - win rate) + 0.5 x the mean time used over the limit (1 for a lost play). A level
-more than M (--margin, default 0.1) below the previous one is a drop: a "warning:" line, exit code still
-0. --svg OUT.svg writes the curve as a chart; --jobs J plays the levels in J processes, with the same
-result. The exit code is 1 when a level file has problems or the chart cannot be written, 2 for bad
-arguments.
+shown per play, hints and shuffles spent and pairs refused per play, bombs exploded, the median first
+moment the grid had no connectable pair, and the difficulty, 0.5 x (1 - win rate) + 0.5 x the mean time
+used over the limit (1 for a lost play). A level
+more than M (--margin, default 0.1) below the previous one is a drop. The curve rules follow, each broken
+one a "warning:" line and all counted on a "curve:" line: no drop unless the design table (--design, else
+the DESIGN.md beside the first level) marks the level a breather, at most one breather in five levels,
+no level more than 0.15 above the mean of the five before it, and every level of the table's last wave
+but its breathers within 0.55 to 0.8. --strict makes a broken rule exit 1. --svg OUT.svg writes the curve
+as a chart; --jobs J plays the levels in J processes, with the same result. The exit code is 1 when a
+level file has problems or the chart cannot be written, 2 for bad arguments.
+
+simulate and report play with the player model (--model person, the default; its parameters and their
+reasons are in tools/level/PlayerModel.h): a person's time to spot a pair, refused pairs, hints and
+shuffles spent when stuck. --model fast is the steady bot, one tap every --pace seconds (default 0.6).
 )HELP";
 
 void PrintHelp(std::ostream& out) {

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, SynthesisedSound,
                                            "popup_close", "star"));
 
 TEST(SoundLibrary, NamesEachEffectAndSharesItsClip) {
-    EXPECT_EQ(7u, SoundLibrary::Names().size());
+    EXPECT_EQ(8u, SoundLibrary::Names().size());
     SoundLibrary library;
     auto first = library.Get("merge");
     EXPECT_EQ(first, library.Get("merge"));

@@ -39,6 +39,25 @@ TEST(PathLine, FlashesAlongThePathAndKeepsItsPoints) {
     EXPECT_EQ(path, line.Positions());
 }
 
+TEST(PathLine, AGlowUnderTheLineFollowsThePathAndFadesWithIt) {
+    Engine::Runtime runtime;
+    Engine::HeadlessDriver driver(runtime, FRAME_TIME);
+    Engine::GameObject& object = Engine::GameObject::Create("Line");
+    object.AddComponent<Engine::LineRenderer>();
+    auto& glow = Engine::GameObject::Create("Glow", &object.Transform()).AddComponent<Engine::LineRenderer>();
+    auto& pathLine = object.AddComponent<PathLine>();
+    pathLine.SetGlow(&glow);
+    const std::vector<Vector3> path{{0, 0, 0}, {1, 0, 0}};
+    pathLine.Show(path);
+    EXPECT_EQ(path, glow.Positions());
+    driver.Step(16);
+    const float peak = glow.GetColor().a;
+    EXPECT_GT(peak, 0.2f);
+    EXPECT_LT(peak, 1.0f) << "fainter than the line";
+    driver.Step(17);
+    EXPECT_NEAR(0, glow.GetColor().a, 1e-4f);
+}
+
 TEST(PathLine, WithoutALineRendererShowsNothing) {
     Engine::Runtime runtime;
     auto& pathLine = Engine::GameObject::Create("Line").AddComponent<PathLine>();

@@ -49,6 +49,9 @@ TEST(DifficultyTest, StatsTakeTheFinishTimesOfWinsAndTheFirstMomentsWithoutAPair
     plays[0].hintsShown = 4;
     plays[2].bombsExploded = 1;
     plays[0].firstNoPair = 8;
+    plays[1].hintsUsed = 2;
+    plays[3].shufflesUsed = 1;
+    plays[0].refusedPairs = 4;
     plays[2].firstNoPair = 2;
     const LevelStats stats = LevelStats::Of(plays, 60);
     EXPECT_EQ(4, stats.plays);
@@ -57,6 +60,8 @@ TEST(DifficultyTest, StatsTakeTheFinishTimesOfWinsAndTheFirstMomentsWithoutAPair
     EXPECT_EQ(20, stats.medianSecondsToFinish) << "the loss's 5 s are no finish";
     EXPECT_DOUBLE_EQ(0.5, stats.shufflesPerPlay);
     EXPECT_DOUBLE_EQ(1, stats.hintsPerPlay);
+    EXPECT_DOUBLE_EQ(0.75, stats.helpPerPlay);
+    EXPECT_DOUBLE_EQ(1, stats.refusedPerPlay);
     EXPECT_EQ(1, stats.bombsExploded);
     EXPECT_EQ(2, stats.playsWithoutPair);
     EXPECT_EQ(5, stats.medianFirstNoPair);

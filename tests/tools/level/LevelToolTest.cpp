@@ -16,7 +16,7 @@ namespace {
 
 // The tool as a child process with its standard input and output on pipes.
 class LevelTool {
-  public:
+public:
     explicit LevelTool(const std::vector<std::string>& arguments) {
         int toChild[2], fromChild[2];
         if (pipe(toChild) != 0 || pipe(fromChild) != 0)
@@ -82,7 +82,7 @@ class LevelTool {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-  private:
+private:
     pid_t _pid = -1;
     int _in = -1;
     int _out = -1;

@@ -57,14 +57,14 @@ constexpr const char* SHORT_BOMB_LEVEL = R"({"gridSettings": {"size": [6, 6]}, "
 
 TEST_F(ReportTest, ShippedLevelsComeInTheGamesOrderWithAnAlignedRowEach) {
     const std::string svg = (folder.Path() / "curve.svg").string();
-    ASSERT_EQ(0, Report({Shipped("level_007.json"), Shipped("level_002.json"), Shipped("level_005.json"),
+    ASSERT_EQ(0, Report({Shipped("level_007.json"), Shipped("level_002.json"), Shipped("level_006.json"),
                          "--runs", "2", "--svg", svg}))
         << err.str();
     const std::vector<std::string> lines = Lines();
     ASSERT_GE(lines.size(), 6u) << out.str();
     EXPECT_TRUE(lines[0].starts_with("level  file")) << lines[0];
-    const char* files[] = {"level_002.json", "level_005.json", "level_007.json"};
-    const char* numbers[] = {"    2", "    5", "    7"};
+    const char* files[] = {"level_002.json", "level_006.json", "level_007.json"};
+    const char* numbers[] = {"    2", "    6", "    7"};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string& row = lines[i + 1];
         EXPECT_TRUE(row.starts_with(numbers[i])) << row;
@@ -73,10 +73,11 @@ TEST_F(ReportTest, ShippedLevelsComeInTheGamesOrderWithAnAlignedRowEach) {
         // Columns line up: every row is as long as the header.
         EXPECT_EQ(lines[0].size(), row.size()) << row;
     }
-    // Level 5 carries the hint feature: its blinks are seen.
+    // Level 6 carries the hint feature: its blinks are seen.
     EXPECT_EQ(std::string::npos, lines[2].find("0.00        0")) << lines[2];
     EXPECT_EQ("3 levels, 2 plays each (seed 0): 6/6 won, 0 drops of more than 0.10", lines[4]);
-    EXPECT_EQ("chart written to " + svg, lines[5]);
+    EXPECT_TRUE(lines[lines.size() - 2].starts_with("curve: ")) << out.str();
+    EXPECT_EQ("chart written to " + svg, lines.back());
 
     // The chart is well-formed XML with a label for each level.
     const std::string check =
@@ -86,7 +87,7 @@ TEST_F(ReportTest, ShippedLevelsComeInTheGamesOrderWithAnAlignedRowEach) {
     EXPECT_EQ(0, std::system(check.c_str()));
     std::ifstream in(svg);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
-    for (const char* label : {">2</text>", ">5</text>", ">7</text>"})
+    for (const char* label : {">2</text>", ">6</text>", ">7</text>"})
         EXPECT_NE(std::string::npos, text.find(label)) << label;
 }
 
@@ -116,6 +117,22 @@ TEST_F(ReportTest, AnEasyLevelAfterAnImpossibleOneIsAWarnedDrop) {
     EXPECT_EQ(std::string::npos, out.str().find("warning:")) << out.str();
 }
 
+TEST_F(ReportTest, StrictFailsOnABrokenCurveRule) {
+    const std::string bomb = WriteLevel("a_bomb.json", SHORT_BOMB_LEVEL);
+    const std::string easy = WriteLevel("b_easy.json", EASY_LEVEL);
+    EXPECT_EQ(1, Report({bomb, easy, "--runs", "2", "--strict"})) << err.str();
+    EXPECT_NE(std::string::npos, out.str().find("curve: 1 drops without a breather, 0 breathers too close"))
+        << out.str();
+    // The other way round the bomb level is a jump.
+    EXPECT_EQ(1, Report({easy, bomb, "--runs", "2", "--strict"})) << err.str();
+    EXPECT_NE(std::string::npos, out.str().find("0 drops without a breather, 0 breathers too close, 1 jumps"))
+        << out.str();
+    EXPECT_EQ(0, Report({easy, bomb, "--runs", "2"})) << "warnings alone keep the exit status";
+    EXPECT_EQ(0, Report({easy, easy, "--runs", "2", "--strict"})) << out.str();
+    EXPECT_EQ(1, Report({easy, "--runs", "1", "--design", (folder.Path() / "none.md").string()}));
+    EXPECT_NE(std::string::npos, err.str().find("cannot read")) << err.str();
+}
+
 TEST_F(ReportTest, ParallelJobsReportTheSameAsOne) {
     const std::vector<std::string> levels = {Shipped("level_002.json"), Shipped("level_020.json"),
                                              WriteLevel("easy.json", EASY_LEVEL)};
@@ -141,6 +158,7 @@ TEST_F(ReportTest, BadArgumentsAndBadFilesAreReported) {
         {{easy, "--jobs", "0"}, 2, "bad value for --jobs"},
         {{easy, "--svg"}, 2, "--svg needs a value"},
         {{easy, "--fast"}, 2, "unexpected argument \"--fast\""},
+        {{easy, "--model", "robot"}, 2, "bad value for --model: \"robot\""},
         {{easy + ".missing"}, 2, "no such level file or directory"},
     };
     for (const auto& c : cases) {

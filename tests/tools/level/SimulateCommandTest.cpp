@@ -87,7 +87,7 @@ TEST_F(SimulateTest, TheBotClearsEachBombBeforeItGoesOff) {
     // Six bombs in turn, ten seconds each (about eight merges); a bot that ignored them lost most runs.
     const std::string file = WriteLevel(R"({"gridSettings": {"size": [6, 6]}, "uniqueImages": 6, "time": 0,
         "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "count": 6, "time": 10}]})");
-    const nlohmann::json result = SimulateJson({file, "--runs", "5"});
+    const nlohmann::json result = SimulateJson({file, "--runs", "5", "--model", "fast"});
     for (const nlohmann::json& run : result["runs"])
         EXPECT_EQ("victory", run["outcome"]) << run;
     EXPECT_EQ(0, result["summary"]["bombs_exploded"]);
@@ -106,8 +106,10 @@ TEST_F(SimulateTest, APlayThatCannotEndStopsAsUnfinished) {
 
 TEST_F(SimulateTest, JsonHoldsEveryRunAndTheirSummary) {
     const std::string file = WriteLevel(SMALL_LEVEL);
-    const nlohmann::json result = SimulateJson({file, "--runs", "3", "--seed", "10", "--pace", "0.3"});
+    const nlohmann::json result =
+        SimulateJson({file, "--runs", "3", "--seed", "10", "--model", "fast", "--pace", "0.3"});
     EXPECT_EQ(file, result["level"]);
+    EXPECT_EQ("fast", result["model"]);
     EXPECT_EQ(0.3, result["pace"]);
     ASSERT_EQ(3u, result["runs"].size());
     int merges = 0;
@@ -132,16 +134,17 @@ TEST_F(SimulateTest, JsonHoldsEveryRunAndTheirSummary) {
 
 TEST_F(SimulateTest, ThePaceSetsTheTimeBetweenTaps) {
     const std::string file = WriteLevel(SMALL_LEVEL);
-    const double fast = SimulateJson({file, "--pace", "0.2"})["runs"][0]["time_used"];
-    const double slow = SimulateJson({file, "--pace", "1.2"})["runs"][0]["time_used"];
+    const double fast = SimulateJson({file, "--model", "fast", "--pace", "0.2"})["runs"][0]["time_used"];
+    const double slow = SimulateJson({file, "--model", "fast", "--pace", "1.2"})["runs"][0]["time_used"];
     // Four merges of two taps each: eight waits, a second longer each.
     EXPECT_NEAR(8.0, slow - fast, 0.3);
 }
 
 TEST_F(SimulateTest, EachRunPlaysItsOwnSeedTheSameEveryTime) {
-    // Bombs, shuffles and the icons drawn all depend on the engine's generator.
-    const std::string file = WriteLevel(R"({"gridSettings": {"size": [6, 6]}, "uniqueImages": 9, "time": 40,
-        "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "count": 3, "time": 8}]})");
+    // Bombs, shuffles and the icons drawn all depend on the engine's generator, the player model's
+    // search times on its own generator under the same seed.
+    const std::string file = WriteLevel(R"({"gridSettings": {"size": [6, 6]}, "uniqueImages": 9, "time": 120,
+        "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "count": 3, "time": 20}]})");
     ASSERT_EQ(0, Simulate({file, "--runs", "3", "--seed", "77", "--json"})) << err.str();
     const std::string first = out.str();
     ASSERT_EQ(0, Simulate({file, "--runs", "3", "--seed", "77", "--json"})) << err.str();

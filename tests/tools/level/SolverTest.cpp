@@ -69,6 +69,23 @@ public:
         return false;
     }
 
+    // Whether no order of merges from here leaves tiles without an allowed merge.
+    bool EveryPlayClears(const Cells& cells, int mergesDone) const {
+        bool anyMerge = false;
+        for (std::size_t a = 0; a < cells.size(); ++a) {
+            for (std::size_t b = a + 1; b < cells.size(); ++b) {
+                const Merge merge{CellOf(a), CellOf(b)};
+                if (!CanMerge(cells, merge))
+                    continue;
+                anyMerge = true;
+                Cells next = cells;
+                if (Play(next, merge, mergesDone) && !EveryPlayClears(next, mergesDone + 1))
+                    return false;
+            }
+        }
+        return anyMerge;
+    }
+
 private:
     std::size_t Index(Vector2Int cell) const {
         return static_cast<std::size_t>(cell.y * _puzzle.Size().x + cell.x);
@@ -109,6 +126,23 @@ void ExpectClears(const Puzzle& puzzle, const std::vector<Merge>& merges) {
     EXPECT_FALSE(left) << "tiles are left after the solution";
 }
 
+// A board of 2-4 × 2-3 cells dealt with pairs of minIcons to 3 icons (an odd cell stays empty).
+Puzzle RandomPuzzle(std::mt19937& random, std::int32_t margin, std::int32_t minIcons) {
+    const Vector2Int size{std::uniform_int_distribution<std::int32_t>(2, 4)(random),
+                          std::uniform_int_distribution<std::int32_t>(2, 3)(random)};
+    const std::int32_t icons = std::uniform_int_distribution<std::int32_t>(minIcons, 3)(random);
+    Cells cells;
+    for (std::int32_t pair = 0; pair < size.x * size.y / 2; ++pair)
+        cells.insert(cells.end(), 2, pair % icons);
+    cells.resize(static_cast<std::size_t>(size.x * size.y), Puzzle::EMPTY);
+    std::shuffle(cells.begin(), cells.end(), random);
+    Puzzle puzzle(size, margin);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        puzzle.SetIcon({static_cast<std::int32_t>(i) % size.x, static_cast<std::int32_t>(i) / size.x},
+                       cells[i]);
+    return puzzle;
+}
+
 TEST(Solver, DecidesHandMadeLayouts) {
     struct Case {
         std::vector<std::string> rows;
@@ -141,20 +175,7 @@ TEST(Solver, AgreesWithAnExhaustiveSearchOnSmallBoards) {
     int solvable = 0;
     int unsolvable = 0;
     for (int trial = 0; trial < 400; ++trial) {
-        const Vector2Int size{std::uniform_int_distribution<std::int32_t>(2, 4)(random),
-                              std::uniform_int_distribution<std::int32_t>(2, 3)(random)};
-        const std::int32_t margin = trial % 3 == 0 ? 1 : 0;
-        const std::int32_t icons = std::uniform_int_distribution<std::int32_t>(2, 3)(random);
-        Cells cells;
-        for (std::int32_t pair = 0; pair < size.x * size.y / 2; ++pair)
-            cells.insert(cells.end(), 2, pair % icons);
-        cells.resize(static_cast<std::size_t>(size.x * size.y), Puzzle::EMPTY);
-        std::shuffle(cells.begin(), cells.end(), random);
-
-        Puzzle puzzle(size, margin);
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            puzzle.SetIcon({static_cast<std::int32_t>(i) % size.x, static_cast<std::int32_t>(i) / size.x},
-                           cells[i]);
+        Puzzle puzzle = RandomPuzzle(random, trial % 3 == 0 ? 1 : 0, 2);
         if (trial % 4 != 0) {
             const auto direction = static_cast<Direction>(trial % 4);
             puzzle.AddGravity({direction, trial % 8 >= 4, trial % 16 >= 8});
@@ -171,6 +192,55 @@ TEST(Solver, AgreesWithAnExhaustiveSearchOnSmallBoards) {
     // Both answers occur, so the comparison shows something either way.
     EXPECT_GT(solvable, 50);
     EXPECT_GT(unsolvable, 50);
+}
+
+TEST(Solver, EveryPlayAgreesWithAnExhaustiveSearchOnSmallBoards) {
+    std::mt19937 random(11);
+    int clears = 0;
+    int deadEnds = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        Puzzle puzzle = RandomPuzzle(random, trial % 2, 1);
+        if (trial % 3 == 0)
+            puzzle.AddGravity({static_cast<Direction>(trial % 4), trial % 6 == 0, trial % 12 == 0});
+
+        const Reference reference(puzzle);
+        const Cells start = reference.Start();
+        const bool expected = std::all_of(start.begin(), start.end(),
+                                          [](std::int32_t icon) { return icon == Puzzle::EMPTY; }) ||
+                              reference.EveryPlayClears(start, 0);
+        const EveryPlayResult result = Solver().EveryPlay(puzzle);
+        ASSERT_EQ(expected ? EveryPlayResult::Verdict::EveryPlayClears : EveryPlayResult::Verdict::DeadEnd,
+                  result.verdict)
+            << "trial " << trial;
+        (expected ? clears : deadEnds) += 1;
+        if (expected)
+            continue;
+        // The merges shown are allowed and end with tiles and no allowed merge left.
+        Cells cellsAfter = start;
+        for (std::size_t i = 0; i < result.merges.size(); ++i) {
+            ASSERT_TRUE(reference.CanMerge(cellsAfter, result.merges[i])) << "trial " << trial;
+            ASSERT_TRUE(reference.Play(cellsAfter, result.merges[i], static_cast<int>(i)))
+                << "trial " << trial;
+        }
+        EXPECT_FALSE(reference.EveryPlayClears(cellsAfter, static_cast<int>(result.merges.size())))
+            << "trial " << trial;
+        EXPECT_FALSE(reference.Clearable(cellsAfter, static_cast<int>(result.merges.size())))
+            << "trial " << trial;
+    }
+    EXPECT_GT(clears, 30);
+    EXPECT_GT(deadEnds, 30);
+}
+
+TEST(Solver, EveryPlayFollowsTheOpeningAndTheBudget) {
+    // Merging the left column first strands the other two A tiles; the opening avoids it.
+    Puzzle puzzle = PuzzleFromRows({"ABA", "AAB"}, 0);
+    EXPECT_EQ(EveryPlayResult::Verdict::DeadEnd, Solver().EveryPlay(puzzle).verdict);
+    puzzle.SetOpening({{{0, 1}, {1, 1}}});
+    EXPECT_EQ(EveryPlayResult::Verdict::EveryPlayClears, Solver().EveryPlay(puzzle).verdict);
+    puzzle.SetOpening({{{0, 0}, {2, 0}}});
+    EXPECT_EQ(EveryPlayResult::Verdict::DeadEnd, Solver().EveryPlay(puzzle).verdict);
+    EXPECT_EQ(EveryPlayResult::Verdict::Undecided,
+              Solver(1).EveryPlay(PuzzleFromRows({"AABB", "CCDD"}, 0)).verdict);
 }
 
 TEST(Solver, OpeningMergesArePlayedFirst) {

@@ -186,8 +186,8 @@ TEST_F(ValidateTest, TheCommandListsEveryProblemAndExitsWithOneWhenThereIsAny) {
     std::ostringstream out;
     const std::vector<std::string_view> files = {good, bad, missing};
     EXPECT_EQ(1, RunValidate(files, out));
-    EXPECT_EQ(good + ": solvable in 1 merge: (0, 0)-(1, 0)\n" + good + ": valid\n" + bad +
-                  ": weight: a weight cannot be negative, found -1\n" + bad +
+    EXPECT_EQ(good + ": solvable in 1 merge: (0, 0)-(1, 0)\n" + good + ": every play clears (1 positions)\n" +
+                  good + ": valid\n" + bad + ": weight: a weight cannot be negative, found -1\n" + bad +
                   ": gridSettings.size: a level needs at least two cells, for one pair of tiles\n" + missing +
                   ": cannot read " + missing + "\n",
               out.str());
@@ -237,6 +237,24 @@ TEST_F(ValidateTest, TheCommandSaysWhetherALevelCanBeCleared) {
          {},
          "solvable in 2 merges: (0, 0)-(1, 0) (2, 0)-(3, 0)",
          -1},
+        // A tutorial level must never dead-end: merging the left column first strands two A tiles.
+        {R"({"gridSettings": {"size": [3, 2], "margin": 0}, "uniqueImages": 2, "matrix": [[0, 1, 0], [0, 0, 1]],
+            "features": [{"type": "TutorialFeature", "tile1Position": [0, 1], "tile2Position": [1, 1],
+                          "tile3Position": [1, 0], "tile4Position": [2, 1]}]})",
+         {},
+         "matrix: can dead-end: (0, 0)-(0, 1) leaves no connectable pair",
+         -1},
+        {R"({"gridSettings": {"size": [3, 2], "margin": 0}, "uniqueImages": 3, "matrix": [[0, 0, 1], [1, 2, 2]],
+            "features": [{"type": "TutorialFeature", "tile1Position": [0, 0], "tile2Position": [1, 0],
+                          "tile3Position": [1, 1], "tile4Position": [2, 1]}]})",
+         {},
+         "every play clears (6 positions)",
+         -1},
+        // Without a tutorial a dead end is for the designer to know, not a problem.
+        {R"({"gridSettings": {"size": [3, 2], "margin": 0}, "uniqueImages": 2, "matrix": [[0, 1, 0], [0, 0, 1]]})",
+         {},
+         "can dead-end: (0, 0)-(0, 1) leaves no connectable pair",
+         0},
         // Gravity to the left after the first merge closes the gap, and the outer pair meets.
         {R"({"gridSettings": {"size": [4, 1], "margin": 0}, "uniqueImages": 2, "matrix": [[1, 0, 0, 1]],
             "features": [{"type": "GravityFeature", "direction": "Left"}]})",
