@@ -3,9 +3,11 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputQueue.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Time.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Graphics.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -44,13 +46,16 @@ const Autoplay::ResultControl* Autoplay::ShownResult() const {
 }
 
 void Autoplay::Update() {
+    WatchProgress();
     if (--_wait > 0 || _searching)
         return;
     _wait = FRAMES_BETWEEN_TAPS;
     if (const ResultControl* shown = ShownResult()) {
-        if (_answered != shown)
+        if (_answered != shown) {
             Engine::Log::Info(
                 Engine::Format("<b>[Autoplay]</b> {0} after {1} merges; going on", shown->result, _merges));
+            _idle = 0;
+        }
         _answered = shown;
         // The control takes the tap once its popup has finished showing; until then the taps are ignored.
         Tap(static_cast<const Engine::RectTransform&>(Shown(*shown)->GameObject().Transform()));
@@ -66,6 +71,7 @@ void Autoplay::Update() {
         _to = nullptr;
         ++_merges;
         ++_totalMerges;
+        _idle = 0;
         Engine::Log::Info(Engine::Format("<b>[Autoplay]</b> Merge {0}", _merges));
         return;
     }
@@ -75,6 +81,28 @@ void Autoplay::Update() {
         _from = from;
         _to = to;
     });
+}
+
+void Autoplay::WatchProgress() {
+    // Only a bot on a board plays; the others wait for their screens.
+    if (!_camera)
+        return;
+    const ResultControl* shown = ShownResult();
+    _screen = shown ? shown->result : std::string();
+    if (_stallReported)
+        return;
+    _idle += Engine::Time::UnscaledDeltaTime();
+    if (_idle < STALL_SECONDS)
+        return;
+    _stallReported = true;
+    std::string open;
+    for (const ResultControl& entry : _results)
+        if (Shown(entry))
+            open += (open.empty() ? "" : ", ") + entry.result;
+    Engine::Log::Error(Engine::Format(
+        "<b>[Invariants]</b> Level {0}, frame {1}: no merge, popup or transition for {2} s; open: {3}",
+        Engine::StoredSettings::GetInt("Level_Number", 0) + 1, Engine::Time::FrameCount(), STALL_SECONDS,
+        open.empty() ? std::string("none") : open));
 }
 
 void Autoplay::Tap(const Game::Grid::Tile& tile) {

@@ -30,9 +30,12 @@ namespace Korvel::App {
 // pointer queue, as a player would; whenever a popup, a test ad or a screen's control it knows is shown
 // it taps that control the same way first. It logs each merge and each screen it answers, and the level
 // and the merges made when the run ends. Without a board (the start and menu scenes) it only answers.
+// A board bot that makes no progress for a minute logs the stall as a broken invariant.
 class Autoplay : public Engine::Component {
 public:
     static constexpr int FRAMES_BETWEEN_TAPS = 12;
+    // A board bot that makes no merge and meets no new screen for this long reports a stall.
+    static constexpr float STALL_SECONDS = 60;
 
     // The camera shows the board; without one the bot has no tiles to tap.
     Autoplay(Engine::InputQueue& inputQueue, Engine::CameraComponent* camera)
@@ -49,6 +52,8 @@ public:
     void AddControl(std::string what, std::string objectName);
     // The merges made by the bots of this run.
     static std::int32_t Merges() { return _totalMerges; }
+    // The screen a board bot saw last ("Time is over"), empty while it played the board.
+    static const std::string& Screen() { return _screen; }
 
 protected:
     void Update() override;
@@ -64,11 +69,13 @@ private:
     static Engine::Button* Shown(const ResultControl& entry);
     // The shown result control, or null.
     const ResultControl* ShownResult() const;
+    void WatchProgress();
     void Tap(const Game::Grid::Tile& tile);
     void Tap(const Engine::RectTransform& element);
     void TapAt(Engine::Vector2 pointer);
 
     static inline std::int32_t _totalMerges = 0;
+    static inline std::string _screen;
 
     Engine::InputQueue& _inputQueue;
     Engine::CameraComponent* _camera;
@@ -81,6 +88,8 @@ private:
     bool _searching = false;
     int _wait = FRAMES_BETWEEN_TAPS;
     std::int32_t _merges = 0;
+    float _idle = 0;
+    bool _stallReported = false;
 };
 
 }  // namespace Korvel::App

@@ -112,9 +112,11 @@ int main(int argc, char** argv) {
             App::ScriptPlayer::Start(application, std::move(*script));
         status = application.Run();
         if (options->autoplay)
-            std::cout << Engine::Format("[Autoplay] Reached level {0} with {1} merges\n",
+            std::cout << Engine::Format("[Autoplay] Reached level {0} with {1} merges{2}\n",
                                         Engine::StoredSettings::GetInt("Level_Number", 0) + 1,
-                                        App::Autoplay::Merges());
+                                        App::Autoplay::Merges(),
+                                        App::Autoplay::Screen().empty() ? std::string()
+                                                                        : "; quit on " + App::Autoplay::Screen());
     }
     owned.reset();
     ads.reset();
