@@ -31,6 +31,7 @@
 #include "game/management/Timer.h"
 #include "game/pathfinding/PairFinder.h"
 #include "ui/RewardedAds.h"
+#include "ui/popups/BombExplodedPopup.h"
 #include "ui/popups/GetExtraPopup.h"
 #include "ui/widgets/CounterPrefs.h"
 #include "ui/widgets/DrawAttention.h"
@@ -287,21 +288,33 @@ TEST_F(GameSceneTest, TilesSoundWhenTappedAndMergedAndAPopupChimesAsItOpens) {
         << "the time-is-over popup opens with its chime";
 }
 
-// Quitting while "Time is over" shows writes the play as the application's quit does; coming back must
-// not hand back the play with the clock at 00:00 and no limit: the level starts over with its countdown.
-TEST_F(GameSceneTest, QuittingOnTheTimeIsOverPopupStartsTheLevelOverNextTime) {
-    Load(TIMED_LEVEL);
-    auto* timer = Engine::Object::FindObjectOfType<Game::Management::Timer>();
-    timer->StartTimer(0.1f);
-    ASSERT_TRUE(FramesUntil([] { return Shown("TimeIsOverPopup"); }));
-    Engine::Object::FindObjectOfType<Game::Management::LevelSaver>()->Save();
-    EXPECT_FALSE(StoredSettings::HasKey("Saved_Level")) << "a lost play is not kept";
+// Quitting while a loss popup shows writes the play as the application's quit does; coming back must not
+// hand back the play (the clock at 00:00 and no limit, or a fresh bomb with a full fuse): the level starts
+// over with its countdown.
+TEST_F(GameSceneTest, QuittingOnALossPopupStartsTheLevelOverNextTime) {
+    const std::vector<std::pair<const char*, std::function<void()>>> losses = {
+        {"TimeIsOverPopup",
+         [] { Engine::Object::FindObjectOfType<Game::Management::Timer>()->StartTimer(0.1f); }},
+        {"BombExplodedPopup",
+         [] { Engine::Object::FindObjectOfType<UI::Popup::BombExplodedPopup>()->ShowPopup(); }},
+    };
+    for (const auto& [popup, lose] : losses) {
+        SCOPED_TRACE(popup);
+        Load(TIMED_LEVEL);
+        Frames(60);
+        Engine::Object::FindObjectOfType<Game::Management::LevelSaver>()->Save();
+        ASSERT_TRUE(StoredSettings::HasKey("Saved_Level")) << "a play in progress is kept";
+        lose();
+        ASSERT_TRUE(FramesUntil([popup = popup] { return Shown(popup); }));
+        Engine::Object::FindObjectOfType<Game::Management::LevelSaver>()->Save();
+        EXPECT_FALSE(StoredSettings::HasKey("Saved_Level")) << "a lost play is not kept";
 
-    Load(TIMED_LEVEL);
-    timer = Engine::Object::FindObjectOfType<Game::Management::Timer>();
-    Frames(30);
-    EXPECT_GT(timer->CurrentTime(), 10.0f) << "a fresh countdown";
-    EXPECT_FALSE(Shown("TimeIsOverPopup"));
+        Load(TIMED_LEVEL);
+        auto* timer = Engine::Object::FindObjectOfType<Game::Management::Timer>();
+        Frames(30);
+        EXPECT_GT(timer->CurrentTime(), 10.0f) << "a fresh countdown";
+        EXPECT_FALSE(Shown(popup));
+    }
 }
 
 // A restored record whose tiles cannot pair would leave a board nobody can finish: the board says so
