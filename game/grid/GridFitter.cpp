@@ -1,10 +1,12 @@
 #include "game/grid/GridFitter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log/Log.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Graphics.h"
+#include "engine/text/Format.h"
 #include "game/grid/GameCamera.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/IGridSettings.h"
@@ -54,6 +56,11 @@ void GridFitter::FitArea(Engine::Rect area) {
         return;
     const float scale = std::min(_cameraHeight / gridSize.y, width / gridSize.x);
     Transform().SetLocalScale(Engine::Vector3::One() * scale);
+    if (const Engine::Graphics* graphics = Engine::Graphics::TryCurrent(); graphics && visible.y > 0)
+        Engine::Log::Info(Engine::Format(
+            "<b>[GridFitter]</b> Cards of {0} px",
+            static_cast<int>(
+                std::lround(settings->CellSize() * scale * graphics->GetScreen().Height() / visible.y))));
 }
 
 void GridFitter::LateUpdate() {

@@ -225,27 +225,26 @@ TEST_F(GameRun, ScreenshotsShowTheScreensAndMergesRemoveTiles) {
 }
 
 // The first level on a window wider than tall and on a portrait one of the same height: the landscape
-// layout puts the display's chips beside the board, not above it, and the board's cards come out larger.
+// layout puts the display's chips beside the board, not above it (pixels of the shots), and the board's
+// cards come out larger (the size the fitter laid them out at: the collections' palettes differ).
 TEST_F(GameRun, ALandscapeWindowPutsTheDisplayBesideALargerBoard) {
     const auto shoot = [this](const char* window, const std::string& name) {
         Korvel::Engine::StoredSettings::Open(_folder.Path());
         Korvel::Engine::StoredSettings::DeleteAll();
         Korvel::Engine::StoredSettings::Close();
+        const std::size_t before = Log().size();
         EXPECT_EQ(0, Run({"--ads=none", "--screenshot", Shot(name), "--frames", "100", "--window", window}));
-        return Korvel::Engine::PngReader::Read(Shot(name));
+        const std::string log = Log().substr(before);
+        const std::string marker = "[GridFitter] Cards of ";
+        const std::size_t at = log.rfind(marker);
+        return std::pair{Korvel::Engine::PngReader::Read(Shot(name)),
+                         at == std::string::npos ? 0 : std::stoi(log.substr(at + marker.size()))};
     };
-    const auto landscape = shoot("1280x720", "landscape");
-    const auto portrait = shoot("405x720", "portrait");
+    const auto [landscape, landscapeCard] = shoot("1280x720", "landscape");
+    const auto [portrait, portraitCard] = shoot("405x720", "portrait");
     ASSERT_TRUE(landscape && portrait);
-    const auto cards = [](const Image& image, Region region) {
-        return Share(image, region,
-                     [](const Pixel& p) { return p.r > 200 && p.g > 205 && p.b > 225 && p.b >= p.r + 8; }) *
-               (region.right - region.left) * image.Width() * (region.bottom - region.top) * image.Height();
-    };
-    // The board's band on each shape: between the side columns, or between the top bar and the controls.
-    const double landscapeCards = cards(*landscape, {0.22f, 0, 0.78f, 1});
-    const double portraitCards = cards(*portrait, {0, 0.13f, 1, 0.78f});
-    EXPECT_GT(landscapeCards, portraitCards * 1.3) << landscapeCards << " vs " << portraitCards;
+    ASSERT_GT(portraitCard, 0);
+    EXPECT_GT(landscapeCard, portraitCard * 1.3) << landscapeCard << " px vs " << portraitCard << " px";
     EXPECT_GT(Share(*landscape, {0, 0.3f, 0.18f, 0.7f}, Light), 0.05) << "the chips stand on the left";
     EXPECT_LT(Share(*landscape, {0.3f, 0, 0.7f, 0.06f}, Light), 0.01) << "no bar above the board";
     EXPECT_GT(Share(*portrait, TOP_BAND, Light), 0.05) << "the phone layout keeps its top bar";
