@@ -6,16 +6,11 @@
 #include "ads/manager/AdsManager.h"
 #include "ads/manager/AdsTimer.h"
 #include "ads/manager/VexaEventAnalyticsLog.h"
-#include "ads/network/NetworkServices.h"
-#include "ads/network/UserIpLookup.h"
 #include "ads/simulator/SimulatorScreen.h"
-#include "analytics/parameters/UserIpParameter.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/device/LinkOpener.h"
-#include "engine/net/HttpClient.h"
-#include "engine/net/Reachability.h"
 #include "engine/objects/GameObject.h"
 #include "engine/sdl/Application.h"
 #include "ui/popups/DataProtectionPopup.h"
@@ -35,6 +30,7 @@ struct ConsentPopupState {
     void Open() {
         if (!open) {
             open = true;
+            popup->SetWaiting(false);
             popup->ShowPopup();
         }
     }
@@ -49,24 +45,16 @@ struct ConsentPopupState {
 }  // namespace
 
 AdsStartup::AdsStartup(Engine::Application& application, Ads::DesktopAdsSdk::Kind kind)
-    : _reachability(std::make_unique<Engine::Reachability>()),
-      _facts(std::make_unique<Engine::DeviceFacts>(application.DataFolder())),
-      _userIpLookup(std::make_unique<Ads::UserIpLookup>()),
+    : _facts(std::make_unique<Engine::DeviceFacts>(application.DataFolder())),
       _sdk(kind, application.Messages()) {
-    Ads::NetworkServices::SetHttp(&application.Http());
-    Ads::NetworkServices::SetReachability(_reachability.get());
     Ads::DeviceDataManager::SetSourceFactory(
         [facts = _facts.get()] { return std::make_unique<Ads::DeviceDataDesktop>(*facts); });
-    Analytics::UserIpParameter::SetLookup(_userIpLookup.get());
     g_current = this;
 }
 
 AdsStartup::~AdsStartup() {
     g_current = nullptr;
-    Analytics::UserIpParameter::SetLookup(nullptr);
     Ads::DeviceDataManager::SetSourceFactory(nullptr);
-    Ads::NetworkServices::SetReachability(nullptr);
-    Ads::NetworkServices::SetHttp(nullptr);
 }
 
 AdsStartup* AdsStartup::Current() {

@@ -9,14 +9,9 @@
 namespace Korvel::Engine {
 class Application;
 class DeviceFacts;
-class Reachability;
 class Scene;
 class Transform;
 }  // namespace Korvel::Engine
-namespace Korvel::Ads {
-class UserIpLookup;
-}
-
 namespace Korvel::UI::Popup {
 class DataProtectionPopup;
 }
@@ -26,10 +21,10 @@ namespace Korvel::App {
 class SceneContext;
 
 // The advertising layer of one desktop run. Made after the application has opened and before its
-// first scene, it installs what the ad manager reaches without a container: the engine's HTTP client
-// and the platform's reachability, the desktop device source, the user-IP lookup and the ads SDK of the
-// chosen kind. The start scene then calls BuildStart. Destroy it only after the application: the ad
-// manager's SDK wrapper uses the SDK until the frame loop is gone.
+// first scene (after the NetworkStartup, whose request layer the ad manager uses), it installs what the
+// ad manager reaches without a container: the desktop device source and the ads SDK of the chosen kind.
+// The start scene then calls BuildStart. Destroy it only after the application: the ad manager's SDK
+// wrapper uses the SDK until the frame loop is gone.
 class AdsStartup {
 public:
     AdsStartup(Engine::Application& application, Ads::DesktopAdsSdk::Kind kind);
@@ -46,9 +41,7 @@ public:
     UI::Popup::DataProtectionPopup* BuildStart(SceneContext& context, Engine::Transform& canvas);
 
 private:
-    std::unique_ptr<Engine::Reachability> _reachability;
     std::unique_ptr<Engine::DeviceFacts> _facts;
-    std::unique_ptr<Ads::UserIpLookup> _userIpLookup;
     Ads::DesktopAdsSdk _sdk;
     Engine::Connection _adsEvents;
 };

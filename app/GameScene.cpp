@@ -86,6 +86,7 @@
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/ScreenStyle.h"
+#include "ui/widgets/SoundSource.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -111,6 +112,10 @@ Effects::Star& MakeStar(Engine::Transform& parent) {
 
 Management::LevelManagerSettings LevelSettings() {
     Management::LevelManagerSettings settings;
+    // The early levels one by one, where players leave most, then milestones.
+    settings.startLevelEvent = "kv_level_{0}_started";
+    settings.finishLevelEvent = "kv_level_{0}_finished";
+    settings.levelsSendEvent = {1, 2, 3, 4, 5, 10, 15, 20, 30, 50, 100};
     if (auto levels = Engine::Resources::Load<Settings::LevelList>(Settings::LevelList::ASSET_NAME))
         settings.levels = levels->Levels();
     return settings;
@@ -195,6 +200,10 @@ Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud
         UI::Tutorial::BombTutorialPopupView::Create(canvas),
         UI::Tutorial::GravityTutorialPopupView::Create(canvas),
         UI::RateUs::RateUsView::Create(canvas, std::string(Engine::DeviceFacts::APPLICATION_IDENTIFIER))};
+    // The rewarded-video events tell the three offers apart.
+    popups.timeIsOver.popup->SetButtonId("get_time");
+    popups.bombExploded.popup->SetButtonId("get_bomb");
+    popups.getExtra.popup->SetButtonId("get_extra");
     SceneKit::Connect(context, popups.victory.popup->ClaimRewards,
                       [&hud](std::int32_t score) { hud.ClaimVictory(score); });
     SceneKit::Connect(context, popups.victory.popup->ClaimX2Rewards,
@@ -331,8 +340,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     Engine::RectTransform& overlays = SceneKit::MakeCanvas(scene, 10);
     // A popup fits whole on any window, however tall or wide.
     overlays.GameObject().GetComponent<Engine::Canvas>()->SetScaleMode(Engine::CanvasScaleMode::Expand);
-    const UI::Tutorial::TutorialOverlayView tutorial =
-        UI::Tutorial::TutorialOverlayView::Create(overlays, &camera);
+    const UI::Tutorial::TutorialOverlayView tutorial = UI::Tutorial::TutorialOverlayView::Create(
+        overlays, &camera, [timer = game.timer] { return timer->CurrentTime() > 0; });
     const Popups popups = MakePopups(context, overlays, hud, *game.timer);
     auto links = std::make_shared<Engine::LinkOpener>();
     context.Keep(links);
@@ -409,6 +418,9 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     container.BindInstance(game.input->GameObject().AddComponent<GameSounds>(audio));
     // The victory opens with its fanfare, the other popups with their chime; all close with one.
     UI::Popup::PopupView::AddSounds(*popups.victory.popup, audio, audio.Sounds(), "victory");
+    popups.victory.popup->SetProgressBarAudio(
+        &popups.victory.popup->GameObject().AddComponent<UI::Widgets::SoundSource>(
+            audio, audio.Sounds().Get("star")));
     for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
              popups.timeIsOver.popup, popups.bombExploded.popup, popups.getExtra.popup,
              popups.bombTutorial.popup, popups.gravityTutorial.popup, popups.rateUs.popup})

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/development/DevTools.h"
 #include "engine/console/ConsoleCommands.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/input/InputEvent.h"
@@ -56,6 +57,13 @@ std::optional<std::vector<ScriptPlayer::Step>> ScriptPlayer::Load(const std::fil
         if (!ok) {
             Engine::Log::Error(Engine::Format("<b>[ScriptPlayer]</b> {0}:{1}: cannot read '{2}'",
                                               file.string(), number, line));
+            return std::nullopt;
+        }
+        if (step.command == "console" && !Core::DevTools::Enabled()) {
+            Engine::Log::Error(
+                Engine::Format("<b>[ScriptPlayer]</b> {0}:{1}: 'console' needs the "
+                               "development tools (a Debug build, or --dev-tools)",
+                               file.string(), number));
             return std::nullopt;
         }
         steps.push_back(std::move(step));

@@ -34,7 +34,8 @@ namespace Korvel::App {
 //   timescale F     game time runs F times faster (a long countdown in a short run)
 //   shot FILE       save the last drawn frame (needs --screenshot's software target)
 //   key NAME        press and release a key: Tab, Shift+Tab, Enter, Space, Escape, Up, Down, Left, Right
-//   console LINE    run a line of the debug console's commands; its answer is logged
+//   console LINE    run a line of the debug console's commands; its answer is logged (refused, as
+//                   the console is, without the development tools)
 //   quit
 // Empty lines and lines beginning with # are skipped. Each started step is logged.
 class ScriptPlayer : public Engine::Component {

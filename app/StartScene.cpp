@@ -4,6 +4,7 @@
 #include "app/AdsStartup.h"
 #include "app/Autoplay.h"
 #include "app/GameOptions.h"
+#include "app/RunObjects.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
 #include "app/StartRouter.h"
@@ -37,6 +38,7 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
         &application.Audio().Mixer());
     Engine::RectTransform& canvas = SceneKit::MakeCanvas(scene);
     SceneKit::MakeSplash(canvas);
+    RunObjects::Build(application);
     Engine::GameObject& router = scene.CreateGameObject("Start");
     // The ad manager exists before the tutorial check wakes, so that the check listens to it.
     if (AdsStartup* ads = AdsStartup::Current()) {

@@ -4,7 +4,7 @@
 
 #include "app/SceneKit.h"
 #include "core/scenes/LoadingSpinner.h"
-#include "core/scenes/TransitionManager.h"
+#include "core/scenes/plugins/TransitionManager.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
@@ -66,7 +66,7 @@ void BuildTransition(Engine::Scene& scene) {
     MakeSpinner(canvas);
     Engine::RectTransform& label = ScreenKit::At(canvas, "Loading", {0.5f, 0.5f}, {0, -170}, {800, 90});
     ScreenKit::Label(label, "loading", ScreenStyle::BODY_SIZE + 8, ScreenStyle::TEXT_ON_COLOUR, true);
-    scene.CreateGameObject("Transition").AddComponent<Core::Managers::TransitionManager>();
+    scene.CreateGameObject("Transition").AddComponent<Plugins::Korvel::Managers::TransitionManager>();
 }
 
 }  // namespace Korvel::App::Scenes

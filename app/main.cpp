@@ -8,9 +8,13 @@
 #include "app/AppIcon.h"
 #include "app/Autoplay.h"
 #include "app/GameOptions.h"
+#include "app/NetworkStartup.h"
+#include "app/NotificationsStartup.h"
+#include "app/ReminderMode.h"
 #include "app/Scenes.h"
 #include "app/ScriptPlayer.h"
 #include "core/components/ProductEventHook.h"
+#include "core/development/DevTools.h"
 #include "core/development/InGameConsoleCommands.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/log/Log.h"
@@ -45,6 +49,15 @@ int main(int argc, char** argv) {
     const std::optional<App::GameOptions> options = App::GameOptions::Parse(parsed.rest);
     if (!options)
         return 2;
+    if (options->help || options->version) {
+        std::cout << (options->help ? App::GameOptions::Help()
+                                    : std::string("korvel-pairs ") + App::GameOptions::VERSION)
+                  << '\n';
+        return 0;
+    }
+    Core::DevTools::SetRequested(options->devTools);
+    if (options->showReminder)
+        return App::ReminderMode::Run(*options->showReminder, parsed.options.dataDir, arguments);
     std::optional<std::vector<App::ScriptPlayer::Step>> script;
     if (!options->script.empty() && !(script = App::ScriptPlayer::Load(options->script)))
         return 2;
@@ -87,7 +100,12 @@ int main(int argc, char** argv) {
     Analytics::Sdk::DesktopSdks::Open(application.DataFolder());
     Analytics::ProductEventSystem::Initialization();
     Analytics::AnalyticsManager::Initialization();
+    // Both outlive the application, like the ads SDK: the frame loop's last objects may still call them.
+    auto network = std::make_unique<App::NetworkStartup>(application);
+    auto notifications =
+        std::make_unique<App::NotificationsStartup>(options->fromNotification, application.DataFolder());
     Notifications::NotificationCenter::Initialization();
+    application.Console().SetAvailable(Core::DevTools::Enabled());
 
     std::unique_ptr<App::AdsStartup> ads;
     // A replay plays without advertisements: they would pause the play where the recording did not.
@@ -120,6 +138,8 @@ int main(int argc, char** argv) {
     }
     owned.reset();
     ads.reset();
+    notifications.reset();
+    network.reset();
     Analytics::Sdk::DesktopSdks::Close();
     return status;
 }

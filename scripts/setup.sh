@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfribidi-dev libpng-dev
-  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev uuid-dev
+  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev uuid-dev dbus libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless openssl ca-certificates xdg-utils
   fonts-dejavu-core fonts-noto-color-emoji

@@ -1,20 +1,13 @@
 #include "ads/network/Watchdog.h"
 
-#include "engine/loop/Runtime.h"
+#include "engine/platform/SteadyClock.h"
 
 namespace Korvel::Ads {
-namespace {
 
-double Now() {
-    return Engine::Runtime::Current().Clock().realtimeSinceStartup;
-}
-
-}  // namespace
-
-Watchdog::Watchdog(double seconds) : _deadline(Now() + seconds) {}
+Watchdog::Watchdog(double seconds) : _deadline(Engine::SteadyClock::Seconds() + seconds) {}
 
 bool Watchdog::HasFired() const {
-    return Now() >= _deadline;
+    return Engine::SteadyClock::Seconds() >= _deadline;
 }
 
 }  // namespace Korvel::Ads

@@ -2,20 +2,34 @@
 
 #include "engine/resources/JsonReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 namespace Korvel::Analytics {
 
 std::string CountryCodeUserProperty::Value() const {
-    // The order in which the C library picks the locale of formats.
-    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    // The order in which the C library picks the locale of formats; a locale without a region ("C")
+    // leaves the choice to the next, then to the language list of messages.
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG", "LC_MESSAGES"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0') {
-            return RegionOf(value);
+            if (std::string region = RegionOf(value); !region.empty()) {
+                return region;
+            }
         }
     }
-    return {};
+    if (const char* languages = std::getenv("LANGUAGE")) {
+        std::string_view list = languages;
+        for (std::size_t start = 0; start < list.size();) {
+            const std::size_t end = std::min(list.find(':', start), list.size());
+            if (std::string region = RegionOf(list.substr(start, end - start)); !region.empty()) {
+                return region;
+            }
+            start = end + 1;
+        }
+    }
+    return UNKNOWN_REGION;
 }
 
 void CountryCodeUserProperty::Read(Engine::JsonReader& reader) {

@@ -11,9 +11,13 @@ class JsonReader;
 
 namespace Korvel::Analytics {
 
-// The two-letter region code of the device's region setting, from the locale of the environment.
+// The two-letter region code of the device's region setting, from the locale of the environment;
+// UNKNOWN_REGION when no locale names one (a "C" locale), so that the property is never empty.
 class CountryCodeUserProperty : public FirebaseUserProperty {
 public:
+    // The code that ISO 3166 leaves for private use and CLDR gives the unknown region.
+    static constexpr const char* UNKNOWN_REGION = "ZZ";
+
     CountryCodeUserProperty() = default;
     explicit CountryCodeUserProperty(std::string name) : _name(std::move(name)) {}
 

@@ -1,11 +1,12 @@
 #include "core/lifetime/OnlyForDebugBuild.h"
 
+#include "core/development/DevTools.h"
 #include "engine/objects/GameObject.h"
 
 namespace Korvel::Core {
 
 void OnlyForDebugBuild::Awake() {
-    if (!IS_DEBUG_BUILD)
+    if (!DevTools::Enabled())
         Engine::Object::Destroy(GameObject());
     Engine::Object::Destroy(*this);
 }

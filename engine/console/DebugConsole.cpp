@@ -62,9 +62,15 @@ void DebugConsole::RegisterBuiltIns() {
     });
 }
 
+void DebugConsole::SetAvailable(bool available) {
+    _available = available;
+    if (!available)
+        SetOpen(false);
+}
+
 void DebugConsole::SetOpen(bool open) {
     std::lock_guard lock(_linesMutex);
-    _open = open;
+    _open = open && _available;
     _scroll = 0;
 }
 
@@ -100,6 +106,8 @@ void DebugConsole::Scroll(int lines) {
 }
 
 bool DebugConsole::OnKey(const InputEvent& event) {
+    if (!_available)
+        return false;
     // The backquote key's own character follows its key press; it never belongs in the line.
     if (event.type == InputEventType::TextInput) {
         if (!_open)

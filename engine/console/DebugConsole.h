@@ -41,6 +41,10 @@ public:
     ConsoleCommands& Commands() { return _commands; }
 
     bool IsOpen() const { return _open; }
+    // Closed and unavailable, the backquote key does nothing and the console never opens: builds for
+    // players have none.
+    bool IsAvailable() const { return _available; }
+    void SetAvailable(bool available);
     void SetOpen(bool open);
 
     // Echoes the line into the output, runs it and shows the answer.
@@ -60,6 +64,7 @@ private:
     ConsoleCommands _commands;
     Graphics& _graphics;
     bool _open = false;
+    bool _available = true;
     std::string _input;
     std::size_t _scroll = 0;
     std::size_t _visibleLines = 10;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -22,6 +23,11 @@ namespace Korvel::Engine {
 namespace {
 
 constexpr const char* TAG = "<b>[DeviceFacts]</b> ";
+
+bool HasEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -200,6 +206,10 @@ ScreenFacts DeviceFacts::ReadScreen() {
     ScreenFacts screen;
     bool started = false;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        // Without a display to connect to, SDL's probing only prints its drivers' complaints.
+        if (!HasEnvironment("DISPLAY") && !HasEnvironment("WAYLAND_DISPLAY")) {
+            return screen;
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             return screen;
         }

@@ -28,6 +28,14 @@ AsyncOperation SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode
     return Scenes().LoadAsync(name, mode);
 }
 
+AsyncOperation SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    return Scenes().LoadAsync(buildIndex, mode);
+}
+
+int SceneManager::BuildIndexOf(std::string_view name) {
+    return Scenes().IndexOf(name);
+}
+
 AsyncOperation SceneManager::UnloadSceneAsync(std::string_view name) {
     return Scenes().UnloadAsync(name);
 }

@@ -21,6 +21,9 @@ class SceneManager {
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static AsyncOperation LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static AsyncOperation LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // The build index of the registered scene of that name; -1 for none.
+    static int BuildIndexOf(std::string_view name);
     static AsyncOperation UnloadSceneAsync(std::string_view name);
 
     static Scene& GetActiveScene();

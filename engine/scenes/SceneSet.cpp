@@ -69,8 +69,17 @@ AsyncOperation SceneSet::LoadAsync(std::string_view name, LoadSceneMode mode) {
             "<b>[SceneManager]</b> Cannot load scene '{0}': no scene of that name is registered", name));
         return AsyncOperation::Completed();
     }
+    return LoadAsync(index, mode);
+}
+
+AsyncOperation SceneSet::LoadAsync(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(_registered.size())) {
+        Log::Error(
+            Format("<b>[SceneManager]</b> Cannot load scene {0}: no scene has that build index", buildIndex));
+        return AsyncOperation::Completed();
+    }
     Request request;
-    request.buildIndex = index;
+    request.buildIndex = buildIndex;
     request.mode = mode;
     request.async = true;
     AsyncOperation operation = request.operation;

@@ -38,8 +38,11 @@ class SceneSet {
     void Load(std::string_view name, LoadSceneMode mode);
     void Load(int buildIndex, LoadSceneMode mode);
     AsyncOperation LoadAsync(std::string_view name, LoadSceneMode mode);
+    AsyncOperation LoadAsync(int buildIndex, LoadSceneMode mode);
     AsyncOperation UnloadAsync(std::string_view name);
 
+    // The build index of the registered scene of that name; -1 for none.
+    int IndexOf(std::string_view name) const;
     Scene& ActiveScene() const { return *_active; }
     void SetActiveScene(Scene& scene);
     Scene* FindLoaded(std::string_view name) const;
@@ -86,7 +89,6 @@ class SceneSet {
         Builder builder;
     };
 
-    int IndexOf(std::string_view name) const;
     void Perform(const Request& request);
     void Build(int buildIndex, LoadSceneMode mode);
     void Unload(Scene& scene);

@@ -47,6 +47,8 @@ Engine::Routine TutorialFeature::Append() {
                 co_return;
             }
             co_await Engine::NextFrame();
+            if (!_sequence.IsTutorial())
+                co_return;  // skipped meanwhile
             _tutorial->TryShow();
             break;
         case TutorialSequence::Opening::Continue:
@@ -59,6 +61,10 @@ Engine::Routine TutorialFeature::Append() {
         case TutorialSequence::StepKind::FirstPair: {
             Engine::Routine show = _tutorial->ShowRoutine();
             co_await show;
+            // The first run may be hosted apart from the overlay, so a skip does not stop it: it must not
+            // block the tiles the skip has freed.
+            if (!_sequence.IsTutorial())
+                co_return;
             if (Grid::Tile* tile = ActivateOnly(_tile1Position))
                 _step1Connection = tile->Click.AddListener([this] { Step1(); });
             break;
@@ -66,14 +72,18 @@ Engine::Routine TutorialFeature::Append() {
         case TutorialSequence::StepKind::SecondPair: {
             Grid::Tile* tile = ActivateOnly(_tile3Position);
             co_await Engine::Seconds(STEP_DELAY);
+            if (!_sequence.IsTutorial())
+                co_return;
             Engine::Routine play = _tutorial->PlayStepRoutine(*step);
             co_await play;
-            if (tile)
+            if (tile && _sequence.IsTutorial())
                 _step3Connection = tile->Click.AddListener([this] { Step3(); });
             co_return;
         }
         case TutorialSequence::StepKind::Closing:
             co_await Engine::Seconds(STEP_DELAY);
+            if (!_sequence.IsTutorial())
+                co_return;
             break;
         case TutorialSequence::StepKind::Plain:
             break;

@@ -40,8 +40,11 @@ public:
     // A tap on the designated first tile of a pair: the step to play at once, counted off; nothing when
     // the guide no longer runs.
     std::optional<std::int32_t> TakeTapStep();
-    // The overlay was skipped or ended.
-    void Skip() { _isTutorial = false; }
+    // The overlay was skipped or ended; for good: a later Begin does not start the guide again.
+    void Skip() {
+        _isTutorial = false;
+        _skipped = true;
+    }
 
     bool IsTutorial() const { return _isTutorial; }
     std::int32_t StepIndex() const { return _stepIndex; }
@@ -49,6 +52,7 @@ public:
 private:
     bool _begun = false;
     bool _isTutorial = false;
+    bool _skipped = false;
     std::int32_t _stepIndex = 0;
 };
 

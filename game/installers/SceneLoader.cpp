@@ -4,7 +4,7 @@
 
 #include "ads/manager/AdsManager.h"
 #include "ads/manager/AdsTimer.h"
-#include "core/scenes/SceneLoader.h"
+#include "core/scenes/plugins/SceneLoader.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Object.h"
 #include "engine/routines/Wait.h"
@@ -30,13 +30,18 @@ void SceneLoader::LoadSceneTransitionByName(std::string_view name) {
         adsTimer->EnterPlayMode();
     Engine::Log::Info("<b>[SceneManager]:</b> Load scene transition '" + std::string(name) + "'");
     const bool showInterstitial = adsManager != nullptr && adsManager->ShowInterstitial();
-    Core::Managers::SceneLoader::TransitionScene(TRANSITION_SCENE, name, showInterstitial,
-                                                 Engine::LoadSceneMode::Single);
+    Plugins::Korvel::Managers::SceneLoader::TransitionScene(TRANSITION_SCENE, name, showInterstitial);
 }
 
 Engine::Routine SceneLoader::LoadSceneByNameRoutine(std::string name, Engine::LoadSceneMode loadMode,
                                                     Progress progress, Done done) {
-    Engine::AsyncOperation operation = Engine::SceneManager::LoadSceneAsync(name, loadMode);
+    co_await LoadSceneByIndexRoutine(Engine::SceneManager::BuildIndexOf(name), loadMode, std::move(progress),
+                                     std::move(done));
+}
+
+Engine::Routine SceneLoader::LoadSceneByIndexRoutine(int index, Engine::LoadSceneMode loadMode,
+                                                     Progress progress, Done done) {
+    Engine::AsyncOperation operation = Engine::SceneManager::LoadSceneAsync(index, loadMode);
     float reported = operation.Progress();
     if (progress)
         progress(reported);

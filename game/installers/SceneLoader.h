@@ -25,6 +25,9 @@ public:
     void LoadSceneTransitionByName(std::string_view name);
     // Loads asynchronously, reporting the progress at once and then whenever it moved by more than
     // 0.0001; done once the load is over. Both callbacks may be empty.
+    Engine::Routine LoadSceneByIndexRoutine(int index, Engine::LoadSceneMode loadMode, Progress progress,
+                                            Done done);
+    // The same for the scene of that name (an unknown name is logged and loads nothing, then done).
     Engine::Routine LoadSceneByNameRoutine(std::string name, Engine::LoadSceneMode loadMode,
                                            Progress progress, Done done);
 };

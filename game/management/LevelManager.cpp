@@ -1,7 +1,10 @@
 #include "game/management/LevelManager.h"
 
+#include "analytics/events/LevelEvent.h"
 #include "analytics/events/ProductEventSystem.h"
+#include "analytics/events/ProductEvents.h"
 #include "analytics/parameters/TileSetParameter.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
@@ -36,17 +39,28 @@ void LevelManager::Constructor(Engine::Container& container, Generators::IIconsG
 }
 
 void LevelManager::LevelCompleted(std::int32_t score) {
-    if (std::optional<LevelProductEvent> finished =
-            _progression.LevelCompleted(score, _timer ? _timer->CurrentTime() : 0.0f))
-        Send(*finished);
+    _progression.LevelCompleted(score, _timer ? _timer->CurrentTime() : 0.0f,
+                                [this](const LevelProductEvent& finished) { Send(finished); });
 }
 
 void LevelManager::Update() {
     _progression.AddDuration(Engine::Time::DeltaTime());
 }
 
-void LevelManager::Send(const LevelProductEvent& event) {
+void LevelManager::Send(const LevelProductEvent& event) const {
     Analytics::ProductEventSystem::SendEvent(event.name, event.parameters);
+    if (!event.levelEventDue)
+        return;
+    const LevelManagerSettings& settings = _progression.Configuration();
+    const std::string& levelEvent =
+        event.name == settings.startLevelEventName ? settings.startLevelEvent : settings.finishLevelEvent;
+    if (levelEvent.empty())
+        return;
+    if (const auto* found = dynamic_cast<const Analytics::LevelEvent*>(
+            Analytics::ProductEventSystem::Settings().FindEvent(levelEvent)))
+        found->Send(event.levelNumber, event.parameters);
+    else
+        Engine::Log::Warning("<b>[Level Manager]</b> No level event named " + levelEvent);
 }
 
 }  // namespace Korvel::Game::Management

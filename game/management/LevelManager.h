@@ -58,7 +58,8 @@ protected:
     void Update() override;
 
 private:
-    static void Send(const LevelProductEvent& event);
+    // The named event, then the per-level event when it is due for the level.
+    void Send(const LevelProductEvent& event) const;
 
     LevelProgression _progression{LevelManagerSettings{}};
     LevelSaver* _levelSaver = nullptr;

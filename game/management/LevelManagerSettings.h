@@ -21,6 +21,10 @@ struct LevelManagerSettings {
     std::vector<std::shared_ptr<const Settings::Level>> levels;
     std::string startLevelEventName = "kv_level_started";
     std::string finishLevelEventName = "kv_level_finished";
+    // The extra per-level events (level events of the product events, "{0}" for the number); empty for
+    // none.
+    std::string startLevelEvent;
+    std::string finishLevelEvent;
     // Level numbers (1-based) for which the extra per-level events are sent.
     std::vector<std::int32_t> levelsSendEvent;
 };

@@ -127,8 +127,8 @@ std::shared_ptr<const Settings::ILevel> LevelProgression::GetLevel(std::int32_t 
     return _settings.levels[*chosen];
 }
 
-std::optional<LevelProductEvent> LevelProgression::LevelCompleted(std::int32_t score,
-                                                                  float timerCurrentTime) {
+std::optional<LevelProductEvent> LevelProgression::LevelCompleted(
+    std::int32_t score, float timerCurrentTime, const std::function<void(const LevelProductEvent&)>& send) {
     const std::vector<RewardCount> credited = ClaimRewardsInternal(score);
     const std::int32_t number = _levelIndex + 1;
     std::optional<LevelProductEvent> finished;
@@ -148,6 +148,8 @@ std::optional<LevelProductEvent> LevelProgression::LevelCompleted(std::int32_t s
         }
         finished = LevelProductEvent{_settings.finishLevelEventName, std::move(parameters),
                                      IsLevelEventDue(number), number};
+        if (send)
+            send(*finished);
     }
     _levelIndex = number;
     StoreLevelIndex();

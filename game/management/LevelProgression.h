@@ -11,6 +11,7 @@
 #include "game/settings/RewardType.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -71,7 +72,11 @@ public:
 
     // Credits the rewards for score, records a first completion and advances the stored level index.
     // Returns the finish event of a first completion; timerCurrentTime is the countdown's seconds left.
-    std::optional<LevelProductEvent> LevelCompleted(std::int32_t score, float timerCurrentTime);
+    // send gets that event before the index advances, so that parameters read from the stored index
+    // still name the finished level.
+    std::optional<LevelProductEvent> LevelCompleted(
+        std::int32_t score, float timerCurrentTime,
+        const std::function<void(const LevelProductEvent&)>& send = {});
     // Credits the rewards for score once more (the victory screen's doubled claim).
     void ClaimRewards(std::int32_t score);
     // The crediting: one charge per earned reward, grouped by type in order of first appearance.

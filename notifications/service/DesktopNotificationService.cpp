@@ -58,8 +58,9 @@ DesktopNotificationService::Entry FromJson(const nlohmann::json& json) {
 
 }  // namespace
 
-DesktopNotificationService::DesktopNotificationService(std::optional<int> launchedFrom)
-    : _launchedFrom(launchedFrom) {}
+DesktopNotificationService::DesktopNotificationService(std::optional<int> launchedFrom,
+                                                       IReminderTimers* timers)
+    : _launchedFrom(launchedFrom), _timers(timers) {}
 
 std::optional<int> DesktopNotificationService::LaunchIdFromArguments(
     const std::vector<std::string_view>& arguments) {
@@ -94,6 +95,8 @@ int DesktopNotificationService::SendNotification(const NotificationRecord& recor
     Entry entry{store.nextId++, std::string(channelId), record};
     store.entries.push_back(entry);
     Save(store);
+    if (_timers)
+        _timers->Schedule(entry.id, record.fireTime, record.repeatInterval);
     return entry.id;
 }
 
@@ -105,6 +108,8 @@ void DesktopNotificationService::UpdateScheduledNotification(int id, const Notif
             entry.channel = channelId;
             entry.record = record;
             Save(store);
+            if (_timers)
+                _timers->Schedule(id, record.fireTime, record.repeatInterval);
             return;
         }
     }
@@ -114,10 +119,14 @@ void DesktopNotificationService::UpdateScheduledNotification(int id, const Notif
 NotificationStatus DesktopNotificationService::CheckScheduledNotificationStatus(int id) const {
     for (const Entry& entry : Load().entries) {
         if (entry.id == id) {
-            if (entry.record.repeatInterval || entry.record.fireTime > Engine::Clock::Now()) {
-                return NotificationStatus::Scheduled;
+            if (!entry.record.repeatInterval && entry.record.fireTime <= Engine::Clock::Now()) {
+                return NotificationStatus::Delivered;
             }
-            return NotificationStatus::Delivered;
+            // A transient timer does not outlive a restart of the user's session: hand it over again.
+            if (_timers && _timers->IsPending(id) == false) {
+                _timers->Schedule(id, entry.record.fireTime, entry.record.repeatInterval);
+            }
+            return NotificationStatus::Scheduled;
         }
     }
     return NotificationStatus::Unknown;
@@ -131,6 +140,8 @@ void DesktopNotificationService::CancelNotification(int id) {
         store.entries.erase(removed, store.entries.end());
         Save(store);
     }
+    if (_timers)
+        _timers->Cancel(id);
 }
 
 std::optional<Analytics::NotificationIntent> DesktopNotificationService::GetLastNotificationIntent() const {

@@ -7,14 +7,15 @@
 
 #include "analytics/senders/NotificationIntent.h"
 #include "notifications/scheduling/ILocalNotificationService.h"
+#include "notifications/service/IReminderTimers.h"
 
 namespace Korvel::Notifications {
 
-// The local-notification service on desktop, where nothing shows notifications while the game is
-// closed: it keeps every scheduled notification (id, record, channel, fire time) in the stored settings,
-// where it reads as Scheduled until its fire time has passed and as Delivered afterwards (a repeating
-// one stays Scheduled). Started with "--from-notification ID", the game reports that notification as
-// the one that launched it. Main thread.
+// The local-notification service on desktop: it keeps every scheduled notification (id, record, channel,
+// fire time) in the stored settings, where it reads as Scheduled until its fire time has passed and as
+// Delivered afterwards (a repeating one stays Scheduled), and hands each to the platform's reminder
+// timers, if any, which show it while the game is closed. Started with "--from-notification ID", the
+// game reports that notification as the one that launched it. Main thread.
 class DesktopNotificationService final : public ILocalNotificationService,
                                          public Analytics::INotificationIntentSource {
 public:
@@ -23,8 +24,10 @@ public:
     static constexpr const char* CORRUPT_KEY = "DesktopNotifications.corrupt";
     static constexpr std::string_view LAUNCH_FLAG = "--from-notification";
 
-    // launchedFrom: the id the game was started with, if any.
-    explicit DesktopNotificationService(std::optional<int> launchedFrom = std::nullopt);
+    // launchedFrom: the id the game was started with, if any; timers, kept alive by the caller: where the
+    // reminders go to be shown (none: records only).
+    explicit DesktopNotificationService(std::optional<int> launchedFrom = std::nullopt,
+                                        IReminderTimers* timers = nullptr);
 
     // The id after "--from-notification"; nothing when the flag is absent, or (logged) has no valid id.
     static std::optional<int> LaunchIdFromArguments(const std::vector<std::string_view>& arguments);
@@ -61,6 +64,7 @@ private:
     void Save(const Store& store) const;
 
     std::optional<int> _launchedFrom;
+    IReminderTimers* _timers = nullptr;
     std::vector<ChannelDescription> _channels;
 };
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -350,6 +351,56 @@ TEST_F(GameRun, WithoutServicesTheStartUpStillRoutesToTheTutorial) {
         EXPECT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << log;
         EXPECT_NE(std::string::npos, log.find("Load scene 'Game'")) << log;
     }
+}
+
+// Skipping the tutorial at once, while its overlay is still coming in, leaves the board to the player:
+// the scripted merges go on to the end.
+TEST_F(GameRun, MergesGoOnAfterTheTutorialIsSkippedAtOnce) {
+    const std::string scriptFile = (_folder.Path() / "script.txt").string();
+    std::ofstream(scriptFile) << "until Level = (\ntap Skip\nmerge 4\nquit\n";
+    ASSERT_EQ(0, Run({"--ads=none", "--headless", "--script", scriptFile, "--frames", "3000"}));
+    EXPECT_NE(std::string::npos, Log().find("[ScriptPlayer] quit")) << Log();
+}
+
+// --help lists every option of the binary and --version names it; both exit 0 before anything runs, even
+// beside options they would otherwise refuse. An unknown option still exits 2 and names the options.
+TEST_F(GameRun, HelpAndVersionExitZeroBeforeAnythingRuns) {
+    ASSERT_EQ(0, Run({"--help"}));
+    const std::string help = Log();
+    for (const char* option :
+         {"--headless", "--screenshot FILE", "--frames N", "--window WxH", "--data-dir DIR",
+          "--language CODE", "--safe-area L,T,R,B", "--autoplay", "--ads=simulator|editor|none",
+          "--script FILE", "--replay FILE", "--from-notification ID", "--show-reminder ID", "--dev-tools",
+          "--demo", "--help", "--version"})
+        EXPECT_NE(std::string::npos, help.find(std::string("\n  ") + option)) << option;
+    EXPECT_EQ(std::string::npos, help.find("Load scene")) << "nothing started";
+
+    std::filesystem::remove(LogFile());
+    ASSERT_EQ(0, Run({"--autoplay", "--no-such-option", "--version"}));
+    EXPECT_EQ("korvel-pairs 0.", Log().substr(0, 15));
+
+    std::filesystem::remove(LogFile());
+    ASSERT_EQ(2, Run({"--no-such-option"}));
+    EXPECT_NE(std::string::npos, Log().find("--from-notification ID")) << Log();
+}
+
+// A headless run steps its frames without sleeping; services that answer in a tenth of a second still
+// decide the start-up: no rules apply, so no consent step, and the install is reported once.
+TEST_F(GameRun, AHeadlessRunWaitsForServicesThatAnswerInATenthOfASecond) {
+    const StandinConfig defaults = StandinConfig::Defaults();
+    for (Korvel::Tools::Standin::StandinRoute route : defaults.Routes()) {
+        route.delay = std::chrono::milliseconds(100);
+        if (route.path == StandinConfig::INSTALL_PATH)
+            route.body = R"({"ccpa_applies": false, "gdpr_applies": false})";
+        _standin.SetRoute(route);
+    }
+    const std::string scriptFile = (_folder.Path() / "script.txt").string();
+    std::ofstream(scriptFile) << "until consent not applied\nquit\n";
+    ASSERT_EQ(0, Run({"--ads=simulator", "--headless", "--script", scriptFile, "--frames", "200000"}));
+    const std::string log = Log();
+    EXPECT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << log;
+    EXPECT_EQ(std::string::npos, log.find("should open consent dialog")) << log;
+    EXPECT_EQ(1u, _standin.RequestsTo(StandinConfig::INSTALL_PATH).size());
 }
 
 // A level file that does not parse leaves the first play without a level: the error is logged, the board

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Scenes.h"
-#include "core/lifetime/OnlyForDebugBuild.h"
+#include "core/development/DevTools.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/ILinkLauncher.h"
 #include "engine/input/InputEvent.h"
@@ -240,15 +240,18 @@ TEST_F(MenuSceneTest, TheLogoTilesBobAndTheRaysTurnWhileTheMenuIdles) {
     EXPECT_NE(raysAngle, Engine::GameObject::Find("Rays")->Transform().LocalEulerAngles().z);
 }
 
-TEST_F(MenuSceneTest, TheSettingsCleanerIsThereInDebugBuildsOnlyAndStartsTheGameAfresh) {
+TEST_F(MenuSceneTest, TheSettingsCleanerIsThereWithTheDevToolsOnlyAndStartsTheGameAfresh) {
     StoredSettings::SetInt("Level_Number", 4);
     StoredSettings::SetInt("tutorial_showed", 1);
     OpenMenu();
     EXPECT_EQ("Level 5", Shown("LevelLabel"));
-    if constexpr (!Core::OnlyForDebugBuild::IS_DEBUG_BUILD) {
+    if constexpr (!Core::DevTools::IS_DEBUG_BUILD) {
         EXPECT_EQ(nullptr, Engine::GameObject::Find("Clear Settings"));
-        return;
     }
+
+    Core::DevTools::SetRequested(true);
+    OpenMenu();
+    Core::DevTools::SetRequested(false);
     Tap("Clear Settings");
     Step(10);
     EXPECT_FALSE(StoredSettings::HasKey("Level_Number"));

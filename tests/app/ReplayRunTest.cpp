@@ -38,7 +38,8 @@ protected:
         std::ofstream(scriptFile) << "until Level = (\nwait 1\nconsole LoadLevel " << levelIndex
                                   << "\nuntil Level = (\nwait 2\n"
                                   << play << "console SaveReplay e2e\nuntil Saved\nquit\n";
-        EXPECT_EQ(0, Run({"--ads=none", "--headless", "--script", scriptFile, "--frames", "20000"}));
+        EXPECT_EQ(
+            0, Run({"--ads=none", "--dev-tools", "--headless", "--script", scriptFile, "--frames", "20000"}));
         const std::string log = Log();
         std::smatch saved;
         const std::regex line(

@@ -29,10 +29,12 @@ struct Finished {
 };
 
 // Runs a program with an argument vector in a working folder, with this process's environment minus
-// the variables that would point the game at the source tree; output and errors in one text.
+// the variables that would point the game at the source tree or at the user's session (where it would
+// hand reminders to the user's own systemd manager); output and errors in one text.
 Finished RunProgram(const std::filesystem::path& program, std::vector<std::string> arguments,
                     const std::filesystem::path& workingFolder) {
-    static const std::string_view HIDDEN[] = {"KORVEL_ASSETS_DIR=", "KORVEL_FONTS_DIR=", "KORVEL_DATA_DIR="};
+    static const std::string_view HIDDEN[] = {"KORVEL_ASSETS_DIR=", "KORVEL_FONTS_DIR=", "KORVEL_DATA_DIR=",
+                                              "DBUS_SESSION_BUS_ADDRESS=", "XDG_RUNTIME_DIR="};
     std::vector<char*> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view text(*entry);
@@ -121,7 +123,8 @@ TEST_F(Installed, GameStartsFromAnyFolderWithItsInstalledData) {
     // A first run goes to the tutorial's level, read from the installed level files.
     EXPECT_NE(std::string::npos, run.output.find("[SceneManager]: Load scene 'Game'")) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("[Level Manager] Level = ")) << run.output;
-    EXPECT_EQ(std::string::npos, run.output.find("error: ")) << run.output;
+    // No line logged at the error level (an info line may quote a request's error).
+    EXPECT_EQ(std::string::npos, ("\n" + run.output).find("\nerror: ")) << run.output;
     EXPECT_TRUE(std::filesystem::exists(data / "settings.db"));
 
     // The relative screenshot path is the working folder's; the frame shows the game, not a blank.

@@ -73,6 +73,8 @@ void VictoryPopup::OnDisable() {
 }
 
 void VictoryPopup::OnVictory(const Game::Management::VictorySignal& signal) {
+    const Game::Settings::ILevel* level = signal.Level();
+    UpdateTimedEvent.Invoke(level != nullptr && level->Time() > 0);
     UpdateScoreEvent.Invoke(signal.Score());
     std::int32_t timeLeft = WholeSeconds(signal.Time());
     UpdateTimeLeftEvent.Invoke(timeLeft);
@@ -83,7 +85,7 @@ void VictoryPopup::OnVictory(const Game::Management::VictorySignal& signal) {
         UpdateCongratulatoryTextEvent.Invoke(Engine::Format(_congratulatoryFormat, band->text));
 
     std::vector<const Game::Settings::Reward*> rewards;
-    if (const Game::Settings::ILevel* level = signal.Level())
+    if (level != nullptr)
         rewards = level->Rewards();
     std::int32_t claimed = ShowRewards(rewards);
     if (claimed == 0)

@@ -37,6 +37,8 @@ constexpr Vector2 PANEL_SIZE{ScreenStyle::PANEL_WIDTH, 1380};
 constexpr Vector2 BAR_SIZE{700, 40};
 constexpr float MARKER_SIZE = 110;
 constexpr float BAR_FILL_SECONDS = 0.8f;
+constexpr float SCORE_Y = -360;
+constexpr float UNTIMED_SCORE_Y = -410;
 // How much of the doubled-claim control shows once it is spent.
 constexpr float SPENT_ALPHA = 0.4f;
 
@@ -102,9 +104,19 @@ VictoryPopupView VictoryPopupView::Create(Engine::Transform& canvas) {
     wiring.Keep(popup.UpdateCongratulatoryTextEvent.AddListener(
         [praiseText](const std::string& term) { praiseText->SetTermKey(term); }));
 
-    Widgets::IntToString* score = &ScoreRow(panel, "Score", "score", -360, false);
+    Widgets::IntToString* score = &ScoreRow(panel, "Score", "score", SCORE_Y, false);
     Widgets::IntToString* bonus = &ScoreRow(panel, "TimeBonus", "time_bonus", -440, false);
     Widgets::IntToString* total = &ScoreRow(panel, "Total", "result", -530, true);
+    // A level without a time limit has no time bonus: its row goes, and the score stands midway.
+    Engine::ObjectRef<Engine::GameObject> scoreRow(&score->Transform().Parent()->GameObject());
+    Engine::ObjectRef<Engine::GameObject> bonusRow(&bonus->Transform().Parent()->GameObject());
+    wiring.Keep(popup.UpdateTimedEvent.AddListener([scoreRow, bonusRow](bool timed) {
+        if (bonusRow)
+            bonusRow->SetActive(timed);
+        if (scoreRow)
+            static_cast<Engine::RectTransform&>(scoreRow->Transform())
+                .SetAnchoredPosition({0, timed ? SCORE_Y : UNTIMED_SCORE_Y});
+    }));
     wiring.Keep(popup.UpdateScoreEvent.AddListener([score](int value) { score->SetValue(value); }));
     wiring.Keep(popup.UpdateTimeLeftEvent.AddListener([bonus](int value) { bonus->SetValue(value); }));
     wiring.Keep(popup.UpdateResultEvent.AddListener([total](int value) { total->SetValue(value); }));

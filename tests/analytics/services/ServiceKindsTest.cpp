@@ -139,6 +139,24 @@ TEST_F(ServiceKindsTest, ClosedSdksDropWhatTheyAreGivenAndTextsStayValidJson) {
     EXPECT_EQ("broken \xEF\xBF\xBD text", lines[0]["message"]);
 }
 
+TEST(CountryCodeUserProperty, ALocaleWithoutARegionLeavesItToTheNextAndNeverToNothing) {
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        const char* language;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"C", "de_AT.UTF-8", "", "AT"}, Case{"C.UTF-8", "", "ru_RU:en", "RU"},
+                          Case{"sv_FI", "de_DE", "", "FI"}, Case{"C", "POSIX", "en", "ZZ"}}) {
+        TestSupport::ScopedEnvironment all("LC_ALL", c.lcAll);
+        TestSupport::ScopedEnvironment type("LC_CTYPE", "");
+        TestSupport::ScopedEnvironment lang("LANG", c.lang);
+        TestSupport::ScopedEnvironment messages("LC_MESSAGES", "");
+        TestSupport::ScopedEnvironment language("LANGUAGE", c.language);
+        EXPECT_EQ(c.expected, CountryCodeUserProperty().Value()) << c.lcAll << " " << c.lang;
+    }
+}
+
 TEST(CountryCodeUserProperty, RegionComesFromTheLocaleName) {
     EXPECT_EQ("RU", CountryCodeUserProperty::RegionOf("ru_RU.UTF-8"));
     EXPECT_EQ("BR", CountryCodeUserProperty::RegionOf("pt-br"));

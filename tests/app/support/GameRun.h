@@ -24,7 +24,8 @@ extern char** environ;
 namespace Korvel::Testing {
 
 // Runs the game binary headless in its own data folder, its output in a log file; returns the exit code.
-// Every service address points at the stand-in on 127.0.0.1, so that no run reaches the internet.
+// Every service address points at the stand-in on 127.0.0.1, so that no run reaches the internet, and
+// the run sees no session bus, so that no reminder reaches the user's own systemd manager.
 class GameRun : public ::testing::Test {
 protected:
     GameRun() {
@@ -54,9 +55,12 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         pid_t pid = 0;
         std::vector<std::string> environment = {"KORVEL_SERVICE_ADDRESSES=" + AddressesFile()};
+        environment.insert(environment.end(), _environment.begin(), _environment.end());
         for (char** variable = environ; *variable; ++variable)
             if (std::string_view(*variable).rfind("KORVEL_SERVICE_ADDRESSES=", 0) != 0 &&
-                std::string_view(*variable).rfind("KORVEL_ADS_", 0) != 0)
+                std::string_view(*variable).rfind("KORVEL_ADS_", 0) != 0 &&
+                std::string_view(*variable).rfind("DBUS_SESSION_BUS_ADDRESS=", 0) != 0 &&
+                std::string_view(*variable).rfind("XDG_RUNTIME_DIR=", 0) != 0 && !Overridden(*variable))
                 environment.emplace_back(*variable);
         std::vector<char*> envp;
         for (std::string& variable : environment)
@@ -69,6 +73,14 @@ protected:
         int status = 0;
         waitpid(pid, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // Whether _environment sets the variable.
+    bool Overridden(std::string_view variable) const {
+        const std::string_view name = variable.substr(0, variable.find('=') + 1);
+        for (const std::string& own : _environment)
+            if (own.starts_with(name))
+                return true;
+        return false;
     }
     std::string LogFile() const { return (_folder.Path() / "run.log").string(); }
     std::string AddressesFile() const { return (_folder.Path() / "addresses.json").string(); }
@@ -86,6 +98,8 @@ protected:
         return value;
     }
 
+    // Variables of the runs' own, NAME=VALUE, in place of the test's.
+    std::vector<std::string> _environment;
     Engine::TemporaryFolder _folder{"korvel-e2e"};
     Tools::Standin::StandinServer _standin;
 };

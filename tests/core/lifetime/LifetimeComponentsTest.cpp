@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/development/DevTools.h"
 #include "core/lifetime/DestroyReleaseBuild.h"
 #include "core/lifetime/OnlyForDebugBuild.h"
 #include "core/lifetime/PersistentSceneObject.h"
@@ -57,17 +58,23 @@ TEST_F(LifetimeComponentsTest, DestroyReleaseBuildRemovesItsObjectWhenItStarts) 
     EXPECT_FALSE(reference);
 }
 
-TEST_F(LifetimeComponentsTest, OnlyForDebugBuildKeepsItsObjectInDebugBuildsAndAlwaysRemovesItself) {
-    GameObject& panel = GameObject::Create("Debug panel");
-    panel.AddComponent<OnlyForDebugBuild>();
-    Engine::ObjectRef<GameObject> reference(panel);
-    driver.Step();
-    if (OnlyForDebugBuild::IS_DEBUG_BUILD) {
-        ASSERT_TRUE(reference);
-        EXPECT_EQ(nullptr, panel.GetComponent<OnlyForDebugBuild>());
-    } else {
-        EXPECT_FALSE(reference);
+TEST_F(LifetimeComponentsTest, OnlyForDebugBuildKeepsItsObjectWithTheDevToolsAndAlwaysRemovesItself) {
+    for (const bool requested : {false, true}) {
+        DevTools::SetRequested(requested);
+        GameObject& panel = GameObject::Create("Debug panel");
+        panel.AddComponent<OnlyForDebugBuild>();
+        Engine::ObjectRef<GameObject> reference(panel);
+        driver.Step();
+        if (DevTools::IS_DEBUG_BUILD || requested) {
+            ASSERT_TRUE(reference) << requested;
+            EXPECT_EQ(nullptr, panel.GetComponent<OnlyForDebugBuild>());
+            Engine::Object::Destroy(panel);
+            driver.Step();
+        } else {
+            EXPECT_FALSE(reference);
+        }
     }
+    DevTools::SetRequested(false);
 }
 
 }  // namespace

@@ -124,6 +124,19 @@ TEST_F(DebugConsoleTest, BackquoteOpensItAndTypedLinesRunCommands) {
         << "closed, keys reach the game again; the backquote never does";
 }
 
+TEST_F(DebugConsoleTest, UnavailableTheBackquoteDoesNothingAndAnOpenConsoleCloses) {
+    console.SetOpen(true);
+    console.SetAvailable(false);
+    EXPECT_FALSE(console.IsOpen());
+    Key(KeyCode::Backquote);
+    Type("LoadLevel 5");
+    Frame();
+    console.SetOpen(true);
+    EXPECT_FALSE(console.IsOpen());
+    EXPECT_EQ("", console.InputLine());
+    EXPECT_EQ((Lines{"key", "text:LoadLevel 5"}), game) << "every key and character reaches the game";
+}
+
 TEST_F(DebugConsoleTest, ShowsTheLogFromAnyThreadWithoutMarkupAndKeepsTheNewestLines) {
     Log::Warning("<b>[Ads]</b> <color=#FF0000>No fill</color>");
     std::thread worker([] { Log::Info("from a worker"); });

@@ -146,6 +146,36 @@ TEST_F(TutorialFeatureTest, SkipStopsTheOverlaysRoutinesFreesEveryTileAndStartsT
     EXPECT_EQ((std::vector<std::int32_t>{0, 1}), _overlay.played);
 }
 
+// The level's first run is hosted apart from the overlay, so the skip's stop does not reach it: a skip
+// while a step is on its way (the overlay showing, the pause before the second pair) leaves every tile
+// free, and the step is not played.
+TEST_F(TutorialFeatureTest, ASkipWhileAStepIsOnItsWayLeavesEveryTileFree) {
+    struct Case {
+        const char* name;
+        bool secondPair;
+        std::vector<std::int32_t> played;
+    };
+    for (const Case& c : {Case{"showing", false, {}}, Case{"before the second pair", true, {0, 1}}}) {
+        SCOPED_TRACE(c.name);
+        StoredSettings::DeleteKey("tutorial_showed");
+        _overlay.played.clear();
+        TutorialFeature& tutorial = Play();
+        if (c.secondPair) {
+            Apply(tutorial);
+            Tap(0, 1);
+        }
+        const Engine::RoutineHandle run = _host.StartRoutine(tutorial.Append());
+        _scene.driver.RunFor(TestOverlay::CLIP / 2);
+        ASSERT_TRUE(_scene.runtime.Routines().IsRunning(run));
+        _overlay.skip.Invoke();
+        ASSERT_TRUE(_scene.driver.RunUntil([&] { return !_scene.runtime.Routines().IsRunning(run); }, 180));
+        EXPECT_EQ(c.played, _overlay.played);
+        EXPECT_EQ(12u, Tappable().size());
+        EXPECT_TRUE(HintsRun());
+        _scene.pairFinder->HideInfiniteHints();
+    }
+}
+
 TEST_F(TutorialFeatureTest, AMissingTileIsReportedAndLeavesTheTapsAlone) {
     Engine::LogCapture log;
     TutorialFeature& tutorial = Play(R"({"type": "TutorialFeature", "tile1Position": [4, 4]})");

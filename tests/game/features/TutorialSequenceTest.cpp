@@ -42,6 +42,11 @@ TEST(TutorialSequence, SkipEndsTheGuideAtAnyStep) {
     EXPECT_EQ(std::nullopt, sequence.TakeTapStep());
     EXPECT_EQ(Opening::StartHints, sequence.Begin(true));
     EXPECT_EQ(1, sequence.StepIndex());
+
+    TutorialSequence early;  // skipped before the first run got to record the play
+    early.Skip();
+    EXPECT_EQ(Opening::StartHints, early.Begin(false));
+    EXPECT_FALSE(early.IsTutorial());
 }
 
 TEST(TutorialSequence, ALaterPlayOnlyStartsTheHint) {

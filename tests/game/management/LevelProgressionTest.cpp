@@ -283,6 +283,21 @@ TEST_F(LevelProgressionTest, AFirstCompletionIsReportedAndEveryCompletionAdvance
     EXPECT_EQ(5, StoredSettings::GetInt("Level_Number"));
 }
 
+// The finish event's level number parameter is read from the stored index: it goes out before the
+// index advances.
+TEST_F(LevelProgressionTest, TheFinishIsSentBeforeTheStoredIndexAdvances) {
+    StoredSettings::SetInt("Level_Number", 2);
+    auto progression = Progression(std::vector<std::shared_ptr<const Level>>(4, GridLevel(2, 2, 60)));
+    Prepare(progression);
+    std::int32_t storedAtSend = -1;
+    progression.LevelCompleted(10, 5, [&](const LevelProductEvent& finished) {
+        EXPECT_EQ(3, finished.levelNumber);
+        storedAtSend = StoredSettings::GetInt("Level_Number");
+    });
+    EXPECT_EQ(2, storedAtSend);
+    EXPECT_EQ(3, StoredSettings::GetInt("Level_Number"));
+}
+
 TEST_F(LevelProgressionTest, RewardsAreCreditedPerTypeOnTopOfThreeCharges) {
     auto progression = Progression({GridLevel(2, 2, 120, R"("rewards": [{"type": "Hint", "score": 100},
         {"type": "Hint", "score": 200}, {"type": "Shuffle", "score": 300}])")});

@@ -146,6 +146,26 @@ TEST_F(VictoryPopupTest, RestartMarksTheNextLoadAndADisabledPopupHearsNoVictory)
     EXPECT_TRUE(log.empty());
 }
 
+// Only a level with a time limit has a time bonus to show: the screen's row goes on an untimed level.
+TEST_F(VictoryPopupTest, TheTimeBonusRowShowsOnlyOnATimedLevel) {
+    VictoryPopupView view = VictoryPopupView::Create(*screen.canvas);
+    view.popup->Constructor(bus);
+    view.popup->ShowPopup();  // Find sees active objects only
+    Engine::GameObject* row = Engine::GameObject::Find("TimeBonus");
+    ASSERT_NE(nullptr, row);
+    struct Case {
+        const char* time;  // the level's limit, as its file says
+        bool shown;
+    };
+    for (const Case& c : {Case{"90", true}, Case{"-1", false}, Case{"0", false}, Case{"45", true}}) {
+        SCOPED_TRACE(c.time);
+        const auto untimed = Testing::LevelFromJson(
+            std::string(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 4, "time": )") + c.time + "}");
+        bus.Fire(VictorySignal(80, 0, untimed.get()));
+        EXPECT_EQ(c.shown, row->ActiveSelf());
+    }
+}
+
 // The victory screen on the game scene: a level played to its end hands the result to the level
 // progression, and the doubled claim behind a video credits it once more.
 class VictoryScreenTest : public ::testing::Test {

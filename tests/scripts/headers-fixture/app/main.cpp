@@ -1,0 +1,2 @@
+#include "engine/Used.h"
+int main() {}
