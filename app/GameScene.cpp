@@ -7,6 +7,7 @@
 #include "app/BoardLook.h"
 #include "app/BombTemplate.h"
 #include "app/CountdownWarning.h"
+#include "app/DiskSpaceNotice.h"
 #include "app/GameHud.h"
 #include "app/GameOptions.h"
 #include "app/GameSounds.h"
@@ -343,6 +344,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     const UI::Tutorial::TutorialOverlayView tutorial = UI::Tutorial::TutorialOverlayView::Create(
         overlays, &camera, [timer = game.timer] { return timer->CurrentTime() > 0; });
     const Popups popups = MakePopups(context, overlays, hud, *game.timer);
+    DiskSpaceNotice::Build(overlays, 0.2f);  // above the hint and shuffle controls
     auto links = std::make_shared<Engine::LinkOpener>();
     context.Keep(links);
     auto& rateUs = root.AddComponent<RateUsMoment>(*popups.rateUs.prompt);

@@ -1,3 +1,4 @@
+#include "ads/network/ServiceAddresses.h"
 #include "ads/simulator/DesktopAdsSdk.h"
 #include "analytics/events/ProductEventSystem.h"
 #include "analytics/parameters/UserIpParameter.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
         std::make_unique<App::NotificationsStartup>(options->fromNotification, application.DataFolder());
     Notifications::NotificationCenter::Initialization();
     application.Console().SetAvailable(Core::DevTools::Enabled());
+    // Read now, so a malformed addresses file is reported at start-up and not inside the first exchange.
+    Ads::ServiceAddresses::Current();
 
     std::unique_ptr<App::AdsStartup> ads;
     // A replay plays without advertisements: they would pause the play where the recording did not.

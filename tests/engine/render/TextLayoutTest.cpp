@@ -34,6 +34,20 @@ protected:
     FontLibrary fonts;
 };
 
+// Long play shows one collection after another: pictures nobody holds go once the cache is full,
+// the held ones stay the same shared picture.
+TEST_F(TextLayoutTest, EmojiPicturesNoLongerHeldAreDroppedPastTheBound) {
+    const auto held = fonts.EmojiTexture("🍎", 20);
+    ASSERT_NE(nullptr, held);
+    for (int height = 21; fonts.CachedEmojiCount() < FontLibrary::MAX_UNHELD_EMOJI; ++height)
+        ASSERT_NE(nullptr, fonts.EmojiTexture("🍎", height));
+    const auto next = fonts.EmojiTexture("🍐", 20);
+    ASSERT_NE(nullptr, next);
+    EXPECT_EQ(2u, fonts.CachedEmojiCount()) << "the held apple and the new pear";
+    EXPECT_EQ(held, fonts.EmojiTexture("🍎", 20));
+    EXPECT_EQ(next, fonts.EmojiTexture("🍐", 20));
+}
+
 TEST_F(TextLayoutTest, EmojiComeOutInColour) {
     const auto icon = fonts.EmojiTexture("🍎");
     ASSERT_NE(nullptr, icon);

@@ -161,6 +161,7 @@ TEST(LevelTool, MalformedQueriesGetOneErrorLineEachAndTheToolGoesOn) {
          R"({"error": "line 12: \"from\" must be [x, y] with two whole numbers"})"},
         {R"({"rows": ["AB"], "from": [0, 0], "to": [1, 0], "extra": true})",
          R"({"error": "line 13: unknown member \"extra\""})"},
+        {R"({"rows": ["AB"], "margin": 1e400})", R"({"error": "line 14: not JSON: a number too large to hold"})"},
         {R"({"rows": ["AB"], "from": [0, 0], "to": [1, 0]})", R"({"path": [[0, 0], [1, 0]]})"},
     };
     ExpectAnswers("path", queries);
