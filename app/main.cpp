@@ -7,6 +7,7 @@
 #include "analytics/services/FirebaseServices.h"
 #include "app/AdsStartup.h"
 #include "app/AppIcon.h"
+#include "app/Autoplay.h"
 #include "app/GameOptions.h"
 #include "app/LanguageChoice.h"
 #include "app/NetworkStartup.h"
@@ -22,6 +23,8 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/sdl/Application.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/text/Format.h"
 #include "engine/ui/ToolkitDemo.h"
 #include "game/features/FeatureTypes.h"
 #include "game/replay/ReplayRecorder.h"
@@ -133,6 +136,12 @@ int main(int argc, char** argv) {
         if (script)
             App::ScriptPlayer::Start(application, std::move(*script));
         status = application.Run();
+        if (options->autoplay)
+            std::cout << Engine::Format("[Autoplay] Reached level {0} with {1} merges{2}\n",
+                                        Engine::StoredSettings::GetInt("Level_Number", 0) + 1,
+                                        App::Autoplay::Merges(),
+                                        App::Autoplay::Screen().empty() ? std::string()
+                                                                        : "; quit on " + App::Autoplay::Screen());
     }
     owned.reset();
     ads.reset();

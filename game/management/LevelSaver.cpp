@@ -24,7 +24,7 @@ void LevelSaver::DeleteSavedLevel() {
 }
 
 void LevelSaver::Save() {
-    if (_store.IsDeleted() || LevelProgression::IsReplay() || !_levelManager || !_gridTiles ||
+    if (_lost || _store.IsDeleted() || LevelProgression::IsReplay() || !_levelManager || !_gridTiles ||
         !_scoreController || !_timer)
         return;
     const std::vector<const Grid::IGridTile*> tiles(_gridTiles->Tiles().begin(), _gridTiles->Tiles().end());
@@ -32,6 +32,11 @@ void LevelSaver::Save() {
             SavedLevel::FromPlay(_levelManager->LevelIndex(), tiles, _timer->CurrentTime(),
                                  _scoreController->Score(), _levelManager->Duration()))
         _store.Save(*level);
+}
+
+void LevelSaver::MarkLost() {
+    _lost = true;
+    _store.Clear();
 }
 
 void LevelSaver::OnApplicationPause(bool paused) {

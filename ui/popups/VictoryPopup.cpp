@@ -135,6 +135,10 @@ void VictoryPopup::OnClaim() {
 
 void VictoryPopup::OnClaimX2Rewards() {
     ClaimX2Rewards.Invoke(_resultScore);
+    // The same rewards are credited again: the counts show what the player now has from this level.
+    for (const RewardForType& entry : _rewardForTypes)
+        if (Reward* counter = entry.reward.Get())
+            counter->SetCount(counter->Count() * 2);
 }
 
 void VictoryPopup::ProgressBarSound() {

@@ -32,7 +32,8 @@ class ProgressBar;
 // stars the result earns, the praise for the result's band, lights a marker along the progress bar for
 // every level reward the result reached and counts them per reward type, raises ClaimRewards with the
 // result (the screen hands it to the level progression, which credits the rewards and advances the level)
-// and opens. The doubled claim, behind a rewarded video, is the screen's ClaimX2Rewards.
+// and opens. The doubled claim, behind a rewarded video, is the screen's ClaimX2Rewards; it doubles the
+// shown counts.
 class VictoryPopup : public BasePopup {
 public:
     static constexpr const char* DEFAULT_CONGRATULATORY_FORMAT = "{0}";

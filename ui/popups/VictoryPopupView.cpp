@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -43,6 +44,8 @@ constexpr float MARKER_SIZE = 110;
 constexpr float BAR_FILL_SECONDS = 0.8f;
 constexpr float SCORE_Y = -360 - STARS_ROW;
 constexpr float UNTIMED_SCORE_Y = -410 - STARS_ROW;
+// How much of the doubled-claim control shows once it is spent.
+constexpr float SPENT_ALPHA = 0.4f;
 
 // "Score ........ 120": the term on the left, the value on the right, shown by an IntToString.
 Widgets::IntToString& ScoreRow(Engine::Transform& panel, std::string name, std::string_view term, float y,
@@ -175,12 +178,17 @@ VictoryPopupView VictoryPopupView::Create(Engine::Transform& canvas) {
     VictoryPopup* victory = result.popup;
     wiring.Keep(claimX2->AfterAnimationClick.AddListener([offer] { offer->Show(); }));
     wiring.Keep(offer->Unavailable.AddListener([unavailable] { unavailable->Flash(); }));
-    // One doubled claim per victory.
-    wiring.Keep(offer->Rewarded.AddListener([victory, claimX2] {
+    // One doubled claim per victory; the spent control fades, so the claim is seen to be done.
+    auto& claimed = claimX2->GameObject().AddComponent<Engine::CanvasGroup>();
+    wiring.Keep(offer->Rewarded.AddListener([victory, claimX2, &claimed] {
         claimX2->SetInteractable(false);
+        claimed.SetAlpha(SPENT_ALPHA);
         victory->OnClaimX2Rewards();
     }));
-    wiring.Keep(popup.Show.AddListener([claimX2] { claimX2->SetInteractable(true); }));
+    wiring.Keep(popup.Show.AddListener([claimX2, &claimed] {
+        claimX2->SetInteractable(true);
+        claimed.SetAlpha(1);
+    }));
     // The bar fills up once the card is in, with its sound when a reward was earned.
     Engine::ObjectRef<ProgressBar> filling(&progress);
     wiring.Keep(popup.Show.AddListener([filling, victory] {
