@@ -7,7 +7,9 @@
 #include "analytics/services/FirebaseServices.h"
 #include "app/AdsStartup.h"
 #include "app/AppIcon.h"
+#include "app/Autoplay.h"
 #include "app/GameOptions.h"
+#include "app/LanguageChoice.h"
 #include "app/NetworkStartup.h"
 #include "app/NotificationsStartup.h"
 #include "app/ReminderMode.h"
@@ -21,6 +23,8 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/sdl/Application.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/text/Format.h"
 #include "engine/ui/ToolkitDemo.h"
 #include "game/features/FeatureTypes.h"
 #include "game/replay/ReplayRecorder.h"
@@ -90,6 +94,9 @@ int main(int argc, char** argv) {
     }
     if (!application.Open())
         return 1;
+    // The language picked on the pause screen, unless the command line names one.
+    if (parsed.options.language.empty())
+        App::LanguageChoice::ApplyStored(application.Terms());
     if (Engine::SdlWindow* window = application.Window())
         if (const auto icon = App::AppIcon::Paint(64))
             window->SetIcon(*icon);
@@ -129,6 +136,12 @@ int main(int argc, char** argv) {
         if (script)
             App::ScriptPlayer::Start(application, std::move(*script));
         status = application.Run();
+        if (options->autoplay)
+            std::cout << Engine::Format("[Autoplay] Reached level {0} with {1} merges{2}\n",
+                                        Engine::StoredSettings::GetInt("Level_Number", 0) + 1,
+                                        App::Autoplay::Merges(),
+                                        App::Autoplay::Screen().empty() ? std::string()
+                                                                        : "; quit on " + App::Autoplay::Screen());
     }
     owned.reset();
     ads.reset();

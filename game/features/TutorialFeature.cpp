@@ -39,13 +39,17 @@ Engine::Routine TutorialFeature::Append() {
             StartHints();
             co_return;
         case TutorialSequence::Opening::FirstPlay:
-            Engine::StoredSettings::SetInt(_prefsProperty, 1);
-            Engine::StoredSettings::Save();
+            // A play restored after its first guided merge cannot be guided from the start.
+            if (!_tutorial || IsMerged(_tile1Position) || IsMerged(_tile2Position)) {
+                _sequence.Skip();
+                MarkShown();
+                StartHints();
+                co_return;
+            }
             co_await Engine::NextFrame();
             if (!_sequence.IsTutorial())
                 co_return;  // skipped meanwhile
-            if (_tutorial)
-                _tutorial->TryShow();
+            _tutorial->TryShow();
             break;
         case TutorialSequence::Opening::Continue:
             break;
@@ -105,6 +109,7 @@ void TutorialFeature::OnPairTap(Engine::Vector2Int partnerPosition) {
 }
 
 void TutorialFeature::OnSkip() {
+    MarkShown();
     if (_tutorial)
         _tutorial->RoutineHost().StopAllRoutines();
     _sequence.Skip();
@@ -120,7 +125,7 @@ void TutorialFeature::SetActiveTiles(const std::vector<Grid::Tile*>& tiles, bool
     }
 }
 
-Grid::Tile* TutorialFeature::ActivateOnly(Engine::Vector2Int position) {
+Grid::Tile* TutorialFeature::TileAt(Engine::Vector2Int position) const {
     if (!_grid)
         return nullptr;
     // A removed tile keeps its cell; the one in play there is meant.
@@ -129,6 +134,23 @@ Grid::Tile* TutorialFeature::ActivateOnly(Engine::Vector2Int position) {
         if (tile && tile->Position() == position && (!target || (target->IsFree() && !tile->IsFree())))
             target = tile;
     }
+    return target;
+}
+
+bool TutorialFeature::IsMerged(Engine::Vector2Int position) const {
+    const Grid::Tile* tile = TileAt(position);
+    return tile && tile->IsFree();
+}
+
+void TutorialFeature::MarkShown() const {
+    Engine::StoredSettings::SetInt(_prefsProperty, 1);
+    Engine::StoredSettings::Save();
+}
+
+Grid::Tile* TutorialFeature::ActivateOnly(Engine::Vector2Int position) {
+    if (!_grid)
+        return nullptr;
+    Grid::Tile* target = TileAt(position);
     if (!target) {
         Engine::Log::Warning(Engine::Format("<b>[TutorialFeature]</b> No tile at ({0}, {1}) to point at",
                                             position.x, position.y));

@@ -32,7 +32,8 @@ public:
 
     static StepKind KindOf(std::int32_t step);
 
-    // shownBefore: the stored flag was already set when this run began. A first play starts the guide.
+    // shownBefore: the stored flag was already set when this run began. A first play starts the guide
+    // at its first run; its later runs go on with it.
     Opening Begin(bool shownBefore);
     // The next step to play, counted off; nothing once stepsCount steps are used up, which ends the guide.
     std::optional<std::int32_t> TakeStep(std::int32_t stepsCount);
@@ -49,6 +50,7 @@ public:
     std::int32_t StepIndex() const { return _stepIndex; }
 
 private:
+    bool _begun = false;
     bool _isTutorial = false;
     bool _skipped = false;
     std::int32_t _stepIndex = 0;

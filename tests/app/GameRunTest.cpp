@@ -86,6 +86,12 @@ int TilesAtShot(const std::string& log, const std::string& screen) {
     return std::stoi(log.substr(start, line - start));
 }
 
+// The log around the first line that holds the text.
+std::string Around(const std::string& log, const std::string& text) {
+    const std::size_t at = log.find(text);
+    return at == std::string::npos ? std::string() : log.substr(at < 400 ? 0 : at - 400, 1600);
+}
+
 // The bot answers the first level's tutorial and the victory popup by tapping their controls.
 TEST_F(GameRun, AutoplayWinsLevelsFromAFreshDataFolder) {
     ASSERT_EQ(0, Run({"--ads=none", "--headless", "--autoplay", "--frames", "1500"})) << Log();
@@ -100,6 +106,53 @@ TEST_F(GameRun, AutoplayWinsLevelsFromAFreshDataFolder) {
 
 // The analytics SDK's desktop layer writes every event it receives: a played level shows up as its start
 // and then its finish, each with the configured parameters, the finish with its score, duration and rewards.
+// The bot from a fresh data folder with the default ads simulator (consent offline, interstitials,
+// test ads closed as a player would) plays on without a stall, and every frame of the played game keeps
+// its invariants: no tile under a control or the banner, no input behind a popup, paused exactly while a
+// pausing popup is open.
+TEST_F(GameRun, AutoplayReachesLevelSixtyKeepingThePlayedGamesInvariants) {
+    Korvel::Tools::Standin::StandinRoute install;
+    install.method = "POST";
+    install.path = StandinConfig::INSTALL_PATH;
+    install.body = R"({"ccpa_applies": false, "gdpr_applies": true})";
+    _standin.SetRoute(install);
+    ASSERT_EQ(0, Run({"--headless", "--autoplay", "--frames", "200000"})) << Log();
+    const std::string log = Log();
+    EXPECT_EQ(std::string::npos, log.find("[Invariants]")) << Around(log, "[Invariants]");
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Consent after 0 merges"));
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Test ad"));
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Bomb explanation"));
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Reached level ")) << "the run ends with its result";
+    EXPECT_GE(Stored("Level_Number") + 1, 60);
+}
+
+// Tall levels on the shapes players use and on extreme windows: the board stays clear of the display's
+// controls and of the banner on every frame, in portrait and in landscape.
+class GameRunWindow : public GameRun, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GameRunWindow, TallLevelsStayClearOfTheControlsAndTheBanner) {
+    for (const int level : {18, 39}) {
+        SCOPED_TRACE(level);
+        Korvel::Engine::StoredSettings::Open(_folder.Path());
+        Korvel::Engine::StoredSettings::SetInt("tutorial_showed", 1);
+        Korvel::Engine::StoredSettings::SetInt("Level_Number", level);
+        Korvel::Engine::StoredSettings::Close();
+        const std::size_t before = Log().size();
+        ASSERT_EQ(0, Run({"--headless", "--autoplay", "--window", GetParam(), "--frames", "4000"})) << Log();
+        const std::string log = Log().substr(before);
+        EXPECT_EQ(std::string::npos, log.find("[Invariants]")) << Around(log, "[Invariants]");
+        EXPECT_NE(std::string::npos, log.find("[Autoplay] Merge 10")) << "the bot plays the board";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GameRunWindow,
+                         testing::Values("540x960", "1080x1920", "1280x720", "300x2400", "2400x600"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), 'x', '_');
+                             return "w" + name;
+                         });
+
 TEST_F(GameRun, APlayedLevelReachesTheAnalyticsEventsFile) {
     ASSERT_EQ(0, Run({"--ads=none", "--headless", "--autoplay", "--frames", "400"})) << Log();
     std::ifstream file(_folder.Path() / "analytics_sdk.jsonl");
@@ -170,6 +223,32 @@ TEST_F(GameRun, ScreenshotsShowTheScreensAndMergesRemoveTiles) {
     EXPECT_GT(PixelsUnlike(*start, background), 1000);
     EXPECT_GT(CardPixels(*game), 50000);
     EXPECT_LT(CardPixels(*merged), CardPixels(*game));
+}
+
+// The first level on a window wider than tall and on a portrait one of the same height: the landscape
+// layout puts the display's chips beside the board, not above it (pixels of the shots), and the board's
+// cards come out larger (the size the fitter laid them out at: the collections' palettes differ).
+TEST_F(GameRun, ALandscapeWindowPutsTheDisplayBesideALargerBoard) {
+    const auto shoot = [this](const char* window, const std::string& name) {
+        Korvel::Engine::StoredSettings::Open(_folder.Path());
+        Korvel::Engine::StoredSettings::DeleteAll();
+        Korvel::Engine::StoredSettings::Close();
+        const std::size_t before = Log().size();
+        EXPECT_EQ(0, Run({"--ads=none", "--screenshot", Shot(name), "--frames", "100", "--window", window}));
+        const std::string log = Log().substr(before);
+        const std::string marker = "[GridFitter] Cards of ";
+        const std::size_t at = log.rfind(marker);
+        return std::pair{Korvel::Engine::PngReader::Read(Shot(name)),
+                         at == std::string::npos ? 0 : std::stoi(log.substr(at + marker.size()))};
+    };
+    const auto [landscape, landscapeCard] = shoot("1280x720", "landscape");
+    const auto [portrait, portraitCard] = shoot("405x720", "portrait");
+    ASSERT_TRUE(landscape && portrait);
+    ASSERT_GT(portraitCard, 0);
+    EXPECT_GT(landscapeCard, portraitCard * 1.3) << landscapeCard << " px vs " << portraitCard << " px";
+    EXPECT_GT(Share(*landscape, {0, 0.3f, 0.18f, 0.7f}, Light), 0.05) << "the chips stand on the left";
+    EXPECT_LT(Share(*landscape, {0.3f, 0, 0.7f, 0.06f}, Light), 0.01) << "no bar above the board";
+    EXPECT_GT(Share(*portrait, TOP_BAND, Light), 0.05) << "the phone layout keeps its top bar";
 }
 
 // A first run with the ads simulator, played through the real binary with scripted taps: the consent
@@ -353,3 +432,33 @@ TEST_F(GameRun, ABrokenLevelFileIsLoggedAndTheMenuStillWorks) {
 }
 
 }  // namespace
+
+// A won level replayed from the level map through the real binary: the win stores the level's stars but
+// leaves the stored level, the reward charges and the level events alone, and its next control goes back
+// to the menu.
+TEST_F(GameRun, AWonLevelReplayedFromTheMapEarnsStarsOnly) {
+    Korvel::Engine::StoredSettings::Open(_folder.Path());
+    Korvel::Engine::StoredSettings::SetInt("tutorial_showed", 1);
+    Korvel::Engine::StoredSettings::SetInt("Level_Number", 3);
+    Korvel::Engine::StoredSettings::SetInt("Unique_Levels_Count", 3);
+    Korvel::Engine::StoredSettings::SetInt("Reward_Hint", 2);
+    Korvel::Engine::StoredSettings::SetInt("Reward_Shuffle", 1);
+    Korvel::Engine::StoredSettings::Close();
+    const std::string scriptFile = (_folder.Path() / "script.txt").string();
+    std::ofstream(scriptFile) << "until Load scene 'Menu'\nwait 2\ntap Levels\nwait 1\ntap Node1\n"
+                                 "until Level = (\nwait 1\nmerge 12\nuntil Victory\nwait 2\ntap Next\n"
+                                 "until Load scene transition 'Menu'\nwait 1\nquit\n";
+    ASSERT_EQ(0, Run({"--ads=none", "--script", scriptFile, "--headless", "--frames", "6000", "--window",
+                      "540x960"}))
+        << Log();
+    const std::string log = Log();
+    ASSERT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << "the script did not finish:\n" << log;
+    EXPECT_EQ(std::string::npos, log.find("kv_level_finished"));
+    EXPECT_EQ(std::string::npos, log.find("kv_level_started"));
+    EXPECT_EQ(3, Stored("Level_Number"));
+    EXPECT_EQ(3, Stored("Unique_Levels_Count"));
+    EXPECT_EQ(2, Stored("Reward_Hint"));
+    EXPECT_EQ(1, Stored("Reward_Shuffle"));
+    EXPECT_GE(Stored("Level_Stars_2"), 1);
+    EXPECT_GT(Stored("Level_Best_Score_2"), 0);
+}

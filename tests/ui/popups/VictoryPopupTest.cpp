@@ -8,6 +8,7 @@
 #include "analytics/AnalyticsTestSupport.h"
 #include "engine/log/LogCapture.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/management/LevelManager.h"
@@ -204,6 +205,11 @@ TEST_F(VictoryScreenTest, AWonLevelIsCreditedOnceAndTwiceWithTheVideo) {
     ads.Reward();
     EXPECT_EQ(3 + 4, StoredSettings::GetInt("Reward_Hint")) << "credited once more";
     EXPECT_FALSE(view.claimX2->Interactable()) << "one doubled claim per victory";
+    EXPECT_GT(1.0f, view.claimX2->GameObject().GetComponent<Engine::CanvasGroup>()->Alpha())
+        << "the spent control looks spent";
+    Engine::GameObject* hints = Engine::GameObject::Find("Hints");
+    ASSERT_NE(nullptr, hints);
+    EXPECT_EQ(4, hints->GetComponent<Reward>()->Count()) << "the popup shows the doubled reward";
 }
 
 }  // namespace
