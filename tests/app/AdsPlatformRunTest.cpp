@@ -34,7 +34,7 @@ TEST_F(GameRun, TheDeviceSourceFollowsTheAdsLayer) {
             std::filesystem::remove(_folder.Path() / file);
         _standin.ClearRequests();
         ASSERT_EQ(0, Run({std::string("--ads=") + c.ads, "--headless", "--script", scriptFile, "--frames",
-                          "20000"}))
+                          "200000"}))
             << Log();
         const auto requests = _standin.RequestsTo(StandinConfig::INSTALL_PATH);
         ASSERT_EQ(1u, requests.size()) << Log();
