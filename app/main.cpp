@@ -4,7 +4,6 @@
 #include "app/GameSession.h"
 #include "app/ReminderMode.h"
 #include "app/ScriptPlayer.h"
-#include "core/development/DevTools.h"
 #include "engine/log/Log.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/sdl/Application.h"
@@ -29,7 +28,6 @@ int main(int argc, char** argv) {
     const std::optional<App::GameOptions> options = App::GameOptions::Parse(parsed.rest);
     if (!options)
         return 2;
-    Core::DevTools::SetRequested(options->devTools);
     if (options->showReminder)
         return App::ReminderMode::Run(*options->showReminder, parsed.options.dataDir, arguments);
     std::optional<std::vector<App::ScriptPlayer::Step>> script;
