@@ -29,6 +29,7 @@ struct ConsentPopupState {
     void Open() {
         if (!open) {
             open = true;
+            popup->SetWaiting(false);
             popup->ShowPopup();
         }
     }

@@ -27,20 +27,33 @@ class PairFinder;
 namespace Korvel::App {
 
 // A bot for --autoplay: it asks the pair search for a connectable pair and taps both tiles through the
-// pointer queue, as a player would; at the end of a play it taps the shown popup's control the same
-// way, and it skips the tutorial. It logs each merge and each screen it answers.
+// pointer queue, as a player would; whenever a popup, a test ad or a screen's control it knows is shown
+// it taps that control the same way first. It logs each merge and each screen it answers, and the level
+// and the merges made when the run ends. Without a board (the start and menu scenes) it only answers.
+// A board bot that makes no progress for a minute logs the stall as a broken invariant.
 class Autoplay : public Engine::Component {
 public:
     static constexpr int FRAMES_BETWEEN_TAPS = 12;
+    // A board bot that makes no merge and meets no new screen for this long reports a stall.
+    static constexpr float STALL_SECONDS = 60;
 
-    Autoplay(Engine::InputQueue& inputQueue, Engine::CameraComponent& camera)
+    // The camera shows the board; without one the bot has no tiles to tap.
+    Autoplay(Engine::InputQueue& inputQueue, Engine::CameraComponent* camera)
         : _inputQueue(inputQueue), _camera(camera) {}
 
-    void Constructor(Game::Pathfinding::PairFinder& pairFinder, Game::Input::Input& input);
+    // Both optional: without them the bot only answers controls.
+    void Constructor(Game::Pathfinding::PairFinder* pairFinder, Game::Input::Input* input);
 
     // A control the bot taps while it is shown (its popup's content active), before any tile; what
     // names the screen in the log ("Victory", "Time is over", "Tutorial").
     void AddControl(std::string what, Engine::Button& control);
+    // The same for a control looked up by its object's name whenever the bot looks, for controls that
+    // come and go with other scenes (a test ad's close control).
+    void AddControl(std::string what, std::string objectName);
+    // The merges made by the bots of this run.
+    static std::int32_t Merges() { return _totalMerges; }
+    // The screen a board bot saw last ("Time is over"), empty while it played the board.
+    static const std::string& Screen() { return _screen; }
 
 protected:
     void Update() override;
@@ -49,16 +62,23 @@ private:
     struct ResultControl {
         std::string result;
         Engine::ObjectRef<Engine::Button> control;
+        std::string objectName;
     };
 
+    // The shown, interactable control of an entry, or null.
+    static Engine::Button* Shown(const ResultControl& entry);
     // The shown result control, or null.
     const ResultControl* ShownResult() const;
+    void WatchProgress();
     void Tap(const Game::Grid::Tile& tile);
     void Tap(const Engine::RectTransform& element);
     void TapAt(Engine::Vector2 pointer);
 
+    static inline std::int32_t _totalMerges = 0;
+    static inline std::string _screen;
+
     Engine::InputQueue& _inputQueue;
-    Engine::CameraComponent& _camera;
+    Engine::CameraComponent* _camera;
     Game::Pathfinding::PairFinder* _pairFinder = nullptr;
     Game::Input::Input* _input = nullptr;
     std::vector<ResultControl> _results;
@@ -68,6 +88,8 @@ private:
     bool _searching = false;
     int _wait = FRAMES_BETWEEN_TAPS;
     std::int32_t _merges = 0;
+    float _idle = 0;
+    bool _stallReported = false;
 };
 
 }  // namespace Korvel::App

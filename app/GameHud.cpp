@@ -105,12 +105,12 @@ void GameHud::Restart() {
 
 void GameHud::UseHint() {
     // While the level flow works on the grid (features, shuffles) a hint would point at moving tiles.
-    if (!_input->IsBlock())
+    if (_input->TakesTaps())
         _view.hints->Decrement(true);
 }
 
 void GameHud::UseShuffle() {
-    if (!_input->IsBlock())
+    if (_input->TakesTaps())
         _view.shuffles->Decrement(true);
 }
 

@@ -23,7 +23,12 @@ namespace Korvel::App {
 //   --demo                    the renderer's demo scene
 //   --replay FILE             plays a saved replay in the game scene alone and prints its score and
 //                             grid digest (a malformed replay is a malformed option)
+//   --help, --version         what main prints instead of running; either wins over any other option
 struct GameOptions {
+    static const char* const VERSION;
+
+    bool help = false;
+    bool version = false;
     bool autoplay = false;
     std::string ads = "simulator";
     std::optional<int> fromNotification;
@@ -33,8 +38,10 @@ struct GameOptions {
     bool demo = false;
     std::shared_ptr<const Game::Replay::Replay> replay;
 
-    // Null, with the problem logged, for an option it does not know or a malformed one.
+    // Null, with the problem and every option logged, for an option it does not know or a malformed one.
     static std::optional<GameOptions> Parse(std::span<const std::string> arguments);
+    // Every option of the binary, the application's and the game's, one a line.
+    static std::string Help();
 };
 
 }  // namespace Korvel::App

@@ -1,14 +1,17 @@
 #include "app/Scenes.h"
 
 #include "ads/manager/Banner.h"
+#include "ads/simulator/SimulatorScreen.h"
 #include "app/Autoplay.h"
 #include "app/BoardEffects.h"
 #include "app/BoardLook.h"
 #include "app/BombTemplate.h"
 #include "app/CountdownWarning.h"
+#include "app/DiskSpaceNotice.h"
 #include "app/GameHud.h"
 #include "app/GameOptions.h"
 #include "app/GameSounds.h"
+#include "app/PlayInvariants.h"
 #include "app/RateUsMoment.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
@@ -24,6 +27,7 @@
 #include "engine/sdl/Application.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/effects/MergeBurst.h"
@@ -78,6 +82,7 @@
 #include "ui/widgets/DrawAttention.h"
 #include "ui/widgets/FloatToTimeString.h"
 #include "ui/widgets/FocusRing.h"
+#include "ui/widgets/HudLayout.h"
 #include "ui/widgets/HudView.h"
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
@@ -86,6 +91,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Korvel::App::Scenes {
 namespace {
@@ -220,15 +230,39 @@ Engine::Button* NotNowControl(const UI::RateUs::RateUsView& view) {
     return nullptr;
 }
 
+// A card in the middle of the board with a text, raised by lift above the card's centre.
+Engine::RectTransform& Notice(Engine::Transform& canvas, std::string name, std::string_view term,
+                              Engine::Vector2 size, Engine::Vector2 textInset, float lift) {
+    namespace Kit = UI::Widgets;
+    Engine::RectTransform& card = Kit::ScreenKit::At(canvas, std::move(name), {0.5f, 0.5f}, {0, 0}, size);
+    Kit::ScreenKit::Card(card, Kit::ScreenStyle::CARD_TOP, Kit::ScreenStyle::CARD_BOTTOM, 40);
+    Engine::RectTransform& text =
+        Kit::ScreenKit::Element(card, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, lift}, -textInset);
+    Kit::ScreenKit::Label(text, term, 44, Kit::ScreenStyle::TEXT);
+    return card;
+}
+
 // Level data with a gap prepares no play: the board stays empty, so say why; the menu control still works.
 void ShowLevelUnavailable(Engine::Transform& canvas) {
-    Engine::RectTransform& card =
-        UI::Widgets::ScreenKit::At(canvas, "Level Unavailable", {0.5f, 0.5f}, {0, 0}, {820, 300});
-    UI::Widgets::ScreenKit::Card(card, UI::Widgets::ScreenStyle::CARD_TOP,
-                                 UI::Widgets::ScreenStyle::CARD_BOTTOM, 40);
-    Engine::RectTransform& text =
-        UI::Widgets::ScreenKit::Element(card, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-80, -60});
-    UI::Widgets::ScreenKit::Label(text, "level_unavailable_text", 44, UI::Widgets::ScreenStyle::TEXT);
+    Notice(canvas, "Level Unavailable", "level_unavailable_text", {820, 300}, {80, 60}, 0);
+}
+
+// Tiles left that can never pair: the play cannot be won, so the board says so and offers the restart.
+// Hidden until the game manager finds it; returns the restart control.
+UI::Widgets::Button& MakeUnpairableNotice(SceneContext& context, Engine::Transform& canvas, GameHud& hud) {
+    namespace Kit = UI::Widgets;
+    // Found by name while hidden, as the popups are: the holder stays on, its card is switched.
+    Engine::RectTransform& holder = Kit::ScreenKit::Stretch(canvas, "Board Unpairable");
+    Engine::RectTransform& card = Notice(holder, "Card", "board_unpairable_text", {820, 460}, {80, 200}, 70);
+    Kit::Button& restart =
+        Kit::ScreenKit::PillButton(card, "Restart", "restart", Kit::ScreenStyle::PRIMARY, {0.5f, 0}, {0, 100},
+                                   {600, Kit::ScreenStyle::BUTTON_HEIGHT}, "🔄");
+    SceneKit::Connect(context, restart.AfterAnimationClick, [&hud] {
+        Management::LevelManager::SetIsRestarted(true);
+        hud.Restart();
+    });
+    card.GameObject().SetActive(false);
+    return restart;
 }
 
 // Points the tutorial overlay's steps at the first level's guided tiles, once the grid is built.
@@ -289,24 +323,38 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     if (UI::Popup::RewardedVideoPopup::AdsManager()) {
         auto& banner = canvas.GameObject().AddComponent<Ads::Banner>();
         UI::Widgets::BottomPanelOffset* bottomPanel = view.bottomPanel;
-        Grid::GridFitter* fitter = game.fitter;
-        SceneKit::Connect(context, banner.BannerIsShown(), [bottomPanel, fitter] {
-            bottomPanel->SetOffsetAds();
-            fitter->FitAds();
-        });
-        SceneKit::Connect(context, banner.BannerIsHidden(), [bottomPanel, fitter] {
-            bottomPanel->SetOffsetNoAds();
-            fitter->FitNoAds();
-        });
+        SceneKit::Connect(context, banner.BannerIsShown(), [bottomPanel] { bottomPanel->SetOffsetAds(); });
+        SceneKit::Connect(context, banner.BannerIsHidden(), [bottomPanel] { bottomPanel->SetOffsetNoAds(); });
     }
+    // The board takes what the display and a shown banner leave, measured as they are laid out now.
+    game.fitter->SetFreeArea([layout = view.layout]() -> std::optional<Engine::Rect> {
+        if (!layout)
+            return std::nullopt;
+        layout->Apply();
+        std::optional<Engine::Rect> banner;
+        if (const Engine::GameObject* shown = Engine::GameObject::Find(Ads::SimulatorScreen::BANNER_NAME))
+            banner = UI::Widgets::HudLayout::PixelRect(
+                static_cast<const Engine::RectTransform&>(shown->Transform()));
+        return layout->FreeArea(banner);
+    });
 
     Engine::RectTransform& overlays = SceneKit::MakeCanvas(scene, 10);
-    const UI::Tutorial::TutorialOverlayView tutorial =
-        UI::Tutorial::TutorialOverlayView::Create(overlays, &camera);
+    // A popup fits whole on any window, however tall or wide.
+    overlays.GameObject().GetComponent<Engine::Canvas>()->SetScaleMode(Engine::CanvasScaleMode::Expand);
+    const UI::Tutorial::TutorialOverlayView tutorial = UI::Tutorial::TutorialOverlayView::Create(
+        overlays, &camera, [timer = game.timer] { return timer->CurrentTime() > 0; });
     const Popups popups = MakePopups(context, overlays, hud, *game.timer);
+    DiskSpaceNotice::Build(overlays, 0.2f);  // above the hint and shuffle controls
     auto links = std::make_shared<Engine::LinkOpener>();
     context.Keep(links);
     auto& rateUs = root.AddComponent<RateUsMoment>(*popups.rateUs.prompt);
+    // A lost level stays lost over a quit: its record goes when the loss shows, and comes back only
+    // with a continue.
+    for (UI::Popup::RewardedVideoPopup* loss : std::initializer_list<UI::Popup::RewardedVideoPopup*>{
+             popups.timeIsOver.popup, popups.bombExploded.popup}) {
+        SceneKit::Connect(context, loss->Show, [saver = game.levelSaver] { saver->MarkLost(); });
+        SceneKit::Connect(context, loss->GetExtra, [saver = game.levelSaver] { saver->ContinueLostPlay(); });
+    }
 
     // Keyboard play and the "why not" of a failed merge. The grid leaves its keys alone while a result
     // popup or the bomb explanation is open. Tab moves a ring over the display's controls, or the open
@@ -318,24 +366,44 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto& controlFocus = game.input->GameObject().AddComponent<Input::ControlFocus>(
         *view.focusRing, [&hud] { return hud.FocusOrder(); }, UI::Widgets::FocusRing::Fit);
     auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
-    auto popupsOpen = std::make_shared<int>(0);
-    for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
-             popups.victory.popup, popups.timeIsOver.popup, popups.bombExploded.popup,
-             popups.bombTutorial.popup, popups.gravityTutorial.popup}) {
-        SceneKit::Connect(context, popup->Show, [popupsOpen] { ++*popupsOpen; });
-        SceneKit::Connect(context, popup->Hide, [popupsOpen] { *popupsOpen = std::max(0, *popupsOpen - 1); });
-    }
+    // While a popup is open no tap or key reaches the board or the display's controls.
+    auto cover = [&context, &input = *game.input](auto& opened, auto& closed) {
+        auto open = std::make_shared<bool>(false);
+        context.Keep(open);
+        SceneKit::Connect(context, opened, [&input, open] {
+            if (!std::exchange(*open, true))
+                input.Cover();
+        });
+        SceneKit::Connect(context, closed, [&input, open](auto&&...) {
+            if (std::exchange(*open, false))
+                input.Uncover();
+        });
+        return std::shared_ptr<const bool>(open);
+    };
+    // The popups and whether they pause the play (the victory stops the clock for good instead).
+    std::vector<PlayInvariants::Popup> followed;
+    for (auto [popup, pauses] :
+         std::initializer_list<std::pair<UI::Popup::BasePopup*, bool>>{{popups.victory.popup, false},
+                                                                       {popups.timeIsOver.popup, true},
+                                                                       {popups.bombExploded.popup, true},
+                                                                       {popups.getExtra.popup, true},
+                                                                       {popups.bombTutorial.popup, true},
+                                                                       {popups.gravityTutorial.popup, true}})
+        followed.push_back({cover(popup->Show, popup->Hide), pauses});
+    followed.push_back({cover(popups.rateUs.prompt->OpenEvent, popups.rateUs.prompt->ResultEvent), true});
     keyboardCommands->useHint = [hint = view.hint] { Input::ControlFocus::Press(*hint); };
     keyboardCommands->useShuffle = [shuffle = view.shuffle] { Input::ControlFocus::Press(*shuffle); };
-    keyboardCommands->openMenu = [menu = view.menu] { Input::ControlFocus::Press(*menu); };
+    keyboardCommands->openMenu = [menu = view.menu, &input = *game.input] {
+        if (!input.IsCovered())
+            Input::ControlFocus::Press(*menu);
+    };
     keyboardCommands->focusNextControl = [&controlFocus] { controlFocus.Next(); };
     keyboardCommands->focusPreviousControl = [&controlFocus] { controlFocus.Previous(); };
     keyboardCommands->hasControlFocus = [&controlFocus] { return controlFocus.HasFocus(); };
     keyboardCommands->pressFocusedControl = [&controlFocus] { controlFocus.PressFocused(); };
     keyboardCommands->clearControlFocus = [&controlFocus] { controlFocus.Clear(); };
-    keyboardCommands->isGridCovered = [popupsOpen] { return *popupsOpen > 0; };
+    keyboardCommands->isGridCovered = [&input = *game.input] { return input.IsCovered(); };
     context.Keep(keyboardCommands);
-    context.Keep(popupsOpen);
     container.BindInstance(game.input->GameObject().AddComponent<Input::KeyboardPlay>(
         application.Dispatcher(), keyboardCommands.get()));
     // Replays: every control's press, by the control's place on the canvases.
@@ -347,8 +415,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     container.BindInstance(game.input->GameObject().AddComponent<Input::FailMergeFeedback>(
         &audio, audio.Sounds().Get("merge_fail"), dress.refusedMark));
     if (Engine::Text* timerLabel = view.timer->Text())
-        container.BindInstance(
-            canvas.GameObject().AddComponent<CountdownWarning>(*timerLabel, &audio, audio.Sounds().Get("tick")));
+        container.BindInstance(canvas.GameObject().AddComponent<CountdownWarning>(
+            *timerLabel, &audio, audio.Sounds().Get("tick")));
     container.BindInstance(game.input->GameObject().AddComponent<GameSounds>(audio));
     // The victory opens with its fanfare, the other popups with their chime; all close with one.
     UI::Popup::PopupView::AddSounds(*popups.victory.popup, audio, audio.Sounds(), "victory");
@@ -374,19 +442,34 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     container.BindInstance<UI::Tutorial::GravityTutorialPopup, Features::IGravityTutorialPopup>(
         *popups.gravityTutorial.popup);
     container.BindInstance<UI::Tutorial::TutorialPopup, Features::ITutorialOverlay>(*tutorial.overlay);
+    UI::Widgets::Button& unpairableRestart = MakeUnpairableNotice(context, canvas, hud);
+    SceneKit::Connect(context, game.gameManager->Unpairable, [&unpairableRestart] {
+        unpairableRestart.Transform().Parent()->GameObject().SetActive(true);
+    });
     if (options.autoplay) {
-        auto& bot = game.input->GameObject().AddComponent<Autoplay>(application.Input(), camera);
+        auto& bot = game.input->GameObject().AddComponent<Autoplay>(application.Input(), &camera);
         bot.AddControl("Tutorial", *tutorial.skip);
+        bot.AddControl("Bomb explanation", *popups.bombTutorial.gotIt);
         bot.AddControl("Victory", *popups.victory.next);
         bot.AddControl("Time is over", *popups.timeIsOver.restart);
         bot.AddControl("Bomb exploded", *popups.bombExploded.restart);
         bot.AddControl("Get extra", *popups.getExtra.decline);
+        bot.AddControl("Unpairable board", unpairableRestart);
         bot.AddControl("Gravity tutorial", *popups.gravityTutorial.gotIt);
         if (Engine::Button* notNow = NotNowControl(popups.rateUs))
             bot.AddControl("Rate us", *notNow);
         container.BindInstance(bot);
     }
     container.Initialize();
+    if (options.autoplay) {
+        std::vector<const Engine::RectTransform*> controls;
+        for (const UI::Widgets::Button* control : {view.menu, view.hint, view.shuffle})
+            controls.push_back(static_cast<const Engine::RectTransform*>(&control->Transform()));
+        controls.push_back(view.topBar);
+        game.input->GameObject().AddComponent<PlayInvariants>(
+            camera, *game.grid, *game.input, *game.gameManager, std::move(controls), std::move(followed),
+            game.levelManager->LevelIndex());
+    }
     if (!game.levelManager->IsPrepared())
         ShowLevelUnavailable(canvas);
     PointTutorial(tutorial, *game.levelManager, *game.grid);

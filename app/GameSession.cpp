@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "ads/network/ServiceAddresses.h"
 #include "analytics/events/ProductEventSystem.h"
 #include "analytics/parameters/UserIpParameter.h"
 #include "analytics/sdk/DesktopSdks.h"
@@ -64,6 +65,8 @@ bool GameSession::Open(const AdsPlatformFactory& ads) {
         std::make_unique<NotificationsStartup>(_options.fromNotification, application.DataFolder());
     Notifications::NotificationCenter::Initialization();
     application.Console().SetAvailable(Core::DevTools::Enabled());
+    // Read now, so a malformed addresses file is reported at start-up and not inside the first exchange.
+    Ads::ServiceAddresses::Current();
 
     if (!_options.replay && ads)
         if (std::unique_ptr<AdsPlatform> platform = ads(application))

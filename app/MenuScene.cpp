@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/DiskSpaceNotice.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
 #include "core/components/AudioMixerVolumeController.h"
@@ -168,6 +169,7 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
         },
         UI::Widgets::FocusRing::Fit);
     root.AddComponent<Game::Input::ControlKeys>(application.Dispatcher(), focus);
+    DiskSpaceNotice::Build(canvas, 0.9f);  // above the logo
 }
 
 }  // namespace Korvel::App::Scenes

@@ -3,12 +3,20 @@
 #include "game/management/GameManager.h"
 #include "ui/rateus/RateApp.h"
 
+#include <utility>
+
 namespace Korvel::App {
 
 void RateUsMoment::Constructor(Game::Management::GameManager& gameManager) {
     Game::Management::GameManager* manager = &gameManager;
-    _opened = _prompt.OpenEvent.AddListener([manager] { manager->Pause(); });
-    _answered = _prompt.ResultEvent.AddListener([manager](bool) { manager->Resume(); });
+    _opened = _prompt.OpenEvent.AddListener([this, manager] {
+        if (!std::exchange(_pausing, true))
+            manager->Pause();
+    });
+    _answered = _prompt.ResultEvent.AddListener([this, manager](bool) {
+        if (std::exchange(_pausing, false))
+            manager->Resume();
+    });
 }
 
 void RateUsMoment::Start() {

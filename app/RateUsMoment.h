@@ -35,6 +35,8 @@ private:
     UI::RateUs::RateApp& _prompt;
     Engine::Connection _opened;
     Engine::Connection _answered;
+    // Whether the open prompt holds one of the game's pauses.
+    bool _pausing = false;
 };
 
 }  // namespace Korvel::App

@@ -6,11 +6,13 @@
 #include "engine/loop/Time.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
+#include "engine/platform/SteadyClock.h"
 #include "game/installers/TutorialSceneChecker.h"
 
 namespace Korvel::App {
 
 void StartRouter::Start() {
+    _startedAt = Engine::SteadyClock::Seconds();
     auto* manager = Engine::Object::FindObjectOfType<Ads::AdsManager>();
     _hasAdsManager = manager != nullptr;
     if (manager != nullptr)
@@ -28,7 +30,7 @@ void StartRouter::Update() {
         return;
     if (!_hasAdsManager) {
         Route();
-    } else if (_elapsed >= START_UP_LIMIT_SECONDS && !_consentOpen) {
+    } else if (Engine::SteadyClock::Seconds() - _startedAt >= START_UP_LIMIT_SECONDS && !_consentOpen) {
         Engine::Log::Warning("<b>[StartRouter]</b> Ads did not finish starting; going on without waiting");
         Route();
     }

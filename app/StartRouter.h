@@ -8,7 +8,8 @@ namespace Korvel::App {
 // The start scene's splash. Without an ad manager nothing raises the initialisation event the tutorial
 // check waits for, so after the splash this routes the player itself. With one, the check routes once
 // ads are initialised; should the start-up never get there (an SDK that does not answer), this routes
-// after START_UP_LIMIT_SECONDS unless the data protection popup is waiting for the player.
+// after START_UP_LIMIT_SECONDS of real time (the start-up waits on the network, so a fast headless run
+// must not cut it short) unless the data protection popup is waiting for the player.
 class StartRouter : public Engine::Component {
 public:
     static constexpr float SPLASH_SECONDS = 1.0f;
@@ -22,7 +23,8 @@ protected:
 private:
     void Route();
 
-    float _elapsed = 0;
+    float _elapsed = 0;  // frame time, for the splash
+    double _startedAt = 0;
     bool _routed = false;
     bool _hasAdsManager = false;
     bool _consentOpen = false;

@@ -1,6 +1,8 @@
 #include "app/Scenes.h"
 
+#include "ads/simulator/SimulatorScreen.h"
 #include "app/AdsStartup.h"
+#include "app/Autoplay.h"
 #include "app/GameOptions.h"
 #include "app/RunObjects.h"
 #include "app/SceneContext.h"
@@ -9,6 +11,7 @@
 #include "core/components/AudioMixerVolumeController.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Object.h"
 #include "engine/scenes/Scene.h"
 #include "engine/sdl/Application.h"
 #include "engine/ui/RectTransform.h"
@@ -19,8 +22,16 @@
 #include "ui/popups/DataProtectionPopup.h"
 #include "ui/widgets/FocusRing.h"
 
+#include <string>
+
 namespace Korvel::App::Scenes {
-void BuildStart(Engine::Scene& scene, Engine::Application& application, const GameOptions&) {
+namespace {
+
+constexpr const char* TEST_AD_BOT = "Autoplay Test Ads";
+
+}  // namespace
+
+void BuildStart(Engine::Scene& scene, Engine::Application& application, const GameOptions& options) {
     SceneKit::MakeCamera(scene);
     // The stored sound choice reaches the mixer before any scene plays a sound.
     scene.CreateGameObject("Sound").AddComponent<Core::AudioMixerVolumeController>(
@@ -39,7 +50,18 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
                 [consent] { return Game::Input::ControlFocus::ControlsOf(consent->GameObject()); },
                 UI::Widgets::FocusRing::Fit);
             router.AddComponent<Game::Input::ControlKeys>(application.Dispatcher(), focus);
+            // The bot accepts as a player would, also offline, where the accept waits for no answer.
+            if (options.autoplay)
+                router.AddComponent<Autoplay>(application.Input(), nullptr)
+                    .AddControl("Consent", std::string("Accept"));
         }
+    }
+    // Test ads come over any scene, the transitions' too: one bot for the whole run closes them.
+    if (options.autoplay && !Engine::GameObject::Find(TEST_AD_BOT)) {
+        Engine::GameObject& bot = Engine::GameObject::Create(TEST_AD_BOT);
+        Engine::Object::DontDestroyOnLoad(bot);
+        bot.AddComponent<Autoplay>(application.Input(), nullptr)
+            .AddControl("Test ad", std::string(Ads::SimulatorScreen::CLOSE_NAME));
     }
     router.AddComponent<Game::SceneLoader>();
     router.AddComponent<Game::TutorialSceneChecker>();

@@ -1,4 +1,5 @@
 #include "ads/simulator/DesktopAdsSdk.h"
+#include "app/Autoplay.h"
 #include "app/DesktopAdsPlatform.h"
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
@@ -7,8 +8,11 @@
 #include "engine/log/Log.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/sdl/Application.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/text/Format.h"
 #include "engine/ui/ToolkitDemo.h"
 
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +32,12 @@ int main(int argc, char** argv) {
     const std::optional<App::GameOptions> options = App::GameOptions::Parse(parsed.rest);
     if (!options)
         return 2;
+    if (options->help || options->version) {
+        std::cout << (options->help ? App::GameOptions::Help()
+                                    : std::string("korvel-pairs ") + App::GameOptions::VERSION)
+                  << '\n';
+        return 0;
+    }
     if (options->showReminder)
         return App::ReminderMode::Run(*options->showReminder, parsed.options.dataDir, arguments);
     std::optional<std::vector<App::ScriptPlayer::Step>> script;
@@ -69,5 +79,11 @@ int main(int argc, char** argv) {
     if (options->replay)
         return session.RunReplay();
     session.Start(std::move(script));
-    return session.Application().Run();
+    const int status = session.Application().Run();
+    if (options->autoplay)
+        std::cout << Engine::Format(
+            "[Autoplay] Reached level {0} with {1} merges{2}\n",
+            Engine::StoredSettings::GetInt("Level_Number", 0) + 1, App::Autoplay::Merges(),
+            App::Autoplay::Screen().empty() ? std::string() : "; quit on " + App::Autoplay::Screen());
+    return status;
 }

@@ -10,6 +10,7 @@ PACKAGES=(
   openjdk-17-jdk-headless openssl ca-certificates xdg-utils
   fonts-dejavu-core fonts-noto-color-emoji
   desktop-file-utils file python3
+  xvfb x11-utils
 )
 
 missing=()

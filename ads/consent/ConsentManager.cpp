@@ -6,6 +6,8 @@
 #include "ads/device/DeviceInfoGdrp.h"
 #include "ads/network/NetworkServices.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Runtime.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/settings/StoredSettings.h"
 
 namespace Korvel::Ads {
@@ -74,7 +76,15 @@ void ConsentManager::ShowConsentDialog() {
 }
 
 void ConsentManager::GrantConsent() {
-    (void)StartRoutine(GrantForConsent());
+    if (IsConfirming()) {
+        Engine::Log::Info("The consent confirmation is already under way");
+        return;
+    }
+    _confirming = StartRoutine(GrantForConsent());
+}
+
+bool ConsentManager::IsConfirming() const {
+    return Engine::Runtime::Current().Routines().IsRunning(_confirming);
 }
 
 Engine::Routine ConsentManager::GrantForConsent() {

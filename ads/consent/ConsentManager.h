@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifetime/SingletonBehaviour.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/signals/Event.h"
 
 namespace Korvel::Ads {
@@ -44,8 +45,10 @@ public:
 
     // Opens the popup and remembers that it was shown.
     void ShowConsentDialog();
-    // The popup's accept: starts GrantForConsent.
+    // The popup's accept: starts GrantForConsent, unless a confirmation is already under way (one at a
+    // time: a second press must not post it again).
     void GrantConsent();
+    bool IsConfirming() const;
     // Confirms to the server (when online) and records the consent; raises ConsentAccepted.
     Engine::Routine GrantForConsent();
 
@@ -57,6 +60,7 @@ private:
     static bool Read(const char* key);
     static void Write(const char* key, bool value);
 
+    Engine::RoutineHandle _confirming;
     Engine::Event<> _showConsent;
     Engine::Event<> _hideConsent;
     Engine::Event<> _consentAccepted;

@@ -197,7 +197,7 @@ void AdsManager::ReleaseAds() {
 
 Engine::Routine AdsManager::StartUp() {
     const Engine::RoutineHandle userIp = StartRoutine(Analytics::UserIpParameter::GetIpRoutine());
-    const Watchdog analyticsLimit(ANALYTICS_WAIT_LIMIT_SECONDS);
+    Watchdog analyticsLimit("Analytics start-up", ANALYTICS_WAIT_LIMIT_SECONDS);
     while (!Analytics::FirebaseServices::IsInitialized()) {
         if (analyticsLimit.HasFired()) {
             Log::Warning("<b>[AdsManager]</b> The analytics SDK is not ready; ads start without it");

@@ -31,7 +31,7 @@ Engine::Routine CheckInternetConnectionRequest::Send() {
                                   OnResult(answer);
                               }
                           });
-    const Watchdog watchdog;
+    Watchdog watchdog{std::string(ClassName())};
     while (!_isComplete) {
         if (watchdog.HasFired()) {
             _promise.Abort();

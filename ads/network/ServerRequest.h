@@ -52,7 +52,7 @@ public:
                                       OnResult(answer);
                                   }
                               });
-        const Watchdog watchdog;
+        Watchdog watchdog{std::string(this->ClassName())};
         while (!_isComplete) {
             if (watchdog.HasFired()) {
                 // The watchdog: give up waiting and leave the exchange to finish unobserved.

@@ -1,5 +1,6 @@
 #include "ads/network/ServiceAddresses.h"
 
+#include "engine/log/Log.h"
 #include "engine/resources/AssetReport.h"
 #include "engine/resources/Resources.h"
 
@@ -53,11 +54,18 @@ ServiceAddresses ServiceAddresses::Load() {
     const char* overrideFile = std::getenv(ENVIRONMENT_VARIABLE);
     if (overrideFile != nullptr && *overrideFile != '\0') {
         Engine::AssetReport report(overrideFile);
+        ServiceAddresses overridden = addresses;
         if (std::optional<nlohmann::json> json = Engine::Resources::ParseFile(overrideFile, report)) {
             Engine::JsonReader reader(*json, report);
-            addresses.Apply(reader);
+            overridden.Apply(reader);
         }
         report.WriteToLog();
+        // A file with any fault is taken as a whole or not at all: half of a test set-up is worse than none.
+        if (report.HasErrors())
+            Engine::Log::Error(std::string("<b>[ServiceAddresses]</b> ") + overrideFile +
+                               " is malformed; the shipped addresses stay in use");
+        else
+            addresses = std::move(overridden);
     }
     return addresses;
 }

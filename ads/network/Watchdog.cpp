@@ -1,20 +1,25 @@
 #include "ads/network/Watchdog.h"
 
-#include "engine/loop/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/platform/SteadyClock.h"
+#include "engine/text/Format.h"
+
+#include <utility>
 
 namespace Korvel::Ads {
-namespace {
 
-double Now() {
-    return Engine::Runtime::Current().Clock().realtimeSinceStartup;
-}
+Watchdog::Watchdog(std::string exchange, double seconds)
+    : _exchange(std::move(exchange)), _seconds(seconds), _deadline(Engine::SteadyClock::Seconds() + seconds) {}
 
-}  // namespace
-
-Watchdog::Watchdog(double seconds) : _deadline(Now() + seconds) {}
-
-bool Watchdog::HasFired() const {
-    return Now() >= _deadline;
+bool Watchdog::HasFired() {
+    if (Engine::SteadyClock::Seconds() < _deadline)
+        return false;
+    if (!_logged) {
+        _logged = true;
+        Engine::Log::Warning(
+            Engine::Format("<b>[Watchdog]</b> {0}: no answer within {1} s; going on without it", _exchange, _seconds));
+    }
+    return true;
 }
 
 }  // namespace Korvel::Ads

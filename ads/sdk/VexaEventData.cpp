@@ -1,6 +1,7 @@
 #include "ads/sdk/VexaEventData.h"
 
-#include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "ads/sdk/VexaJson.h"
 #include "engine/log/Log.h"
@@ -26,13 +27,13 @@ std::optional<VexaParameters> VexaEventData::EventDataToDictionary() const {
     if (eventKeys.empty() || eventVals.empty() || eventKeys.size() != eventVals.size()) {
         return std::nullopt;
     }
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(eventKeys.size());
     VexaParameters parameters;
     parameters.reserve(eventKeys.size());
     for (std::size_t i = 0; i < eventKeys.size(); ++i) {
-        const bool repeated = std::any_of(parameters.begin(), parameters.end(),
-                                          [&](const auto& pair) { return pair.first == eventKeys[i]; });
-        if (repeated) {
-            return std::nullopt;
+        if (!seen.insert(eventKeys[i]).second) {
+            return std::nullopt;  // a repeated key
         }
         parameters.emplace_back(eventKeys[i], eventVals[i]);
     }

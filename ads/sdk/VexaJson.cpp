@@ -7,6 +7,10 @@ namespace VexaSdk {
 using Korvel::Engine::Format;
 
 std::optional<nlohmann::json> VexaJson::ParseObject(const std::string& text, std::string& reason) {
+    if (text.size() > MESSAGE_BYTES) {
+        reason = Format("{0} bytes, more than the {1} a message may hold", text.size(), MESSAGE_BYTES);
+        return std::nullopt;
+    }
     nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         reason = "not valid JSON";

@@ -86,7 +86,8 @@ void SimulatorScreen::Awake() {
     auto& canvas = static_cast<Engine::RectTransform&>(GameObject().Transform());
     Engine::Canvas& layer = GameObject().AddComponent<Engine::Canvas>();
     layer.SetSortingOrder(SORTING_ORDER);
-    layer.SetMatchWidthOrHeight(1);
+    // The whole test ad on any window, and a banner as high as the play screen's room for it.
+    layer.SetScaleMode(Engine::CanvasScaleMode::Expand);
     BuildBanner(canvas);
     BuildAd(canvas);
 }
@@ -117,7 +118,7 @@ void SimulatorScreen::BuildAd(Engine::RectTransform& canvas) {
 }
 
 void SimulatorScreen::BuildBanner(Engine::RectTransform& canvas) {
-    _bannerRect = &Element(canvas, "Test Banner", {0, 0}, {1, 0}, {0, BANNER_HEIGHT / 2}, {0, BANNER_HEIGHT});
+    _bannerRect = &Element(canvas, BANNER_NAME, {0, 0}, {1, 0}, {0, BANNER_HEIGHT / 2}, {0, BANNER_HEIGHT});
     Fill(*_bannerRect, BANNER);
     _bannerLabel = &Label(Element(*_bannerRect, "Test Banner Label", {0, 0}, {1, 1}), 40, BANNER_TEXT, true);
     _banner = &_bannerRect->GameObject();

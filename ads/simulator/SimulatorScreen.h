@@ -30,6 +30,7 @@ public:
     static constexpr float BANNER_HEIGHT = 150;
     // The names tests and scripts tap.
     static constexpr const char* CLOSE_NAME = "Test Ad Close";
+    static constexpr const char* BANNER_NAME = "Test Banner";
 
     // Makes the screen for the simulator, once per runtime: a second call returns the first screen. The
     // simulator must outlive the screen.

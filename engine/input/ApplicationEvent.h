@@ -5,8 +5,9 @@
 namespace Korvel::Engine {
 
 // What the platform tells the application besides input: the frame loop turns these into the
-// pause, focus and quit hooks, and a resize into a new camera aspect and screen size.
-enum class ApplicationEventType { Pause, Resume, FocusGained, FocusLost, QuitRequested, Resized };
+// pause, focus and quit hooks, a resize into a new camera aspect and screen size, and an exposure
+// (the window's contents lost) into a redraw.
+enum class ApplicationEventType { Pause, Resume, FocusGained, FocusLost, QuitRequested, Resized, Exposed };
 
 struct ApplicationEvent {
     ApplicationEventType type = ApplicationEventType::Pause;

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -35,6 +36,13 @@ HttpResponse FailedResponse(std::string error) {
     return response;
 }
 
+bool IsHttps(std::string_view url) {
+    constexpr std::string_view SCHEME = "https://";
+    return url.size() >= SCHEME.size() &&
+           std::equal(SCHEME.begin(), SCHEME.end(), url.begin(),
+                      [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; });
+}
+
 }  // namespace
 
 struct HttpClient::Transfer {
@@ -49,7 +57,8 @@ struct HttpClient::Transfer {
     std::shared_ptr<HttpHandle::State> state;
 };
 
-HttpClient::HttpClient() {
+HttpClient::HttpClient(std::filesystem::path trustedCertificates)
+    : _trustedCertificates(std::move(trustedCertificates)) {
     InitialiseCurlOnce();
     _multi = curl_multi_init();
     if (_multi == nullptr) {
@@ -97,7 +106,7 @@ HttpHandle HttpClient::Send(HttpRequest request, Callback callback) {
     return HttpHandle(state);
 }
 
-std::string HttpClient::Configure(Transfer& transfer) {
+std::string HttpClient::Configure(Transfer& transfer) const {
     curl_write_callback onWrite = [](char* data, size_t size, size_t count, void* user) -> size_t {
         auto& self = *static_cast<Transfer*>(user);
         const size_t bytes = size * count;
@@ -143,11 +152,15 @@ std::string HttpClient::Configure(Transfer& transfer) {
     set(CURLOPT_ERRORBUFFER, transfer.errorText);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+    // An exchange begun over TLS never goes on in the clear.
+    set(CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(request.url) ? "https" : ALLOWED_PROTOCOLS);
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!_trustedCertificates.empty()) {
+        set(CURLOPT_CAINFO, _trustedCertificates.c_str());
+    }
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<long long>(1, request.timeout.count())));
     set(CURLOPT_WRITEFUNCTION, onWrite);
     set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));

@@ -4,19 +4,23 @@
 
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 namespace Korvel::Engine {
 
 // HTTP over libcurl's multi interface, driven by Poll() once per frame on the main thread. Every
-// transfer verifies TLS peers and host names, speaks only http and https (redirects included), and is
+// transfer verifies TLS peers and host names, speaks only http and https (redirects included; a request
+// sent over https follows redirects only to https), and is
 // bounded by its request's timeout and answer-size limit. Callbacks run only inside Poll(), one at a
 // time; a callback may send or abort requests but must not destroy the client. Not thread-safe: one
 // thread sends, polls and destroys.
 class HttpClient final : public IHttpClient {
   public:
-    HttpClient();
+    // trustedCertificates: a PEM file of authorities to trust instead of the system's (a private
+    // server's, or a test's own); empty trusts the system's.
+    explicit HttpClient(std::filesystem::path trustedCertificates = {});
     // Ends every transfer in flight without running its callback; handles report done afterwards. A
     // transfer still resolving its host name can make this wait for the lookup, so destroy at shutdown.
     ~HttpClient() override;
@@ -38,12 +42,13 @@ class HttpClient final : public IHttpClient {
     };
 
     // Empty when the transfer is ready, else why it cannot start.
-    static std::string Configure(Transfer& transfer);
+    std::string Configure(Transfer& transfer) const;
     void QueueAborted();
     void CollectFinished();
     void RunCallbacks();
     void Release(Transfer& transfer);
 
+    std::filesystem::path _trustedCertificates;
     void* _multi = nullptr;  // CURLM*, kept out of this header
     std::vector<std::unique_ptr<Transfer>> _transfers;
     std::deque<Completion> _completions;

@@ -32,6 +32,8 @@ class Camera {
     Vector2 ScreenToWorldPoint(Vector2 screen) const;
     Affine2 WorldToScreen() const;
 
+    bool operator==(const Camera&) const = default;
+
   private:
     float _orthographicSize = 5;
     Vector2Int _targetSize{1, 1};

@@ -41,6 +41,7 @@ void DrawList::AddLine(std::span<const Vector2> points, float width, Color color
 }
 
 void DrawList::AddQuad(QuadDraw quad, DrawSpace space, SortKey key) {
+    quad.textureVersion = quad.texture ? quad.texture->Version() : 0;
     _commands.push_back({space, key, std::move(quad)});
 }
 

@@ -26,6 +26,8 @@ enum class DrawSpace { World, Screen };
 struct SortKey {
     int layer = 0;
     int order = 0;
+
+    bool operator==(const SortKey&) const = default;
 };
 
 // A textured (or, without texture, solid) quad. `local` is the rectangle in the command's local space
@@ -37,6 +39,10 @@ struct QuadDraw {
     Affine2 transform;
     Color tint = Color::White();
     Fill fill;
+    // The texture's Version() when submitted, so that a frame compares unequal after its picture changed.
+    std::uint64_t textureVersion = 0;
+
+    bool operator==(const QuadDraw&) const = default;
 };
 
 // A line strip through points of the command's space; width in the space's units.
@@ -45,12 +51,16 @@ struct LineDraw {
     std::uint32_t pointCount = 0;
     float width = 0.1f;
     Color color = Color::White();
+
+    bool operator==(const LineDraw&) const = default;
 };
 
 struct DrawCommand {
     DrawSpace space = DrawSpace::World;
     SortKey key;
     std::variant<QuadDraw, LineDraw> shape;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // The commands of one frame. Renderer components submit to it every frame; the renderer draws it in
@@ -71,6 +81,8 @@ class DrawList {
     void AddQuad(QuadDraw quad, DrawSpace space, SortKey key);
 
     void Clear();
+    // The same commands with the same pictures: drawing either gives the same frame.
+    bool operator==(const DrawList&) const = default;
     std::size_t Size() const { return _commands.size(); }
     std::span<const Vector2> LinePoints(const LineDraw& line) const;
 

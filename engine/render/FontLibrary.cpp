@@ -137,8 +137,15 @@ std::shared_ptr<const Texture> FontLibrary::EmojiTexture(std::string_view utf8, 
         image = image.Resized(std::max(1, image.Width() * key.second / image.Height()), key.second);
     }
     auto texture = std::make_shared<const Texture>(std::move(image));
+    if (_emojiTextures.size() >= MAX_UNHELD_EMOJI)
+        DropUnheldEmoji();
     _emojiTextures.emplace(key, texture);
     return texture;
+}
+
+void FontLibrary::DropUnheldEmoji() {
+    // Held pictures stay shared; misses (null) stay so that they are reported once.
+    std::erase_if(_emojiTextures, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 }  // namespace Korvel::Engine

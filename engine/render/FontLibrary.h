@@ -51,11 +51,15 @@ class FontLibrary {
     // A colour emoji (one codepoint or a sequence) for icons, `height` pixels high (0: the font's
     // native strike, 128 pixels), resampled smoothly rather than left to the renderer's bilinear
     // scaling, which skips pixels when it shrinks a picture to less than half. Null, logged, when
-    // the emoji font lacks it (logged once).
+    // the emoji font lacks it (logged once). Past MAX_UNHELD_EMOJI cached pictures, those no sprite
+    // holds any more (a previous level's collection) are dropped, so long play stays flat.
     std::shared_ptr<const Texture> EmojiTexture(std::string_view utf8, int height = 0);
+    static constexpr std::size_t MAX_UNHELD_EMOJI = 64;
+    std::size_t CachedEmojiCount() const { return _emojiTextures.size(); }
 
   private:
     std::filesystem::path Locate(std::string_view name);
+    void DropUnheldEmoji();
 
     std::vector<std::filesystem::path> _folders;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>, std::less<>> _fonts;

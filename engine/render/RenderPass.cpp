@@ -24,6 +24,7 @@ RenderPass::~RenderPass() = default;
 void RenderPass::SetTarget(Renderer* target, bool present) {
     _target = target;
     _present = present;
+    _invalid = true;
     // Layout in this frame's LateUpdate already sees the new size.
     if (_target) {
         const Vector2Int output = _target->OutputSize();
@@ -40,8 +41,13 @@ void RenderPass::Render() {
     const CameraComponent* main = CameraComponent::Main();
     const Vector2Int size{std::max(screen.Width(), 1), std::max(screen.Height(), 1)};
     const Camera camera = main ? main->GetCamera() : Camera(CameraComponent::DEFAULT_ORTHOGRAPHIC_SIZE, size);
-    _list.Clear();
-    RenderFrame frame(_list, camera, camera.TargetSize());
+    // The last presented list stays in the other slot; without presenting there is nothing to compare.
+    if (!_present || _drawn)
+        _current = 1 - _current;
+    _drawn = false;
+    DrawList& list = _lists[_current];
+    list.Clear();
+    RenderFrame frame(list, camera, camera.TargetSize());
     _runtime.Scenes().ForEachScene([&](Scene& scene) {
         for (std::size_t i = 0; i < scene.RootCount(); ++i)
             Visit(scene.GetRoot(i), frame);
@@ -49,10 +55,18 @@ void RenderPass::Render() {
     _overlays.Invoke(frame);
     if (!_target)
         return;
-    _target->Clear(main ? main->BackgroundColor() : Color::Black());
-    _target->Draw(_list, camera);
+    const Color background = main ? main->BackgroundColor() : Color::Black();
+    if (_present && !_invalid && camera == _presentedCamera && background == _presentedBackground &&
+        list == _lists[1 - _current])
+        return;
+    _target->Clear(background);
+    _target->Draw(list, camera);
     if (_present)
         _target->Present();
+    _drawn = true;
+    _invalid = false;
+    _presentedCamera = camera;
+    _presentedBackground = background;
 }
 
 void RenderPass::Visit(GameObject& object, RenderFrame& frame) {

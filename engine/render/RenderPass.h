@@ -4,6 +4,8 @@
 
 #include "engine/loop/HookHandle.h"
 #include "engine/loop/HookList.h"
+#include "engine/math/Color.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 
 namespace Korvel::Engine {
@@ -18,7 +20,9 @@ class Runtime;
 // walks the loaded scenes and the persistent scene in hierarchy order (see IDrawable) to fill the draw
 // list, adds the overlays, and draws the list through the renderer with the main camera, cleared to the
 // camera's background colour. Without a target it still walks, so UI elements know where they were
-// drawn for hit testing, but draws nothing (headless runs).
+// drawn for hit testing, but draws nothing (headless runs). A window is drawn and presented only when
+// the frame differs from the last one presented (commands, pictures, camera, background, size): a
+// still screen costs the walk, not a redraw.
 class RenderPass {
 public:
     RenderPass(Runtime& runtime, Graphics& graphics);
@@ -38,8 +42,12 @@ public:
 
     // What the hook runs; tests may call it directly.
     void Render();
-    // The commands of the last frame drawn.
-    const DrawList& LastDrawList() const { return _list; }
+    // The commands of the last frame walked.
+    const DrawList& LastDrawList() const { return _lists[_current]; }
+    // Whether the last Render drew into the target (false headless, or a window's unchanged frame).
+    bool LastFrameDrawn() const { return _drawn; }
+    // The next frame is drawn even if unchanged (the window's contents were lost, say on exposure).
+    void Invalidate() { _invalid = true; }
 
 private:
     void Visit(GameObject& object, RenderFrame& frame);
@@ -48,7 +56,13 @@ private:
     Graphics& _graphics;
     Renderer* _target = nullptr;
     bool _present = false;
-    DrawList _list;
+    // This frame's commands and the last presented frame's, swapped by index to keep their storage.
+    DrawList _lists[2];
+    int _current = 0;
+    Camera _presentedCamera;
+    Color _presentedBackground;
+    bool _invalid = true;
+    bool _drawn = false;
     HookList<RenderFrame&> _overlays;
     HookHandle _hook;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
+#include "engine/text/RtlFixer.h"
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
@@ -12,8 +13,9 @@ namespace Korvel::Engine {
 namespace {
 
 // Joiners and variation selectors steer emoji sequences; a glyph-by-glyph layout shows them as nothing.
+// U+FEFF is what Arabic shaping leaves behind a lam-alef ligature.
 bool IsInvisible(char32_t c) {
-    return c == U'\r' || c == 0x200D || c == 0xFE0E || c == 0xFE0F;
+    return c == U'\r' || c == 0x200D || c == 0xFE0E || c == 0xFE0F || c == 0xFEFF;
 }
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t';
@@ -60,6 +62,56 @@ int TextLayout::LineCount() {
     return static_cast<int>(_lines.size());
 }
 
+bool TextLayout::BrokeInsideWord() {
+    Layout();
+    return _brokeInsideWord;
+}
+
+std::vector<std::u32string> TextLayout::Lines() {
+    Layout();
+    std::vector<std::u32string> lines;
+    for (const Line& line : _lines) {
+        std::u32string& chars = lines.emplace_back();
+        for (const PlacedGlyph& g : line.glyphs)
+            chars.push_back(g.c);
+    }
+    return lines;
+}
+
+void TextLayout::Finish(Line& line) {
+    while (!line.glyphs.empty() && line.glyphs.back().space)
+        line.glyphs.pop_back();
+    line.width = 0;
+    for (const PlacedGlyph& g : line.glyphs)
+        line.width = std::max(line.width, g.x + g.glyph->advance);
+}
+
+void TextLayout::Reorder(Line& line, const std::u32string& logical) {
+    if (line.glyphs.empty())
+        return;
+    const std::size_t first = line.glyphs.front().index;
+    const std::size_t last = line.glyphs.back().index;
+    const std::u32string visual =
+        RtlFixer::ReorderLine(std::u32string_view(logical).substr(first, last - first + 1), line.rightToLeft);
+    line.glyphs.clear();
+    float pen = 0;
+    char32_t previous = 0;
+    for (std::size_t i = 0; i < visual.size(); ++i) {
+        const char32_t c = visual[i];
+        if (IsInvisible(c))
+            continue;
+        const bool space = IsSpace(c);
+        const Glyph& glyph =
+            _fonts.GlyphFor(*_font, space ? U' ' : c, i + 1 < visual.size() ? visual[i + 1] : 0);
+        if (previous != 0)
+            pen += static_cast<float>(_font->Kerning(previous, c));
+        line.glyphs.push_back({&glyph, pen, space, c, first + i});
+        pen += static_cast<float>(glyph.advance);
+        previous = c;
+    }
+    Finish(line);
+}
+
 std::shared_ptr<const Texture> TextLayout::GetTexture() {
     Layout();
     if (_pictureDirty)
@@ -81,34 +133,48 @@ void TextLayout::Layout() {
     _layoutDirty = false;
     _pictureDirty = true;
     _lines.clear();
+    _brokeInsideWord = false;
     _preferredSize = {};
     _fonts.TrimGlyphs();
     _font = _fonts.Get(_style.font, _style.size);
     if (_font == nullptr || _text.empty())
         return;
 
-    const std::u32string text = Utf8::Decode(_text);
+    // Right-to-left text is broken in logical order, measured in its joined forms (one character for
+    // one), and each line reordered once broken.
+    const std::u32string logical = Utf8::Decode(_text);
+    const bool bidi = RtlFixer::HasRightToLeft(logical);
+    const std::u32string text = bidi ? RtlFixer::Shape(logical) : logical;
+    const auto paragraphIsRtl = [&logical, bidi](std::size_t start) {
+        if (!bidi)
+            return false;
+        const std::size_t end = logical.find(U'\n', start);
+        return RtlFixer::IsRightToLeftParagraph(std::u32string_view(logical).substr(
+            start, end == std::u32string::npos ? std::u32string::npos : end - start));
+    };
     const float wrap = static_cast<float>(_style.wrapWidth);
     Line line;
+    line.rightToLeft = paragraphIsRtl(0);
     float pen = 0;
     char32_t previous = 0;
     // Glyph index just after the last space of the line, and the pen there: where a wrap breaks.
     std::size_t breakGlyph = 0;
     float breakPen = 0;
     auto finish = [&](Line& done) {
-        while (!done.glyphs.empty() && done.glyphs.back().space)
-            done.glyphs.pop_back();
-        done.width = 0;
-        for (const PlacedGlyph& g : done.glyphs)
-            done.width = std::max(done.width, g.x + g.glyph->advance);
+        Finish(done);
+        if (bidi)
+            Reorder(done, logical);
+        const bool rightToLeft = done.rightToLeft;
         _lines.push_back(std::move(done));
         done = Line();
+        done.rightToLeft = rightToLeft;
     };
     for (std::size_t index = 0; index < text.size(); ++index) {
         const char32_t c = text[index];
         const char32_t next = index + 1 < text.size() ? text[index + 1] : 0;
         if (c == U'\n') {
             finish(line);
+            line.rightToLeft = paragraphIsRtl(index + 1);
             pen = 0;
             previous = 0;
             breakGlyph = 0;
@@ -123,7 +189,9 @@ void TextLayout::Layout() {
         if (!space && wrap > 0 && pen + glyph.advance > wrap && !line.glyphs.empty()) {
             // Carry the word in progress to the next line, or break inside a word that fills a line.
             Line rest;
+            rest.rightToLeft = line.rightToLeft;
             const float shift = breakGlyph > 0 ? breakPen : pen;
+            _brokeInsideWord = _brokeInsideWord || breakGlyph == 0;
             if (breakGlyph > 0) {
                 rest.glyphs.assign(line.glyphs.begin() + static_cast<std::ptrdiff_t>(breakGlyph),
                                    line.glyphs.end());
@@ -136,7 +204,7 @@ void TextLayout::Layout() {
             line = std::move(rest);
             breakGlyph = 0;
         }
-        line.glyphs.push_back({&glyph, pen, space});
+        line.glyphs.push_back({&glyph, pen, space, c, index});
         pen += static_cast<float>(glyph.advance);
         previous = c;
         if (space) {

@@ -6,7 +6,6 @@
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/text/RtlFixer.h"
 
 namespace Korvel::Engine {
 
@@ -17,14 +16,11 @@ TextRenderer::TextRenderer() {
 TextRenderer::~TextRenderer() = default;
 
 void TextRenderer::SetText(std::string_view text) {
-    if (text == _text)
-        return;
     _text = text;
-    _shown = RtlFixer::Fix(text);
 }
 
 void TextRenderer::Draw(RenderFrame& frame) {
-    if (_shown.empty() || _color.a <= 0 || _pixelsPerUnit <= 0)
+    if (_text.empty() || _color.a <= 0 || _pixelsPerUnit <= 0)
         return;
     if (!_layout) {
         Graphics* graphics = Graphics::TryCurrent();
@@ -33,7 +29,7 @@ void TextRenderer::Draw(RenderFrame& frame) {
         _layout = std::make_unique<TextLayout>(graphics->Fonts());
     }
     _layout->SetStyle(_style);
-    _layout->SetText(_shown);
+    _layout->SetText(_text);  // the layout orders right-to-left text
     std::shared_ptr<const Texture> texture = _layout->GetTexture();
     if (!texture)
         return;

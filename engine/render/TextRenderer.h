@@ -42,7 +42,6 @@ public:
 
 private:
     std::string _text;
-    std::string _shown;  // _text in visual order
     TextStyle _style;
     float _pixelsPerUnit = 100;
     Color _color = Color::White();

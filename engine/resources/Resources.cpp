@@ -29,6 +29,39 @@ State& Current() {
     return state;
 }
 
+// The DOM parser that keeps where and why the text failed instead of throwing: besides syntax errors,
+// nlohmann refuses a number a double cannot hold (1e400) with an out_of_range error of its own.
+class LocatingParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+  public:
+    explicit LocatingParser(nlohmann::json& root) : json_sax_dom_parser(root, false) {}
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
+        _position = position;
+        _message = error.what();
+        return false;
+    }
+
+    // "parse error at line 3, column 7: ..." or "number overflow parsing '1e400' at line 1, column 6".
+    std::string Problem(std::string_view text) const {
+        std::size_t start = _message.find("] ");
+        std::string problem = start == std::string::npos ? _message : _message.substr(start + 2);
+        if (problem.find(" line ") != std::string::npos)
+            return problem;
+        std::size_t line = 1;
+        std::size_t column = 0;
+        for (std::size_t i = 0; i < _position && i < text.size(); ++i) {
+            column = text[i] == '\n' ? 0 : column + 1;
+            line += text[i] == '\n' ? 1 : 0;
+        }
+        return Format("{0} at line {1}, column {2}", problem, static_cast<std::uint64_t>(line),
+                      static_cast<std::uint64_t>(column));
+    }
+
+  private:
+    std::size_t _position = 0;
+    std::string _message;
+};
+
 bool IsFolder(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::is_directory(path, ignored);
@@ -148,16 +181,16 @@ std::optional<nlohmann::json> Resources::ParseFile(const std::filesystem::path& 
     }
     std::ostringstream text;
     text << stream.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
-        // what() is "[json.exception.parse_error.101] parse error at line 3, column 7: ..."
-        std::string message = error.what();
-        std::size_t start = message.find("] ");
-        report.Error({},
-                     "malformed JSON: " + (start == std::string::npos ? message : message.substr(start + 2)));
-        return std::nullopt;
-    }
+    return ParseText(text.str(), report);
+}
+
+std::optional<nlohmann::json> Resources::ParseText(std::string_view text, AssetReport& report) {
+    nlohmann::json root;
+    LocatingParser parser(root);
+    if (nlohmann::json::sax_parse(text, &parser))
+        return root;
+    report.Error({}, "malformed JSON: " + parser.Problem(text));
+    return std::nullopt;
 }
 
 std::optional<nlohmann::json> Resources::Read(std::string_view name, AssetReport& report) {

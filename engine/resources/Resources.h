@@ -75,6 +75,9 @@ class Resources {
 
     // Parses a JSON file anywhere (the level tool's input); a missing or malformed file is reported.
     static std::optional<nlohmann::json> ParseFile(const std::filesystem::path& file, AssetReport& report);
+    // Parses outside text (a stored record, a replay): any fault, a number too large for a double included,
+    // is reported as "malformed JSON: ..." with where it lies, never thrown.
+    static std::optional<nlohmann::json> ParseText(std::string_view text, AssetReport& report);
 
   private:
     static std::optional<nlohmann::json> Read(std::string_view name, AssetReport& report);

@@ -27,6 +27,7 @@
 #include <SDL2/SDL.h>
 
 #include <stdexcept>
+#include <thread>
 
 namespace Korvel::Engine {
 
@@ -143,6 +144,8 @@ bool Application::Step() {
         // Minimised: nothing to show, so wait for the next event instead of spinning.
         if (_runtime->IsPaused())
             SDL_WaitEventTimeout(nullptr, 100);
+        else
+            WaitForFrameTurn();
         const std::uint64_t now = SDL_GetPerformanceCounter();
         if (_lastCounter != 0)
             frameTime = double(now - _lastCounter) / double(SDL_GetPerformanceFrequency());
@@ -157,6 +160,21 @@ bool Application::Step() {
         _runtime->Quit();
     }
     return !_runtime->IsQuitting();
+}
+
+void Application::WaitForFrameTurn() {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / _window->RefreshRate()));
+    // Half a millisecond early: with working vsync the present already spaced the frames, and a sleep
+    // that overshoots would miss the next blank.
+    const auto slack = std::chrono::microseconds(500);
+    const Clock::time_point now = Clock::now();
+    if (now < _nextFrame - slack)
+        std::this_thread::sleep_until(_nextFrame - slack);
+    // A late frame starts the count afresh rather than hurrying to catch up.
+    const Clock::time_point started = Clock::now();
+    _nextFrame = started > _nextFrame + period ? started + period : _nextFrame + period;
 }
 
 void Application::PumpPlatform() {
@@ -189,6 +207,9 @@ void Application::Apply(const ApplicationEvent& event) {
             break;
         case ApplicationEventType::Resized:
             _graphics->GetScreen().SetSize(event.size.x, event.size.y);
+            break;
+        case ApplicationEventType::Exposed:
+            _renderPass->Invalidate();
             break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -35,8 +36,10 @@ struct ApplicationEvent;
 // messages, advance HTTP transfers and the audio; the render pass draws in the Render phase, with the
 // debug console (backquote) over everything.
 //
-// Windowed, the loop runs at the display's rate (vsync) with measured frame times; headless at a
-// fixed frame time, as fast as it can. With --frames it quits after that many frames, saving the
+// Windowed, the loop runs at the display's rate with measured frame times: vsync where it works, and
+// otherwise (or on top of it) each frame waits for its turn at that rate (60 Hz when the display does
+// not tell), so the loop never spins; an unchanged frame is not redrawn (see RenderPass). Headless at
+// a fixed frame time, as fast as it can. With --frames it quits after that many frames, saving the
 // last one as a PNG when a screenshot was asked for.
 //
 // Typical use: construct with the options, register the scenes, Open, Run with the first scene.
@@ -92,6 +95,7 @@ public:
 private:
     void PumpPlatform();
     void Apply(const ApplicationEvent& event);
+    void WaitForFrameTurn();
 
     ApplicationOptions _options;
     std::string _error;
@@ -100,6 +104,7 @@ private:
     int _exitCode = 0;
     std::int64_t _framesRun = 0;
     std::uint64_t _lastCounter = 0;
+    std::chrono::steady_clock::time_point _nextFrame{};
     std::filesystem::path _dataFolder;
 
     // Declared in the order they are made; the destructor takes them down in reverse, the runtime

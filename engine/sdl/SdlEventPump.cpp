@@ -126,6 +126,9 @@ void SdlEventPump::Translate(const SDL_Event& event, InputQueue& input, std::vec
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     out.push_back({ApplicationEventType::Resized, DrawableSize()});
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    out.push_back({ApplicationEventType::Exposed, {}});
+                    break;
                 default:
                     break;
             }

@@ -9,7 +9,24 @@
 
 namespace Korvel::Engine {
 
+bool SdlWindow::PrefersSoftware(const std::filesystem::path& devices, const char* renderDriverHint) {
+    if (renderDriverHint != nullptr && renderDriverHint[0] != '\0')
+        return false;
+    std::error_code error;
+    if (std::filesystem::exists(devices / "nvidia0", error))
+        return false;
+    for (const auto& entry : std::filesystem::directory_iterator(devices / "dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0)
+            return false;
+    }
+    return true;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
+    const bool software = PrefersSoftware("/dev", SDL_getenv("SDL_RENDER_DRIVER"));
+    // Otherwise SDL shows a software renderer's picture through a GL texture, loading GL anyway.
+    if (software)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = Format("{0} [{1}]", NO_DISPLAY, SDL_GetError());
         return nullptr;
@@ -24,11 +41,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+    Uint32 rendererFlags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (settings.vsync)
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
-    if (renderer == nullptr) {
+    if (software && renderer != nullptr)
+        Log::Info("<b>[SdlWindow]</b> No GPU device: drawing with SDL's software renderer");
+    if (renderer == nullptr && !software) {
         Log::Warning(
             Format("<b>[SdlWindow]</b> No accelerated renderer ({0}); drawing in software", SDL_GetError()));
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -80,6 +99,13 @@ float SdlWindow::Dpi() const {
     if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0)
         return 0;
     return diagonal;
+}
+
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(_window, &mode) != 0 || mode.refresh_rate <= 0)
+        return DEFAULT_REFRESH_RATE;
+    return mode.refresh_rate;
 }
 
 void SdlWindow::SetTitle(const std::string& title) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,12 +24,20 @@ struct WindowSettings {
 };
 
 // The game's desktop window with its SDL renderer (accelerated with vsync when available, SDL's
-// software renderer otherwise) and the engine Renderer drawing into it. Opening it initialises SDL's
+// software renderer otherwise) and the engine Renderer drawing into it. On a machine without a GPU
+// device the only GL is a CPU rasteriser, which costs far more memory and start-up than SDL's own
+// software renderer drawing straight into the X window; there the window draws in software, without
+// loading GL at all. SDL_RENDER_DRIVER, when set, still decides. Opening it initialises SDL's
 // video subsystem; without a display that fails with one clear line instead of a crash.
 class SdlWindow {
 public:
     static constexpr const char* NO_DISPLAY =
         "No display available: run with --headless (or set SDL_VIDEODRIVER=dummy)";
+    static constexpr int DEFAULT_REFRESH_RATE = 60;
+
+    // Whether to draw in software: no render driver asked for in SDL_RENDER_DRIVER (`renderDriverHint`,
+    // null or empty when unset) and no GPU device node in `devices` (a DRM render node or an NVIDIA one).
+    static bool PrefersSoftware(const std::filesystem::path& devices, const char* renderDriverHint);
 
     // Null, with `error` set to one line, when the window cannot be opened.
     static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, std::string& error);
@@ -45,6 +54,8 @@ public:
     float PixelScaleY() const;
     // Dots per inch of the window's display, 0 when the platform does not tell.
     float Dpi() const;
+    // The display's refresh rate in hertz; 60 when the display does not tell.
+    int RefreshRate() const;
     void SetTitle(const std::string& title);
     // The picture the desktop shows for the window (task bar, switcher).
     void SetIcon(const Image& icon);

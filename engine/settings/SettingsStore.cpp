@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 namespace Korvel::Engine {
 namespace {
@@ -237,8 +238,8 @@ const T* SettingsStore::Find(std::string_view key) const {
     return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
-    Write(key, value);
+bool SettingsStore::SetInt(std::string_view key, std::int32_t value) {
+    return Write(key, value);
 }
 
 std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -247,8 +248,8 @@ std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultVal
     return value != nullptr ? *value : defaultValue;
 }
 
-void SettingsStore::SetFloat(std::string_view key, float value) {
-    Write(key, value);
+bool SettingsStore::SetFloat(std::string_view key, float value) {
+    return Write(key, value);
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -257,8 +258,8 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
     return value != nullptr ? *value : defaultValue;
 }
 
-void SettingsStore::SetString(std::string_view key, std::string_view value) {
-    Write(key, std::string(value));
+bool SettingsStore::SetString(std::string_view key, std::string_view value) {
+    return Write(key, std::string(value));
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -272,56 +273,107 @@ bool SettingsStore::HasKey(std::string_view key) const {
     return _values.find(key) != _values.end();
 }
 
-void SettingsStore::Write(std::string_view key, const Value& value) {
+bool SettingsStore::Write(std::string_view key, const Value& value) {
     std::lock_guard lock(_mutex);
     auto found = _values.find(key);
     if (found != _values.end())
         found->second = value;
     else
         _values.emplace(std::string(key), value);
-    if (_database == nullptr)
-        return;
-    BindText(_upsert, 1, key);
-    sqlite3_bind_int(_upsert, 2, static_cast<int>(value.index()));
-    if (const auto* integer = std::get_if<std::int32_t>(&value))
-        sqlite3_bind_int(_upsert, 3, *integer);
-    else if (const auto* real = std::get_if<float>(&value))
-        sqlite3_bind_double(_upsert, 3, *real);
-    else
-        BindText(_upsert, 3, std::get<std::string>(value));
-    Execute(_upsert, "store", key);
+    const bool before = StoreRefused();
+    return Store(key) && before;
 }
 
-void SettingsStore::DeleteKey(std::string_view key) {
+bool SettingsStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(_mutex);
     auto found = _values.find(key);
     if (found == _values.end())
-        return;
+        return StoreRefused();
     _values.erase(found);
-    if (_database == nullptr)
-        return;
-    BindText(_delete, 1, key);
-    Execute(_delete, "delete", key);
+    const bool before = StoreRefused();
+    return Store(key) && before;
 }
 
-void SettingsStore::DeleteAll() {
+bool SettingsStore::DeleteAll() {
     std::lock_guard lock(_mutex);
     _values.clear();
-    if (_database != nullptr)
-        Execute(_deleteAll, "delete every key", {});
+    _refused.clear();
+    if (_database == nullptr)
+        return true;
+    _refusedDeleteAll = !Execute(_deleteAll, "delete every key", {});
+    return !_refusedDeleteAll;
+}
+
+bool SettingsStore::Save() {
+    std::lock_guard lock(_mutex);
+    return StoreRefused();
+}
+
+bool SettingsStore::HasUnstoredWrites() const {
+    std::lock_guard lock(_mutex);
+    return _refusedDeleteAll || !_refused.empty();
+}
+
+// The key's value in memory goes to the file: stored, or deleted when it has none. A refusal keeps the
+// key for the next attempt.
+bool SettingsStore::Store(std::string_view key, bool retry) {
+    if (_database == nullptr)
+        return true;
+    bool stored = false;
+    auto found = _values.find(key);
+    if (found == _values.end()) {
+        BindText(_delete, 1, key);
+        stored = Execute(_delete, "delete", key, !retry);
+    } else {
+        const Value& value = found->second;
+        BindText(_upsert, 1, key);
+        sqlite3_bind_int(_upsert, 2, static_cast<int>(value.index()));
+        if (const auto* integer = std::get_if<std::int32_t>(&value))
+            sqlite3_bind_int(_upsert, 3, *integer);
+        else if (const auto* real = std::get_if<float>(&value))
+            sqlite3_bind_double(_upsert, 3, *real);
+        else
+            BindText(_upsert, 3, std::get<std::string>(value));
+        stored = Execute(_upsert, "store", key, !retry);
+    }
+    auto refused = _refused.find(key);
+    if (stored && refused != _refused.end())
+        _refused.erase(refused);
+    else if (!stored && refused == _refused.end())
+        _refused.emplace(key);
+    return stored;
+}
+
+// Writes again what the file refused before, oldest state first; true when nothing is left.
+bool SettingsStore::StoreRefused() {
+    if (_refusedDeleteAll) {
+        if (!Execute(_deleteAll, "delete every key", {}, false))
+            return false;
+        _refusedDeleteAll = false;
+        for (const auto& [key, value] : _values)
+            _refused.insert(key);
+    }
+    const std::vector<std::string> keys(_refused.begin(), _refused.end());
+    bool all = true;
+    for (const std::string& key : keys)
+        all = Store(key, true) && all;
+    return all;
 }
 
 // The in-memory value stays as written, so this run goes on consistently; the value itself is not
-// logged, it may be private.
-void SettingsStore::Execute(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
+// logged, it may be private. Retries of a refused write are not logged again, or a full disk would
+// fill the log with the same lines.
+bool SettingsStore::Execute(sqlite3_stmt* statement, std::string_view action, std::string_view key,
+                            bool logFailure) {
     int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) {
+    if (code != SQLITE_DONE && logFailure) {
         std::string what = key.empty() ? std::string(action) : Format("{0} \"{1}\"", action, key);
         Log::Error(
             Format("{0}Could not {1} in {2}: {3}", TAG, what, _file.string(), sqlite3_errmsg(_database)));
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return code == SQLITE_DONE;
 }
 
 }  // namespace Korvel::Engine

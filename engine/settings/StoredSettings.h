@@ -21,22 +21,25 @@ class StoredSettings {
     static void Close();
     static SettingsStore& Store();
 
-    static void SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
+    static bool SetInt(std::string_view key, std::int32_t value) { return Store().SetInt(key, value); }
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) {
         return Store().GetInt(key, defaultValue);
     }
-    static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+    static bool SetFloat(std::string_view key, float value) { return Store().SetFloat(key, value); }
     static float GetFloat(std::string_view key, float defaultValue = 0.0f) {
         return Store().GetFloat(key, defaultValue);
     }
-    static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+    static bool SetString(std::string_view key, std::string_view value) {
+        return Store().SetString(key, value);
+    }
     static std::string GetString(std::string_view key, std::string_view defaultValue = {}) {
         return Store().GetString(key, defaultValue);
     }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
-    static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-    static void DeleteAll() { Store().DeleteAll(); }
-    static void Save() { Store().Save(); }
+    static bool DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
+    static bool DeleteAll() { return Store().DeleteAll(); }
+    static bool Save() { return Store().Save(); }
+    static bool HasUnstoredWrites() { return Store().HasUnstoredWrites(); }
 };
 
 }  // namespace Korvel::Engine

@@ -10,12 +10,13 @@ namespace Korvel::Engine {
 
 namespace {
 
-std::u32string FixLine(std::u32string_view line) {
+constexpr char32_t LIGATURE_FILLER = 0xFEFF;
+
+std::u32string FixLine(std::u32string_view line, FriBidiParType direction = FRIBIDI_PAR_ON) {
     if (line.empty())
         return {};
     std::vector<FriBidiChar> logical(line.begin(), line.end());
     std::vector<FriBidiChar> visual(logical.size() + 1);
-    FriBidiParType direction = FRIBIDI_PAR_ON;
     // log2vis runs the bidi algorithm and, with its default flags, Arabic joining and shaping.
     if (fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction,
                         visual.data(), nullptr, nullptr, nullptr) == 0) {
@@ -25,7 +26,7 @@ std::u32string FixLine(std::u32string_view line) {
     out.reserve(logical.size());
     for (std::size_t i = 0; i < logical.size(); ++i) {
         // Shaping may merge lam-alef into one ligature and leave a zero-width filler behind.
-        if (visual[i] != 0xFEFF)
+        if (visual[i] != LIGATURE_FILLER)
             out.push_back(static_cast<char32_t>(visual[i]));
     }
     return out;
@@ -39,6 +40,41 @@ bool RtlFixer::HasRightToLeft(std::u32string_view text) {
             return true;
     }
     return false;
+}
+
+std::u32string RtlFixer::Shape(std::u32string_view text) {
+    const auto length = static_cast<FriBidiStrIndex>(text.size());
+    if (length == 0 || !HasRightToLeft(text))
+        return std::u32string(text);
+    std::vector<FriBidiChar> chars(text.begin(), text.end());
+    std::vector<FriBidiCharType> types(text.size());
+    std::vector<FriBidiBracketType> brackets(text.size());
+    std::vector<FriBidiLevel> levels(text.size());
+    std::vector<FriBidiArabicProp> joining(text.size());
+    fribidi_get_bidi_types(chars.data(), length, types.data());
+    fribidi_get_bracket_types(chars.data(), length, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
+                                            levels.data()) == 0)
+        return std::u32string(text);
+    fribidi_get_joining_types(chars.data(), length, joining.data());
+    fribidi_join_arabic(types.data(), length, levels.data(), joining.data());
+    fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, levels.data(), length, joining.data(),
+                  chars.data());
+    return std::u32string(chars.begin(), chars.end());
+}
+
+bool RtlFixer::IsRightToLeftParagraph(std::u32string_view paragraph) {
+    for (char32_t c : paragraph) {
+        const FriBidiCharType type = fribidi_get_bidi_type(c);
+        if (FRIBIDI_IS_STRONG(type))
+            return FRIBIDI_IS_RTL(type);
+    }
+    return false;
+}
+
+std::u32string RtlFixer::ReorderLine(std::u32string_view line, bool rightToLeft) {
+    return FixLine(line, rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR);
 }
 
 std::string RtlFixer::Fix(std::string_view text) {

@@ -5,7 +5,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Texture.h"
-#include "engine/text/RtlFixer.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -38,7 +37,7 @@ const std::string& Text::ShownText() {
     const std::string source = !_termKey.empty() && terms ? terms->Get(_termKey) : _text;
     if (source != _source) {
         _source = source;
-        _shown = RtlFixer::Fix(StripRichText(source));
+        _shown = StripRichText(source);
     }
     return _shown;
 }
@@ -65,7 +64,7 @@ float Text::PreferredWidth() {
 
 float Text::PreferredHeight() {
     const RectTransform* rect = GetRectTransform();
-    TextLayout* layout = Measure(ShownFontSize(), _wrap && rect ? rect->Size().x : 0);
+    TextLayout* layout = Measure(ShownFontSize(), ShownWraps() && rect ? rect->Size().x : 0);
     return layout ? layout->PreferredSize().y : 0;
 }
 
@@ -77,23 +76,52 @@ int Text::ShownFontSize() {
     FitKey key{ShownText(), box.x, box.y, _minSize, _maxSize, _fontSize, _wrap, _font};
     if (key == _fitKey)
         return _fitSize;
-    // The largest size whose text fits, found by halving; the smallest when none does.
-    int low = _minSize, high = _maxSize, best = _minSize;
+    std::optional<int> fit = LargestFit(box, _wrap);
+    _fitWraps = _wrap;
+    if (!fit && !_wrap) {
+        // Too long for one line even at the smallest size: two lines read better than a spill.
+        fit = LargestFit(box, true);
+        _fitWraps = fit.has_value();
+    }
+    _fitKey = std::move(key);
+    _fitSize = fit.value_or(_minSize);
+    return _fitSize;
+}
+
+bool Text::ShownWraps() {
+    if (!_autoSize)
+        return _wrap;
+    ShownFontSize();  // fits the text, which decides whether it wraps
+    return _fitWraps;
+}
+
+bool Text::ShownFits() {
+    const RectTransform* rect = GetRectTransform();
+    const Vector2 box = rect ? rect->Size() : Vector2();
+    TextLayout* layout = Measure(ShownFontSize(), ShownWraps() ? box.x : 0);
+    if (!layout)
+        return false;
+    const Vector2 wanted = layout->PreferredSize();
+    return wanted.x <= box.x && wanted.y <= box.y && !layout->BrokeInsideWord();
+}
+
+std::optional<int> Text::LargestFit(Vector2 box, bool wrap) {
+    // Found by halving; a size counts when the text fits without breaking a word.
+    std::optional<int> best;
+    int low = _minSize, high = _maxSize;
     while (low <= high) {
         const int size = (low + high) / 2;
-        TextLayout* layout = Measure(size, _wrap ? box.x : 0);
+        TextLayout* layout = Measure(size, wrap ? box.x : 0);
         if (!layout)
             break;
         const Vector2 wanted = layout->PreferredSize();
-        if (wanted.x <= box.x && wanted.y <= box.y) {
+        if (wanted.x <= box.x && wanted.y <= box.y && !layout->BrokeInsideWord()) {
             best = size;
             low = size + 1;
         } else {
             high = size - 1;
         }
     }
-    _fitKey = std::move(key);
-    _fitSize = best;
     return best;
 }
 
@@ -118,10 +146,12 @@ void Text::DrawElement(RenderFrame& frame, const Affine2& localToTarget, const R
     const int size = ShownFontSize();
     TextStyle style;
     style.font = _font;
-    style.size = std::max(1, static_cast<int>(std::lround(size * scale)));
+    // A fitted size is never rounded up on the screen: the text must stay within what was measured.
+    const float pixels = size * scale;
+    style.size = std::max(1, static_cast<int>(_autoSize ? std::floor(pixels + 0.01f) : std::lround(pixels)));
     style.horizontal = _horizontal;
     style.vertical = _vertical;
-    style.wrapWidth = _wrap ? std::max(0, static_cast<int>(std::floor(rect.width * scale))) : 0;
+    style.wrapWidth = ShownWraps() ? std::max(0, static_cast<int>(std::floor(rect.width * scale))) : 0;
     layout->SetStyle(style);
     layout->SetText(_shown);
     std::shared_ptr<const Texture> texture = layout->GetTexture();

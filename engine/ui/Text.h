@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,8 @@ public:
     const std::string& TermKey() const { return _termKey; }
     // Empty: the label shows its own text.
     void SetTermKey(std::string_view key) { _termKey = key; }
-    // The text as it is drawn.
+    // The text that is drawn: the term's or its own, without markup, in logical order (the layout
+    // puts right-to-left lines in visual order once it has broken them).
     const std::string& ShownText();
 
     const std::string& Font() const { return _font; }
@@ -38,6 +40,9 @@ public:
     bool Wrap() const { return _wrap; }
     void SetWrap(bool wrap) { _wrap = wrap; }
     bool AutoSize() const { return _autoSize; }
+    // With auto size the text takes the largest size between the two at which it fits its rectangle,
+    // on one line unless it wraps. A text that does not fit on one line even at minSize wraps between
+    // words at the largest size that fits so, rather than spill out; a word is broken only at minSize.
     void SetAutoSize(bool autoSize, int minSize = 10, int maxSize = 64);
 
     // The size the text wants at its font size, in UI units: the widest line, and the height of all
@@ -46,6 +51,10 @@ public:
     float PreferredHeight();
     // The font size drawn: FontSize, or with auto size the fitted one.
     int ShownFontSize();
+    // Whether the drawn text wraps: it does, or auto size had to wrap it to fit.
+    bool ShownWraps();
+    // Whether the drawn text lies within its rectangle, no word broken (layout metrics, not pixels).
+    bool ShownFits();
 
 protected:
     void DrawElement(RenderFrame& frame, const Affine2& localToTarget, const Rect& rect, SortKey key,
@@ -53,6 +62,8 @@ protected:
 
 private:
     TextLayout* Measure(int size, float wrapWidth);
+    // The largest size between the limits whose text fits the box, wrapped at its width or not; none.
+    std::optional<int> LargestFit(Vector2 box, bool wrap);
     TextLayout* Layout();
 
     std::string _text;
@@ -82,6 +93,7 @@ private:
     };
     FitKey _fitKey;
     int _fitSize = 0;
+    bool _fitWraps = false;
 };
 
 }  // namespace Korvel::Engine

@@ -39,11 +39,17 @@ Engine::Routine TutorialFeature::Append() {
             StartHints();
             co_return;
         case TutorialSequence::Opening::FirstPlay:
-            Engine::StoredSettings::SetInt(_prefsProperty, 1);
-            Engine::StoredSettings::Save();
+            // A play restored after its first guided merge cannot be guided from the start.
+            if (!_tutorial || IsMerged(_tile1Position) || IsMerged(_tile2Position)) {
+                _sequence.Skip();
+                MarkShown();
+                StartHints();
+                co_return;
+            }
             co_await Engine::NextFrame();
-            if (_tutorial)
-                _tutorial->TryShow();
+            if (!_sequence.IsTutorial())
+                co_return;  // skipped meanwhile
+            _tutorial->TryShow();
             break;
         case TutorialSequence::Opening::Continue:
             break;
@@ -55,6 +61,10 @@ Engine::Routine TutorialFeature::Append() {
         case TutorialSequence::StepKind::FirstPair: {
             Engine::Routine show = _tutorial->ShowRoutine();
             co_await show;
+            // The first run may be hosted apart from the overlay, so a skip does not stop it: it must not
+            // block the tiles the skip has freed.
+            if (!_sequence.IsTutorial())
+                co_return;
             if (Grid::Tile* tile = ActivateOnly(_tile1Position))
                 _step1Connection = tile->Click.AddListener([this] { Step1(); });
             break;
@@ -62,14 +72,18 @@ Engine::Routine TutorialFeature::Append() {
         case TutorialSequence::StepKind::SecondPair: {
             Grid::Tile* tile = ActivateOnly(_tile3Position);
             co_await Engine::Seconds(STEP_DELAY);
+            if (!_sequence.IsTutorial())
+                co_return;
             Engine::Routine play = _tutorial->PlayStepRoutine(*step);
             co_await play;
-            if (tile)
+            if (tile && _sequence.IsTutorial())
                 _step3Connection = tile->Click.AddListener([this] { Step3(); });
             co_return;
         }
         case TutorialSequence::StepKind::Closing:
             co_await Engine::Seconds(STEP_DELAY);
+            if (!_sequence.IsTutorial())
+                co_return;
             break;
         case TutorialSequence::StepKind::Plain:
             break;
@@ -95,6 +109,7 @@ void TutorialFeature::OnPairTap(Engine::Vector2Int partnerPosition) {
 }
 
 void TutorialFeature::OnSkip() {
+    MarkShown();
     if (_tutorial)
         _tutorial->RoutineHost().StopAllRoutines();
     _sequence.Skip();
@@ -110,7 +125,7 @@ void TutorialFeature::SetActiveTiles(const std::vector<Grid::Tile*>& tiles, bool
     }
 }
 
-Grid::Tile* TutorialFeature::ActivateOnly(Engine::Vector2Int position) {
+Grid::Tile* TutorialFeature::TileAt(Engine::Vector2Int position) const {
     if (!_grid)
         return nullptr;
     // A removed tile keeps its cell; the one in play there is meant.
@@ -119,6 +134,23 @@ Grid::Tile* TutorialFeature::ActivateOnly(Engine::Vector2Int position) {
         if (tile && tile->Position() == position && (!target || (target->IsFree() && !tile->IsFree())))
             target = tile;
     }
+    return target;
+}
+
+bool TutorialFeature::IsMerged(Engine::Vector2Int position) const {
+    const Grid::Tile* tile = TileAt(position);
+    return tile && tile->IsFree();
+}
+
+void TutorialFeature::MarkShown() const {
+    Engine::StoredSettings::SetInt(_prefsProperty, 1);
+    Engine::StoredSettings::Save();
+}
+
+Grid::Tile* TutorialFeature::ActivateOnly(Engine::Vector2Int position) {
+    if (!_grid)
+        return nullptr;
+    Grid::Tile* target = TileAt(position);
     if (!target) {
         Engine::Log::Warning(Engine::Format("<b>[TutorialFeature]</b> No tile at ({0}, {1}) to point at",
                                             position.x, position.y));

@@ -17,9 +17,10 @@
 namespace Korvel::Game::Features {
 
 // The first-level tutorial. On the very first play it walks the player through two merges, letting one
-// tile at a time be tapped while the overlay plays one step after another (TutorialSequence); the stored
-// flag is set before the first step, so an interrupted tutorial never comes back. On every later play,
-// and once the overlay raised Skip, it only keeps the repeating hint running.
+// tile at a time be tapped while the overlay plays one step after another (TutorialSequence). The stored
+// flag is set when the guide ends or is skipped, so a player who leaves during it is guided again; a
+// play restored after the first guided merge only hints, and sets the flag. On every later play, and
+// once the overlay raised Skip, it only keeps the repeating hint running.
 //
 //     {"type": "TutorialFeature", "tile1Position": [0, 1], "tile2Position": [0, 5],
 //      "tile3Position": [1, 5], "tile4Position": [0, 4]}
@@ -61,6 +62,11 @@ public:
     }
 
 private:
+    // The tile at that cell, one in play first.
+    Grid::Tile* TileAt(Engine::Vector2Int position) const;
+    // Whether the cell's tile was merged already.
+    bool IsMerged(Engine::Vector2Int position) const;
+    void MarkShown() const;
     // Only the tile at that cell is tappable; a missing tile leaves the taps as they are (logged).
     Grid::Tile* ActivateOnly(Engine::Vector2Int position);
     void OnPairTap(Engine::Vector2Int partnerPosition);

@@ -16,7 +16,9 @@ TutorialSequence::StepKind TutorialSequence::KindOf(std::int32_t step) {
 }
 
 TutorialSequence::Opening TutorialSequence::Begin(bool shownBefore) {
-    if (!shownBefore) {
+    // The flag is stored only when the guide ends, so later runs of the same play go on with it.
+    if (!shownBefore && !_begun && !_skipped) {
+        _begun = true;
         _isTutorial = true;
         return Opening::FirstPlay;
     }

@@ -32,21 +32,27 @@ public:
 
     static StepKind KindOf(std::int32_t step);
 
-    // shownBefore: the stored flag was already set when this run began. A first play starts the guide.
+    // shownBefore: the stored flag was already set when this run began. A first play starts the guide
+    // at its first run; its later runs go on with it.
     Opening Begin(bool shownBefore);
     // The next step to play, counted off; nothing once stepsCount steps are used up, which ends the guide.
     std::optional<std::int32_t> TakeStep(std::int32_t stepsCount);
     // A tap on the designated first tile of a pair: the step to play at once, counted off; nothing when
     // the guide no longer runs.
     std::optional<std::int32_t> TakeTapStep();
-    // The overlay was skipped or ended.
-    void Skip() { _isTutorial = false; }
+    // The overlay was skipped or ended; for good: a later Begin does not start the guide again.
+    void Skip() {
+        _isTutorial = false;
+        _skipped = true;
+    }
 
     bool IsTutorial() const { return _isTutorial; }
     std::int32_t StepIndex() const { return _stepIndex; }
 
 private:
+    bool _begun = false;
     bool _isTutorial = false;
+    bool _skipped = false;
     std::int32_t _stepIndex = 0;
 };
 

@@ -28,6 +28,9 @@ void GridShuffler::Shuffle() {
     }
     if (remaining.empty())
         return;
+    // A hint's blink would travel with its tiles onto a pair that may no longer connect.
+    for (Tile* tile : remaining)
+        tile->StopBlink();
     const auto count = static_cast<std::int32_t>(remaining.size());
     for (Tile* first : remaining) {
         Tile* second = remaining[static_cast<std::size_t>(Engine::Random::Range(0, count))];

@@ -112,14 +112,21 @@ Engine::Tween Tile::Blink() {
     _blinkHighlighting = !_clickHighlighting;
     _isAnimated = true;
     // Each loop is one pulse, in and out again, so the tile ends at its full size.
-    return Engine::Tweens::Scale(Transform(), CellScale(_blinkAnimationScale), _blinkAnimationDuration)
-        .SetEase(_blinkAmimationEase)
-        .SetLoops(2 * _blinkAnimationLoops, Engine::LoopType::Yoyo)
-        .OnComplete([this] {
-            _isAnimated = false;
-            if (_blinkHighlighting)
-                Highlighting(_blinkColor, false);
-        });
+    _blink = Engine::Tweens::Scale(Transform(), CellScale(_blinkAnimationScale), _blinkAnimationDuration)
+                 .SetEase(_blinkAmimationEase)
+                 .SetLoops(2 * _blinkAnimationLoops, Engine::LoopType::Yoyo)
+                 .OnComplete([this] {
+                     _isAnimated = false;
+                     if (_blinkHighlighting)
+                         Highlighting(_blinkColor, false);
+                     _blinkHighlighting = false;
+                 });
+    return _blink;
+}
+
+void Tile::StopBlink() {
+    if (_blink.IsActive())
+        _blink.Complete();
 }
 
 Engine::Tween Tile::Remove() {

@@ -76,6 +76,8 @@ public:
     Engine::Tween Highlighting(Engine::Color color, bool enable);
     // The hint blink; returns the pulse, or none when a scale animation was already running.
     Engine::Tween Blink();
+    // Ends a running hint blink at once, its highlight fading; a selection stays.
+    void StopBlink();
     // Marks the tile removed and plays the removal; returns the animation group.
     Engine::Tween Remove();
     // Slides the tile to a world position; Position is left to the caller. Ends a running shake first.
@@ -141,6 +143,7 @@ private:
     // The overlay fade running, so that a newer one replaces it instead of fighting over the alpha.
     Engine::Tween _highlightingFade;
     Engine::Tween _shake;
+    Engine::Tween _blink;
     float _shakeProgress = 0;
     // How far a selected card rises, in cells.
     float _liftDistance = 0.06f;

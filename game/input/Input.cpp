@@ -14,8 +14,13 @@ void Input::Constructor(Engine::SignalBus& signalBus) {
         Subscribe();
 }
 
+void Input::Uncover() {
+    if (_covers > 0)
+        --_covers;
+}
+
 void Input::OnTileClick(const TileClickSignal& signal) {
-    if (_isBlock)
+    if (!TakesTaps())
         return;
     Grid::Tile& tapped = signal.Tile();
     Grid::Tile* selected = _currentTile.Get();

@@ -78,6 +78,10 @@ Engine::Routine GameManager::LevelStartRoutine() {
     ShowInterstitialAdsOnStart();
     Engine::Routine features = ApplyFeatures();
     co_await features;
+    if (IsGridEmpty())
+        co_return;
+    Engine::Routine check = CheckPairRoutine();
+    co_await check;
 }
 
 Engine::Routine GameManager::ApplyFeatures() {
@@ -95,6 +99,8 @@ Engine::Routine GameManager::OnPairIsFound(std::vector<Engine::Vector3> path) {
     const Engine::Tween stars = _starSpawner->SpawnStars(path);
     const Engine::Tween line = _pathLine->Show(path);
     if (victory) {
+        _won = true;
+        _input->Cover();
         _timer->Pause();
         co_await stars;
         co_await line;
@@ -123,6 +129,9 @@ Engine::Routine GameManager::CheckPairRoutine() {
             Engine::Log::Error(
                 "<b>[GameManager]</b> No two tiles left share an icon; the level cannot be finished",
                 &GameObject());
+            // The clock would only run out on a play that cannot be won.
+            _timer->Pause();
+            Unpairable.Invoke();
             co_return;
         }
         _gridShuffler->Shuffle();
@@ -134,6 +143,8 @@ void GameManager::CheckPair() {
 }
 
 void GameManager::Pause() {
+    if (++_pauses > 1)
+        return;
     _timer->Pause();
     for (IPausedResumed* feature : PausableFeatures())
         feature->Pause();
@@ -141,7 +152,15 @@ void GameManager::Pause() {
 }
 
 void GameManager::Resume() {
-    _timer->Resume();
+    if (_pauses == 0) {
+        Engine::Log::Warning("<b>[GameManager]</b> Resume without a pause; ignored", &GameObject());
+        return;
+    }
+    if (--_pauses > 0)
+        return;
+    // A won play's countdown stays stopped.
+    if (!_won)
+        _timer->Resume();
     for (IPausedResumed* feature : PausableFeatures())
         feature->Resume();
     Resumed.Invoke();

@@ -34,16 +34,20 @@ class ITimer;
 class LevelManager;
 
 // Drives a play once the level manager has prepared it. At the first frame it gets a rewarded video
-// ready and applies the level's features. After every merge it starts the star flight and the path
+// ready, applies the level's features and makes sure a connectable pair exists (a restored board may
+// hold none). After every merge it starts the star flight and the path
 // line; when no tile is left it stops the countdown and, once both effects have played, fires
 // VictorySignal. Otherwise it blocks taps at once, applies the features again, makes sure a connectable
 // pair exists (shuffling until one does) and releases the taps. Pause and Resume stop and continue the
-// countdown and the pausable features for the popups; they do not block taps.
+// countdown and the pausable features for the popups; they do not block taps. Several popups can pause
+// at once, so pauses are counted: the play goes on when the last reason to pause has ended.
 class GameManager final : public Engine::Component, public IPausedResumed {
 public:
-    // Raised at the end of Pause and of Resume.
+    // Raised when the first reason to pause begins and when the last one ends.
     Engine::Event<> Paused;
     Engine::Event<> Resumed;
+    // Raised when no two tiles left share an icon, so no shuffle can help and the play cannot be won.
+    Engine::Event<> Unpairable;
 
     void Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& grid, Grid::GridShuffler& gridShuffler,
                      Pathfinding::PairFinder& pairFinder, Effects::StarSpawner& starSpawner,
@@ -62,6 +66,9 @@ public:
 
     void Pause() override;
     void Resume() override;
+    bool IsPaused() const { return _pauses > 0; }
+    // True once the last pair is merged.
+    bool IsWon() const { return _won; }
 
 protected:
     // The level start: runs in the scene's first frame.
@@ -89,6 +96,8 @@ private:
     IScoreController* _scoreController = nullptr;
     LevelManager* _levelManager = nullptr;
     Engine::Connection _pathIsFoundConnection;
+    int _pauses = 0;
+    bool _won = false;
 };
 
 }  // namespace Korvel::Game::Management

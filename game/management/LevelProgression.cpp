@@ -73,7 +73,12 @@ std::optional<PreparedPlay> LevelProgression::Prepare(const SavedLevel& saved,
 
     PreparedPlay play;
     const bool savedHere = saved.levelIndex == _levelIndex;
-    if (savedHere && FitsGrid(saved, size)) {
+    // A record whose countdown has run out is a lost play: it starts over, as the restart would.
+    const bool lost = savedHere && timed && !(saved.time > 0);
+    if (lost)
+        Engine::Log::Warning(
+            "<b>[Level Manager]</b> The saved play had run out of time; the level starts over");
+    if (savedHere && !lost && FitsGrid(saved, size)) {
         play.restored = true;
         if (timed)
             play.timerStart = saved.time;
@@ -82,7 +87,7 @@ std::optional<PreparedPlay> LevelProgression::Prepare(const SavedLevel& saved,
         play.useCellsPosition = true;
         _duration = saved.duration;
     } else {
-        if (savedHere)
+        if (savedHere && !lost)
             Engine::Log::Warning(
                 "<b>[Level Manager]</b> The saved level does not fit the grid; the play starts afresh");
         if (timed)
@@ -103,7 +108,7 @@ std::optional<PreparedPlay> LevelProgression::Prepare(const SavedLevel& saved,
 
     if (IsRestarted()) {
         SetIsRestarted(false);
-    } else if (!play.restored) {
+    } else if (!play.restored && !lost) {
         const std::int32_t number = _levelIndex + 1;
         play.startEvent =
             LevelProductEvent{_settings.startLevelEventName, {}, IsLevelEventDue(number), number};

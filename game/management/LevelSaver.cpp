@@ -19,13 +19,18 @@ void LevelSaver::Constructor(LevelManager& levelManager, Grid::GridTiles& gridTi
 }
 
 void LevelSaver::Save() {
-    if (_store.IsDeleted() || !_levelManager || !_gridTiles || !_scoreController || !_timer)
+    if (_lost || _store.IsDeleted() || !_levelManager || !_gridTiles || !_scoreController || !_timer)
         return;
     const std::vector<const Grid::IGridTile*> tiles(_gridTiles->Tiles().begin(), _gridTiles->Tiles().end());
     if (std::optional<SavedLevel> level =
             SavedLevel::FromPlay(_levelManager->LevelIndex(), tiles, _timer->CurrentTime(),
                                  _scoreController->Score(), _levelManager->Duration()))
         _store.Save(*level);
+}
+
+void LevelSaver::MarkLost() {
+    _lost = true;
+    _store.Clear();
 }
 
 void LevelSaver::OnApplicationPause(bool paused) {

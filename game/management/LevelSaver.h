@@ -16,7 +16,9 @@ class Timer;
 
 // Keeps the level in progress in the stored settings: writes it when the application is paused, loses
 // focus or quits; reads it for the level manager and the menu; deletes it when the
-// play is given up. After a delete this scene writes nothing more.
+// play is given up. After a delete this scene writes nothing more. A lost play (time over, a bomb gone
+// off) is not kept: quitting on its popup and coming back starts the level over instead of handing
+// back the play; a continue bought with a video keeps it again.
 class LevelSaver : public Engine::Component {
 public:
     void Constructor(LevelManager& levelManager, Grid::GridTiles& gridTiles,
@@ -27,6 +29,10 @@ public:
     // Writes the current play; nothing once deleted, before injection, or with no tile left.
     void Save();
     void DeleteSavedLevel() { _store.Delete(); }
+    // The play is lost: its record goes at once and nothing is written until ContinueLostPlay.
+    void MarkLost();
+    void ContinueLostPlay() { _lost = false; }
+    bool IsLost() const { return _lost; }
 
 protected:
     void OnApplicationPause(bool paused) override;
@@ -39,6 +45,7 @@ private:
     Grid::GridTiles* _gridTiles = nullptr;
     IScoreController* _scoreController = nullptr;
     Timer* _timer = nullptr;
+    bool _lost = false;
 };
 
 }  // namespace Korvel::Game::Management

@@ -1,6 +1,7 @@
 #include "game/management/SavedLevel.h"
 
 #include "engine/resources/JsonReader.h"
+#include "engine/resources/Resources.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,13 +50,10 @@ std::string SavedLevel::ToJson() const {
 }
 
 std::optional<SavedLevel> SavedLevel::FromJson(std::string_view text, Engine::AssetReport& report) {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error&) {
-        report.Error({}, "not JSON");
+    std::optional<nlohmann::json> parsed = Engine::Resources::ParseText(text, report);
+    if (!parsed)
         return std::nullopt;
-    }
+    const nlohmann::json& json = *parsed;
     SavedLevel level;
     {
         Engine::JsonReader reader(json, report);

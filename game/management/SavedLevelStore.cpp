@@ -43,9 +43,15 @@ void SavedLevelStore::Save(const SavedLevel& level) {
 void SavedLevelStore::Delete() {
     if (!Engine::StoredSettings::HasKey(_key))
         return;
+    Clear();
+    _isDeleted = true;
+}
+
+void SavedLevelStore::Clear() {
+    if (!Engine::StoredSettings::HasKey(_key))
+        return;
     Engine::StoredSettings::DeleteKey(_key);
     Engine::StoredSettings::Save();
-    _isDeleted = true;
     Engine::Log::Info(std::string(TAG) + "Level remove");
 }
 

@@ -24,6 +24,8 @@ public:
     void Save(const SavedLevel& level);
     // Removes a stored record and blocks later writes; without a record nothing happens.
     void Delete();
+    // Removes a stored record; later writes still go through.
+    void Clear();
 
 private:
     std::string _key;

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/JsonReader.h"
+#include "engine/resources/Resources.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,8 @@ constexpr std::size_t DIGEST_LENGTH = 16;
 // Longer frames than this are not frames of a running game.
 constexpr double LONGEST_FRAME = 10.0;
 constexpr std::int32_t LARGEST_SCREEN = 16384;
+// Four hours at 60 frames a second, far longer than any play: a replay asking for more is no recording.
+constexpr std::int64_t MOST_FRAMES = 4 * 60 * 60 * 60;
 
 bool IsStoredIntKey(const std::string& key) {
     for (const char* known : Replay::STORED_INT_KEYS)
@@ -147,13 +150,10 @@ std::string Replay::ToJson() const {
 }
 
 std::optional<Replay> Replay::FromJson(std::string_view text, Engine::AssetReport& report) {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error&) {
-        report.Error({}, "not JSON");
+    std::optional<nlohmann::json> parsed = Engine::Resources::ParseText(text, report);
+    if (!parsed)
         return std::nullopt;
-    }
+    const nlohmann::json& json = *parsed;
     if (!json.is_object()) {
         report.Error({}, "not a replay: expected an object");
         return std::nullopt;
@@ -216,13 +216,25 @@ std::optional<Replay> Replay::FromJson(std::string_view text, Engine::AssetRepor
             entry.Required("y", tile.position.y);
             replay.tiles.push_back(tile);
         });
+        std::int64_t frameCount = 0;
         reader.Array("frames", Engine::Presence::Required, [&](Engine::JsonReader& entry, std::size_t) {
             FrameRun run;
-            if (entry.Required("count", run.count) && run.count < 1)
-                entry.Error("count", "expected 1 or more frames, found " + std::to_string(run.count));
+            const bool counted = entry.Required("count", run.count);
             if (entry.Required("seconds", run.seconds) && !(run.seconds >= 0 && run.seconds <= LONGEST_FRAME))
                 entry.Error("seconds", "a frame lasts 0 to 10 seconds");
             entry.Optional("paused", run.paused);
+            if (!counted)
+                return;
+            if (run.count < 1) {
+                entry.Error("count", "expected 1 or more frames, found " + std::to_string(run.count));
+                return;
+            }
+            // A run refused is left out, so that FrameCount() never sums past the bound.
+            if (run.count > MOST_FRAMES - frameCount) {
+                entry.Error("count", "a replay holds at most " + std::to_string(MOST_FRAMES) + " frames");
+                return;
+            }
+            frameCount += run.count;
             replay.frames.push_back(run);
         });
         ReadTaps(reader, replay);

@@ -23,8 +23,13 @@ int ReplayRun::Run(Engine::Application& application, std::string_view gameScene,
     const Replay& replay = player->Recording();
     Engine::Runtime& runtime = application.GetRuntime();
     const std::int64_t frames = replay.FrameCount();
-    for (std::int64_t frame = 1; frame <= frames && !runtime.IsQuitting(); ++frame)
+    std::int64_t frame = 1;
+    for (; frame <= frames && !runtime.IsQuitting(); ++frame)
         StepFrame(runtime, replay, frame);
+    if (frame <= frames) {
+        Engine::Log::Error(Engine::Format("<b>[Replay]</b> Stopped after {0} of {1} frames", frame - 1, frames));
+        return 1;
+    }
     // The scene may have been left (a quit), and the player with it.
     player = Engine::Object::FindObjectOfType<ReplayPlayer>();
     if (!player) {

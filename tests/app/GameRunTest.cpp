@@ -5,6 +5,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,12 @@ int TilesAtShot(const std::string& log, const std::string& screen) {
     return std::stoi(log.substr(start, line - start));
 }
 
+// The log around the first line that holds the text.
+std::string Around(const std::string& log, const std::string& text) {
+    const std::size_t at = log.find(text);
+    return at == std::string::npos ? std::string() : log.substr(at < 400 ? 0 : at - 400, 1600);
+}
+
 // The bot answers the first level's tutorial and the victory popup by tapping their controls.
 TEST_F(GameRun, AutoplayWinsLevelsFromAFreshDataFolder) {
     ASSERT_EQ(0, Run({"--ads=none", "--headless", "--autoplay", "--frames", "1500"})) << Log();
@@ -99,6 +106,53 @@ TEST_F(GameRun, AutoplayWinsLevelsFromAFreshDataFolder) {
 
 // The analytics SDK's desktop layer writes every event it receives: a played level shows up as its start
 // and then its finish, each with the configured parameters, the finish with its score, duration and rewards.
+// The bot from a fresh data folder with the default ads simulator (consent offline, interstitials,
+// test ads closed as a player would) plays on without a stall, and every frame of the played game keeps
+// its invariants: no tile under a control or the banner, no input behind a popup, paused exactly while a
+// pausing popup is open.
+TEST_F(GameRun, AutoplayReachesLevelSixtyKeepingThePlayedGamesInvariants) {
+    Korvel::Tools::Standin::StandinRoute install;
+    install.method = "POST";
+    install.path = StandinConfig::INSTALL_PATH;
+    install.body = R"({"ccpa_applies": false, "gdpr_applies": true})";
+    _standin.SetRoute(install);
+    ASSERT_EQ(0, Run({"--headless", "--autoplay", "--frames", "200000"})) << Log();
+    const std::string log = Log();
+    EXPECT_EQ(std::string::npos, log.find("[Invariants]")) << Around(log, "[Invariants]");
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Consent after 0 merges"));
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Test ad"));
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Bomb explanation"));
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Reached level ")) << "the run ends with its result";
+    EXPECT_GE(Stored("Level_Number") + 1, 60);
+}
+
+// Tall levels on the shapes players use and on extreme windows: the board stays clear of the display's
+// controls and of the banner on every frame, in portrait and in landscape.
+class GameRunWindow : public GameRun, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GameRunWindow, TallLevelsStayClearOfTheControlsAndTheBanner) {
+    for (const int level : {18, 39}) {
+        SCOPED_TRACE(level);
+        Korvel::Engine::StoredSettings::Open(_folder.Path());
+        Korvel::Engine::StoredSettings::SetInt("tutorial_showed", 1);
+        Korvel::Engine::StoredSettings::SetInt("Level_Number", level);
+        Korvel::Engine::StoredSettings::Close();
+        const std::size_t before = Log().size();
+        ASSERT_EQ(0, Run({"--headless", "--autoplay", "--window", GetParam(), "--frames", "4000"})) << Log();
+        const std::string log = Log().substr(before);
+        EXPECT_EQ(std::string::npos, log.find("[Invariants]")) << Around(log, "[Invariants]");
+        EXPECT_NE(std::string::npos, log.find("[Autoplay] Merge 10")) << "the bot plays the board";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GameRunWindow,
+                         testing::Values("540x960", "1080x1920", "1280x720", "300x2400", "2400x600"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), 'x', '_');
+                             return "w" + name;
+                         });
+
 TEST_F(GameRun, APlayedLevelReachesTheAnalyticsEventsFile) {
     ASSERT_EQ(0, Run({"--ads=none", "--headless", "--autoplay", "--frames", "400"})) << Log();
     std::ifstream file(_folder.Path() / "analytics_sdk.jsonl");
@@ -169,6 +223,32 @@ TEST_F(GameRun, ScreenshotsShowTheScreensAndMergesRemoveTiles) {
     EXPECT_GT(PixelsUnlike(*start, background), 1000);
     EXPECT_GT(CardPixels(*game), 50000);
     EXPECT_LT(CardPixels(*merged), CardPixels(*game));
+}
+
+// The first level on a window wider than tall and on a portrait one of the same height: the landscape
+// layout puts the display's chips beside the board, not above it (pixels of the shots), and the board's
+// cards come out larger (the size the fitter laid them out at: the collections' palettes differ).
+TEST_F(GameRun, ALandscapeWindowPutsTheDisplayBesideALargerBoard) {
+    const auto shoot = [this](const char* window, const std::string& name) {
+        Korvel::Engine::StoredSettings::Open(_folder.Path());
+        Korvel::Engine::StoredSettings::DeleteAll();
+        Korvel::Engine::StoredSettings::Close();
+        const std::size_t before = Log().size();
+        EXPECT_EQ(0, Run({"--ads=none", "--screenshot", Shot(name), "--frames", "100", "--window", window}));
+        const std::string log = Log().substr(before);
+        const std::string marker = "[GridFitter] Cards of ";
+        const std::size_t at = log.rfind(marker);
+        return std::pair{Korvel::Engine::PngReader::Read(Shot(name)),
+                         at == std::string::npos ? 0 : std::stoi(log.substr(at + marker.size()))};
+    };
+    const auto [landscape, landscapeCard] = shoot("1280x720", "landscape");
+    const auto [portrait, portraitCard] = shoot("405x720", "portrait");
+    ASSERT_TRUE(landscape && portrait);
+    ASSERT_GT(portraitCard, 0);
+    EXPECT_GT(landscapeCard, portraitCard * 1.3) << landscapeCard << " px vs " << portraitCard << " px";
+    EXPECT_GT(Share(*landscape, {0, 0.3f, 0.18f, 0.7f}, Light), 0.05) << "the chips stand on the left";
+    EXPECT_LT(Share(*landscape, {0.3f, 0, 0.7f, 0.06f}, Light), 0.01) << "no bar above the board";
+    EXPECT_GT(Share(*portrait, TOP_BAND, Light), 0.05) << "the phone layout keeps its top bar";
 }
 
 // A first run with the ads simulator, played through the real binary with scripted taps: the consent
@@ -271,6 +351,56 @@ TEST_F(GameRun, WithoutServicesTheStartUpStillRoutesToTheTutorial) {
         EXPECT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << log;
         EXPECT_NE(std::string::npos, log.find("Load scene 'Game'")) << log;
     }
+}
+
+// Skipping the tutorial at once, while its overlay is still coming in, leaves the board to the player:
+// the scripted merges go on to the end.
+TEST_F(GameRun, MergesGoOnAfterTheTutorialIsSkippedAtOnce) {
+    const std::string scriptFile = (_folder.Path() / "script.txt").string();
+    std::ofstream(scriptFile) << "until Level = (\ntap Skip\nmerge 4\nquit\n";
+    ASSERT_EQ(0, Run({"--ads=none", "--headless", "--script", scriptFile, "--frames", "3000"}));
+    EXPECT_NE(std::string::npos, Log().find("[ScriptPlayer] quit")) << Log();
+}
+
+// --help lists every option of the binary and --version names it; both exit 0 before anything runs, even
+// beside options they would otherwise refuse. An unknown option still exits 2 and names the options.
+TEST_F(GameRun, HelpAndVersionExitZeroBeforeAnythingRuns) {
+    ASSERT_EQ(0, Run({"--help"}));
+    const std::string help = Log();
+    for (const char* option :
+         {"--headless", "--screenshot FILE", "--frames N", "--window WxH", "--data-dir DIR",
+          "--language CODE", "--safe-area L,T,R,B", "--autoplay", "--ads=simulator|editor|none",
+          "--script FILE", "--replay FILE", "--from-notification ID", "--show-reminder ID", "--dev-tools",
+          "--demo", "--help", "--version"})
+        EXPECT_NE(std::string::npos, help.find(std::string("\n  ") + option)) << option;
+    EXPECT_EQ(std::string::npos, help.find("Load scene")) << "nothing started";
+
+    std::filesystem::remove(LogFile());
+    ASSERT_EQ(0, Run({"--autoplay", "--no-such-option", "--version"}));
+    EXPECT_EQ("korvel-pairs 0.", Log().substr(0, 15));
+
+    std::filesystem::remove(LogFile());
+    ASSERT_EQ(2, Run({"--no-such-option"}));
+    EXPECT_NE(std::string::npos, Log().find("--from-notification ID")) << Log();
+}
+
+// A headless run steps its frames without sleeping; services that answer in a tenth of a second still
+// decide the start-up: no rules apply, so no consent step, and the install is reported once.
+TEST_F(GameRun, AHeadlessRunWaitsForServicesThatAnswerInATenthOfASecond) {
+    const StandinConfig defaults = StandinConfig::Defaults();
+    for (Korvel::Tools::Standin::StandinRoute route : defaults.Routes()) {
+        route.delay = std::chrono::milliseconds(100);
+        if (route.path == StandinConfig::INSTALL_PATH)
+            route.body = R"({"ccpa_applies": false, "gdpr_applies": false})";
+        _standin.SetRoute(route);
+    }
+    const std::string scriptFile = (_folder.Path() / "script.txt").string();
+    std::ofstream(scriptFile) << "until consent not applied\nquit\n";
+    ASSERT_EQ(0, Run({"--ads=simulator", "--headless", "--script", scriptFile, "--frames", "200000"}));
+    const std::string log = Log();
+    EXPECT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << log;
+    EXPECT_EQ(std::string::npos, log.find("should open consent dialog")) << log;
+    EXPECT_EQ(1u, _standin.RequestsTo(StandinConfig::INSTALL_PATH).size());
 }
 
 // A level file that does not parse leaves the first play without a level: the error is logged, the board

@@ -24,11 +24,14 @@
 #include "engine/ui/Text.h"
 #include "game/features/FeatureTypes.h"
 #include "game/grid/GridShuffler.h"
+#include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/input/Input.h"
+#include "game/management/LevelSaver.h"
 #include "game/management/Timer.h"
 #include "game/pathfinding/PairFinder.h"
 #include "ui/RewardedAds.h"
+#include "ui/popups/BombExplodedPopup.h"
 #include "ui/popups/GetExtraPopup.h"
 #include "ui/widgets/CounterPrefs.h"
 #include "ui/widgets/DrawAttention.h"
@@ -283,6 +286,54 @@ TEST_F(GameSceneTest, TilesSoundWhenTappedAndMergedAndAPopupChimesAsItOpens) {
     Engine::Object::FindObjectOfType<Game::Management::Timer>()->StartTimer(0.1f);
     EXPECT_TRUE(FramesUntil([&] { return playing("popup_show"); }))
         << "the time-is-over popup opens with its chime";
+}
+
+// Quitting while a loss popup shows writes the play as the application's quit does; coming back must not
+// hand back the play (the clock at 00:00 and no limit, or a fresh bomb with a full fuse): the level starts
+// over with its countdown.
+TEST_F(GameSceneTest, QuittingOnALossPopupStartsTheLevelOverNextTime) {
+    const std::vector<std::pair<const char*, std::function<void()>>> losses = {
+        {"TimeIsOverPopup",
+         [] { Engine::Object::FindObjectOfType<Game::Management::Timer>()->StartTimer(0.1f); }},
+        {"BombExplodedPopup",
+         [] { Engine::Object::FindObjectOfType<UI::Popup::BombExplodedPopup>()->ShowPopup(); }},
+    };
+    for (const auto& [popup, lose] : losses) {
+        SCOPED_TRACE(popup);
+        Load(TIMED_LEVEL);
+        Frames(60);
+        Engine::Object::FindObjectOfType<Game::Management::LevelSaver>()->Save();
+        ASSERT_TRUE(StoredSettings::HasKey("Saved_Level")) << "a play in progress is kept";
+        lose();
+        ASSERT_TRUE(FramesUntil([popup = popup] { return Shown(popup); }));
+        Engine::Object::FindObjectOfType<Game::Management::LevelSaver>()->Save();
+        EXPECT_FALSE(StoredSettings::HasKey("Saved_Level")) << "a lost play is not kept";
+
+        Load(TIMED_LEVEL);
+        auto* timer = Engine::Object::FindObjectOfType<Game::Management::Timer>();
+        Frames(30);
+        EXPECT_GT(timer->CurrentTime(), 10.0f) << "a fresh countdown";
+        EXPECT_FALSE(Shown(popup));
+    }
+}
+
+// A restored record whose tiles cannot pair would leave a board nobody can finish: the board says so
+// and its restart deals the level anew.
+TEST_F(GameSceneTest, ABoardWhoseTilesCannotPairSaysSoAndOffersTheRestart) {
+    StoredSettings::SetString("Saved_Level", R"({"levelIndex": 1, "tiles": [
+        {"id": 0, "position": {"x": 0, "y": 0}}, {"id": 1, "position": {"x": 1, "y": 0}},
+        {"id": 2, "position": {"x": 2, "y": 0}}], "time": 40.0, "score": 5, "duration": 3.0})");
+    Load(TIMED_LEVEL);
+    ASSERT_TRUE(FramesUntil([] { return Shown("Board Unpairable"); }));
+    Tap("Restart");
+    auto* grid = Engine::Object::FindObjectOfType<Game::Grid::GridTiles>();
+    ASSERT_TRUE(FramesUntil([&grid] {
+        grid = Engine::Object::FindObjectOfType<Game::Grid::GridTiles>();
+        return grid && grid->Tiles().size() > 3;
+    })) << "a new board";
+    Frames(30);
+    EXPECT_FALSE(Shown("Board Unpairable"));
+    EXPECT_FALSE(StoredSettings::HasKey("Saved_Level"));
 }
 
 }  // namespace

@@ -33,6 +33,11 @@
 #include "game/management/LevelManager.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/pathfinding/PairFinder.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/TimeIsOverPopup.h"
+#include "ui/popups/VictoryPopup.h"
+#include "ui/rateus/RateApp.h"
+#include "ui/tutorial/BombTutorialPopup.h"
 
 namespace Korvel::App {
 namespace {
@@ -249,6 +254,56 @@ TEST_F(KeyboardSceneTest, ALevelIsWonAndTheNextOneReachedWithTheKeyboardAlone) {
     Press(KeyCode::Tab);
     EXPECT_EQ("Menu", FocusedName()) << "the new board's display takes the focus";
 }
+
+// Whatever popup is open, the play's keys (H, S, arrows, Enter, Escape) reach neither the board nor the
+// display's controls; once it is closed they work again.
+struct CoveringPopup {
+    const char* name;
+    std::function<void()> open;
+    std::function<void()> close;
+};
+
+class KeyboardBehindPopup : public KeyboardSceneTest, public testing::WithParamInterface<int> {};
+
+TEST_P(KeyboardBehindPopup, NoKeyReachesTheBoardOrTheDisplay) {
+    using namespace UI;
+    const std::vector<CoveringPopup> popups = {
+        {"time is over", [] { Only<Popup::TimeIsOverPopup>().ShowPopup(); },
+         [] { Only<Popup::TimeIsOverPopup>().ClosePopup(); }},
+        {"bomb explanation", [] { Only<Tutorial::BombTutorialPopup>().ShowPopup(); },
+         [] { Only<Tutorial::BombTutorialPopup>().ClosePopup(); }},
+        {"rate us", [] { Only<RateUs::RateApp>().OpenEvent.Invoke(); },
+         [] { Only<RateUs::RateApp>().ResultEvent.Invoke(false); }},
+    };
+    const CoveringPopup& popup = popups[static_cast<std::size_t>(GetParam())];
+    SCOPED_TRACE(popup.name);
+    StoredSettings::SetInt("Reward_Hint", 2);
+    StoredSettings::SetInt("Reward_Shuffle", 2);
+    const int tiles = TilesInPlay();
+    popup.open();
+    Frames(40);
+
+    for (const char* text : {"h", "s", "H", "S"}) {
+        _application->Input().Push(Engine::InputEvent::Text(text));
+        Frames(1);
+    }
+    for (const KeyCode key : {KeyCode::Right, KeyCode::Return, KeyCode::Down, KeyCode::Return, KeyCode::Back})
+        Press(key);
+    Frames(40);
+    EXPECT_EQ(2, StoredSettings::GetInt("Reward_Hint", -1));
+    EXPECT_EQ(2, StoredSettings::GetInt("Reward_Shuffle", -1));
+    EXPECT_EQ(std::nullopt, Keyboard().Focus()) << "no frame on the board";
+    EXPECT_EQ(tiles, TilesInPlay());
+    EXPECT_NE(nullptr, Engine::Object::FindObjectOfType<Game::Input::KeyboardPlay>()) << "still in the play";
+
+    popup.close();
+    Frames(40);
+    _application->Input().Push(Engine::InputEvent::Text("h"));
+    Frames(40);
+    EXPECT_EQ(1, StoredSettings::GetInt("Reward_Hint", -1)) << "closed, the keys work again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, KeyboardBehindPopup, testing::Range(0, 3));
 
 }  // namespace
 }  // namespace Korvel::App

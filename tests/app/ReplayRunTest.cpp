@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -103,7 +105,8 @@ TEST_F(ReplayRun, APlayWithBombsAndGravityReplaysToTheLoggedScoreAndDigest) {
     nlohmann::json later = json;
     later["version"] = 99;
     const std::vector<Damage> damages = {
-        {"cut short", whole.str().substr(0, whole.str().size() / 2), "not JSON"},
+        {"cut short", whole.str().substr(0, whole.str().size() / 2), "malformed JSON: parse error"},
+        {"with a number no double holds", "1e400", "malformed JSON: number overflow parsing '1e400'"},
         {"of an unknown version", later.dump(), "versions 1 to 2 only"}};
     for (const Damage& damage : damages) {
         const std::filesystem::path copy = _folder.Path() / "damaged.json";
@@ -142,6 +145,25 @@ TEST_F(ReplayRun, HintShuffleAndATimeOutRestartReplayToTheSameEnd) {
     const std::filesystem::path copy = _folder.Path() / "tiles-only.json";
     std::ofstream(copy) << tilesOnly.dump();
     EXPECT_EQ(1, Replay(copy).first) << "the shuffle and the restart change the play";
+}
+
+// A replay stopped from outside (SIGTERM) before its last frame is no play "as recorded".
+TEST_F(ReplayRun, AReplayStoppedBeforeItsLastFrameIsNotReportedAsRecorded) {
+    ASSERT_GT(Record(2, "merge 1\n").taps, 0);
+    nlohmann::json json = Recording();
+    json["frames"].push_back({{"count", 800000}, {"seconds", 0.02}});
+    const std::filesystem::path longer = _folder.Path() / "longer.json";
+    std::ofstream(longer) << json.dump();
+    const std::size_t before = Log().size();
+    const pid_t run = Start({"--replay", longer.string(), "--headless"});
+    ASSERT_GT(run, 0);
+    usleep(1500000);  // well into the added frames, which take far longer to step
+    kill(run, SIGTERM);
+    const int status = Wait(run);
+    const std::string log = LogSince(before);
+    EXPECT_EQ(1, status) << log;
+    EXPECT_NE(std::string::npos, log.find("Stopped after")) << log;
+    EXPECT_EQ(std::string::npos, log.find("replayed as recorded")) << log;
 }
 
 }  // namespace

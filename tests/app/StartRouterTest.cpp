@@ -13,6 +13,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/messaging/MainThreadQueue.h"
 #include "engine/objects/GameObject.h"
+#include "engine/platform/SteadyClock.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/installers/SceneLoader.h"
@@ -47,10 +48,17 @@ public:
     void AllowPauseRenderer(bool) override {}
 };
 
+// The steady clock the start-up limit counts on, moved with the frames by the test.
+double steadyNow = 0;
+double SteadyNow() {
+    return steadyNow;
+}
+
 // The start scene's routing parts with a live ad manager whose SDK never answers, in the frame loop.
 class StartRouterTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Engine::SteadyClock::SetSource(&SteadyNow);
         (void)_manager.Awake(_queue);
         Ads::AdsSdk::Install(_sdk, _manager);
         Engine::SceneManager::AddScene("Start", [](Engine::Scene& scene) {
@@ -65,7 +73,19 @@ protected:
         Engine::SceneManager::LoadScene("Start");
         driver.Step(2);  // the switch, then Start
     }
-    void TearDown() override { Ads::AdsSdk::Uninstall(); }
+    void TearDown() override {
+        Ads::AdsSdk::Uninstall();
+        Engine::SteadyClock::SetSource(nullptr);
+    }
+
+    // Frames of the given length, real seconds passing alongside unless sleepless.
+    void RunFor(double seconds, bool sleepless = false) {
+        const int frames = int(seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            steadyNow += sleepless ? 0.0 : 1.0 / 60;
+            driver.Step(1);
+        }
+    }
 
     static std::string ActiveScene() { return Engine::SceneManager::GetActiveScene().Name(); }
 
@@ -79,20 +99,28 @@ protected:
 };
 
 TEST_F(StartRouterTest, AStartUpThatNeverEndsStillLeavesTheSplash) {
-    driver.RunFor(StartRouter::START_UP_LIMIT_SECONDS - 1);
+    RunFor(StartRouter::START_UP_LIMIT_SECONDS - 1);
     EXPECT_EQ("Start", ActiveScene()) << "the ad manager is given its time";
-    driver.RunFor(2);
+    RunFor(2);
     EXPECT_EQ("Game", ActiveScene());
     EXPECT_TRUE(log.Contains("Ads did not finish starting"));
 }
 
 TEST_F(StartRouterTest, AnOpenConsentPopupWaitsForThePlayer) {
     Ads::ConsentManager::Instance()->ShowConsentDialog();
-    driver.RunFor(StartRouter::START_UP_LIMIT_SECONDS + 5);
+    RunFor(StartRouter::START_UP_LIMIT_SECONDS + 5);
     EXPECT_EQ("Start", ActiveScene());
     Ads::ConsentManager::Instance()->HideConsent().Invoke();
-    driver.RunFor(0.5);
+    RunFor(0.5);
     EXPECT_EQ("Game", ActiveScene()) << "once the popup is gone, the limit holds again";
+}
+
+// A headless run steps its frames without sleeping: the limit is real time, not frames.
+TEST_F(StartRouterTest, SleeplessFramesDoNotRunTheLimitOut) {
+    RunFor(StartRouter::START_UP_LIMIT_SECONDS * 3, true);
+    EXPECT_EQ("Start", ActiveScene());
+    RunFor(StartRouter::START_UP_LIMIT_SECONDS + 1);
+    EXPECT_EQ("Game", ActiveScene());
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ Board::Board(std::string_view line, bool withEnds) {
         query = json::parse(line);
     } catch (const json::parse_error& error) {
         Fail(Format("not JSON: syntax error at byte {0}", static_cast<std::uint64_t>(error.byte)));
+    } catch (const json::exception&) {
+        Fail("not JSON: a number too large to hold");
     }
     if (!query.is_object())
         Fail("the query must be a JSON object");

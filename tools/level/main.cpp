@@ -144,10 +144,23 @@ int main(int argc, char** argv) {
         PrintHelp(std::cout);
         return 0;
     }
+    if (name == "--version") {
+        std::cout << "korvel-level " << KORVEL_APP_VERSION << '\n';
+        return 0;
+    }
     const std::vector<std::string_view> arguments(argv + 2, argv + argc);
-    for (const Command& command : COMMANDS)
-        if (command.name == name)
-            return command.run(arguments);
+    const bool helpAsked = !arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h");
+    for (const Command& command : COMMANDS) {
+        if (command.name != name)
+            continue;
+        if (helpAsked) {
+            // The command's summary, then the whole text, which tells each command's arguments.
+            std::cout << "korvel-level " << command.name << ": " << command.summary << "\n\n";
+            PrintHelp(std::cout);
+            return 0;
+        }
+        return command.run(arguments);
+    }
     std::cerr << "korvel-level: unknown command \"" << name << "\"\n";
     PrintHelp(std::cerr);
     return 2;

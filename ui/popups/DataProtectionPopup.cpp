@@ -3,6 +3,8 @@
 #include "engine/device/LinkOpener.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "ui/widgets/Button.h"
 
 namespace Korvel::UI::Popup {
@@ -12,6 +14,8 @@ DataProtectionPopup::DataProtectionPopup(Controls controls, std::string privacyP
     : _privacyPolicyUrl(std::move(privacyPolicyUrl)),
       _termsOfUseUrl(std::move(termsOfUseUrl)),
       _acceptButton(controls.accept),
+      _acceptLabel(controls.acceptLabel),
+      _acceptTerm(controls.acceptLabel ? controls.acceptLabel->TermKey() : std::string()),
       _privacyPolicyButton(controls.privacyPolicy),
       _termsOfUseButton(controls.termsOfUse) {}
 
@@ -34,8 +38,26 @@ void DataProtectionPopup::OnDisable() {
 }
 
 void DataProtectionPopup::OnAcceptButtonClick() {
+    if (_waiting)
+        return;
+    SetWaiting(true);
     if (Accept.HasListeners())
         Accept.Invoke();
+}
+
+void DataProtectionPopup::SetWaiting(bool waiting) {
+    _waiting = waiting;
+    if (_acceptButton) {
+        _acceptButton->SetInteractable(!waiting);
+        // Dimmed while waiting, so that the control plainly does not take another press.
+        Engine::GameObject& control = _acceptButton->GameObject();
+        auto* group = control.GetComponent<Engine::CanvasGroup>();
+        if (!group)
+            group = &control.AddComponent<Engine::CanvasGroup>();
+        group->SetAlpha(waiting ? WAITING_ALPHA : 1.0f);
+    }
+    if (_acceptLabel)
+        _acceptLabel->SetTermKey(waiting ? WAITING_TERM : _acceptTerm);
 }
 
 void DataProtectionPopup::OnPrivacyPolicyButtonClick() {

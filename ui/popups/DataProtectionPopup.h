@@ -9,7 +9,8 @@
 
 namespace Korvel::Engine {
 class LinkOpener;
-}
+class Text;
+}  // namespace Korvel::Engine
 namespace Korvel::UI::Widgets {
 class Button;
 }
@@ -21,11 +22,14 @@ struct DataProtectionControls {
     Widgets::Button* accept = nullptr;
     Widgets::Button* privacyPolicy = nullptr;
     Widgets::Button* termsOfUse = nullptr;
+    Engine::Text* acceptLabel = nullptr;  // the accept control's caption
 };
 
 // The screen on which the player accepts the privacy terms: it links to the privacy policy and the
 // terms of use and reports the acceptance (Accept). It knows nothing of consent; the consent flow opens
-// and closes it and listens to Accept. It does not pause the game.
+// and closes it and listens to Accept. It does not pause the game. Once accepted it waits (the
+// acceptance is being confirmed, which takes a server's answer): the accept control is disabled, dimmed and
+// reads WAITING_TERM, and further presses do nothing, until SetWaiting(false).
 class DataProtectionPopup : public BasePopup {
 public:
     // The studio's pages, build settings (the CMake cache variables of the same names).
@@ -33,6 +37,8 @@ public:
     static constexpr const char* DEFAULT_TERMS_OF_USE_URL = KORVEL_TERMS_OF_USE_URL;
 
     using Controls = DataProtectionControls;
+    static constexpr const char* WAITING_TERM = "consent_confirming";
+    static constexpr float WAITING_ALPHA = 0.6f;
 
     explicit DataProtectionPopup(Controls controls = {},
                                  std::string privacyPolicyUrl = DEFAULT_PRIVACY_POLICY_URL,
@@ -43,6 +49,8 @@ public:
     void Constructor(Engine::LinkOpener& links) { _links = &links; }
 
     void OnAcceptButtonClick();
+    void SetWaiting(bool waiting);
+    bool IsWaiting() const { return _waiting; }
     void OnPrivacyPolicyButtonClick();
     void OnTermsOfUseButtonClick();
 
@@ -56,6 +64,9 @@ private:
     std::string _privacyPolicyUrl;
     std::string _termsOfUseUrl;
     Engine::ObjectRef<Widgets::Button> _acceptButton;
+    Engine::ObjectRef<Engine::Text> _acceptLabel;
+    std::string _acceptTerm;
+    bool _waiting = false;
     Engine::ObjectRef<Widgets::Button> _privacyPolicyButton;
     Engine::ObjectRef<Widgets::Button> _termsOfUseButton;
     Engine::Connection _acceptClick;

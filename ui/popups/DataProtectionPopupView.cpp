@@ -13,6 +13,11 @@ namespace Korvel::UI::Popup {
 using Widgets::ScreenKit;
 using Widgets::ScreenStyle;
 
+// The two link controls side by side, as wide as the panel allows: long translations ("Политика
+// конфиденциальности") wrap onto two lines inside them.
+constexpr Engine::Vector2 LINK_SIZE{412, 110};
+constexpr float LINK_X = 214;
+
 DataProtectionPopupView DataProtectionPopupView::Create(Engine::Transform& canvas) {
     PopupView view = PopupView::Create(canvas, "DataProtectionPopup", {ScreenStyle::PANEL_WIDTH, 940},
                                        "data_protection_title", "🔒");
@@ -22,12 +27,13 @@ DataProtectionPopupView DataProtectionPopupView::Create(Engine::Transform& canva
     DataProtectionControls controls;
     controls.privacyPolicy =
         &ScreenKit::PillButton(*view.panel, "PrivacyPolicy", "privacy_policy", ScreenStyle::SECONDARY,
-                               {0.5f, 0}, {-205, 290}, {390, 110}, "📄");
+                               {0.5f, 0}, {-LINK_X, 290}, LINK_SIZE, "📄");
     controls.termsOfUse =
         &ScreenKit::PillButton(*view.panel, "TermsOfUse", "terms_of_use", ScreenStyle::SECONDARY, {0.5f, 0},
-                               {205, 290}, {390, 110}, "📜");
+                               {LINK_X, 290}, LINK_SIZE, "📜");
     controls.accept = &ScreenKit::PillButton(*view.panel, "Accept", "accept", ScreenStyle::PRIMARY, {0.5f, 0},
                                              {0, 130}, {700, ScreenStyle::BUTTON_HEIGHT}, "✅");
+    controls.acceptLabel = ScreenKit::LabelOf(*controls.accept);
 
     DataProtectionPopupView result;
     result.popup = &view.root->GameObject().AddComponent<DataProtectionPopup>(controls);

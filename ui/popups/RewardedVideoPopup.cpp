@@ -9,16 +9,20 @@ namespace Korvel::UI::Popup {
 
 void RewardedVideoPopup::ShowPopup() {
     BasePopup::ShowPopup();
-    if (_manager)
+    if (_manager && !_pausing) {
+        _pausing = true;
         _manager->Pause();
+    }
     Analytics::ProductEventSystem::Settings().SendDefaultEvent(_suggestedEventName,
                                                                {{"screen_id", GameObject().Name()}});
 }
 
 void RewardedVideoPopup::ClosePopup() {
     BasePopup::ClosePopup();
-    if (_manager)
+    if (_manager && _pausing) {
+        _pausing = false;
         _manager->Resume();
+    }
 }
 
 void RewardedVideoPopup::ShowRewardedVideo() {

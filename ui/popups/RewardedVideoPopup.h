@@ -58,6 +58,8 @@ private:
     std::string _buttonId = DEFAULT_BUTTON_ID;
     std::string _className;
     Game::Management::GameManager* _manager = nullptr;
+    // Whether this popup holds one of the game's pauses, so a second close cannot resume another's.
+    bool _pausing = false;
     RewardedVideo _video;
 };
 

@@ -73,6 +73,8 @@ void VictoryPopup::OnDisable() {
 }
 
 void VictoryPopup::OnVictory(const Game::Management::VictorySignal& signal) {
+    const Game::Settings::ILevel* level = signal.Level();
+    UpdateTimedEvent.Invoke(level != nullptr && level->Time() > 0);
     UpdateScoreEvent.Invoke(signal.Score());
     std::int32_t timeLeft = WholeSeconds(signal.Time());
     UpdateTimeLeftEvent.Invoke(timeLeft);
@@ -83,7 +85,7 @@ void VictoryPopup::OnVictory(const Game::Management::VictorySignal& signal) {
         UpdateCongratulatoryTextEvent.Invoke(Engine::Format(_congratulatoryFormat, band->text));
 
     std::vector<const Game::Settings::Reward*> rewards;
-    if (const Game::Settings::ILevel* level = signal.Level())
+    if (level != nullptr)
         rewards = level->Rewards();
     std::int32_t claimed = ShowRewards(rewards);
     if (claimed == 0)
@@ -130,6 +132,10 @@ void VictoryPopup::OnClaim() {
 
 void VictoryPopup::OnClaimX2Rewards() {
     ClaimX2Rewards.Invoke(_resultScore);
+    // The same rewards are credited again: the counts show what the player now has from this level.
+    for (const RewardForType& entry : _rewardForTypes)
+        if (Reward* counter = entry.reward.Get())
+            counter->SetCount(counter->Count() * 2);
 }
 
 void VictoryPopup::ProgressBarSound() {

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -36,6 +37,10 @@ constexpr Vector2 PANEL_SIZE{ScreenStyle::PANEL_WIDTH, 1380};
 constexpr Vector2 BAR_SIZE{700, 40};
 constexpr float MARKER_SIZE = 110;
 constexpr float BAR_FILL_SECONDS = 0.8f;
+constexpr float SCORE_Y = -360;
+constexpr float UNTIMED_SCORE_Y = -410;
+// How much of the doubled-claim control shows once it is spent.
+constexpr float SPENT_ALPHA = 0.4f;
 
 // "Score ........ 120": the term on the left, the value on the right, shown by an IntToString.
 Widgets::IntToString& ScoreRow(Engine::Transform& panel, std::string name, std::string_view term, float y,
@@ -99,9 +104,19 @@ VictoryPopupView VictoryPopupView::Create(Engine::Transform& canvas) {
     wiring.Keep(popup.UpdateCongratulatoryTextEvent.AddListener(
         [praiseText](const std::string& term) { praiseText->SetTermKey(term); }));
 
-    Widgets::IntToString* score = &ScoreRow(panel, "Score", "score", -360, false);
+    Widgets::IntToString* score = &ScoreRow(panel, "Score", "score", SCORE_Y, false);
     Widgets::IntToString* bonus = &ScoreRow(panel, "TimeBonus", "time_bonus", -440, false);
     Widgets::IntToString* total = &ScoreRow(panel, "Total", "result", -530, true);
+    // A level without a time limit has no time bonus: its row goes, and the score stands midway.
+    Engine::ObjectRef<Engine::GameObject> scoreRow(&score->Transform().Parent()->GameObject());
+    Engine::ObjectRef<Engine::GameObject> bonusRow(&bonus->Transform().Parent()->GameObject());
+    wiring.Keep(popup.UpdateTimedEvent.AddListener([scoreRow, bonusRow](bool timed) {
+        if (bonusRow)
+            bonusRow->SetActive(timed);
+        if (scoreRow)
+            static_cast<Engine::RectTransform&>(scoreRow->Transform())
+                .SetAnchoredPosition({0, timed ? SCORE_Y : UNTIMED_SCORE_Y});
+    }));
     wiring.Keep(popup.UpdateScoreEvent.AddListener([score](int value) { score->SetValue(value); }));
     wiring.Keep(popup.UpdateTimeLeftEvent.AddListener([bonus](int value) { bonus->SetValue(value); }));
     wiring.Keep(popup.UpdateResultEvent.AddListener([total](int value) { total->SetValue(value); }));
@@ -141,12 +156,17 @@ VictoryPopupView VictoryPopupView::Create(Engine::Transform& canvas) {
     VictoryPopup* victory = result.popup;
     wiring.Keep(claimX2->AfterAnimationClick.AddListener([offer] { offer->Show(); }));
     wiring.Keep(offer->Unavailable.AddListener([unavailable] { unavailable->Flash(); }));
-    // One doubled claim per victory.
-    wiring.Keep(offer->Rewarded.AddListener([victory, claimX2] {
+    // One doubled claim per victory; the spent control fades, so the claim is seen to be done.
+    auto& claimed = claimX2->GameObject().AddComponent<Engine::CanvasGroup>();
+    wiring.Keep(offer->Rewarded.AddListener([victory, claimX2, &claimed] {
         claimX2->SetInteractable(false);
+        claimed.SetAlpha(SPENT_ALPHA);
         victory->OnClaimX2Rewards();
     }));
-    wiring.Keep(popup.Show.AddListener([claimX2] { claimX2->SetInteractable(true); }));
+    wiring.Keep(popup.Show.AddListener([claimX2, &claimed] {
+        claimX2->SetInteractable(true);
+        claimed.SetAlpha(1);
+    }));
     // The bar fills up once the card is in, with its sound when a reward was earned.
     Engine::ObjectRef<ProgressBar> filling(&progress);
     wiring.Keep(popup.Show.AddListener([filling, victory] {

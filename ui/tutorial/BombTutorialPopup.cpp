@@ -5,14 +5,18 @@
 namespace Korvel::UI::Tutorial {
 
 void BombTutorialPopup::ShowPopup() {
-    if (_manager)
+    if (_manager && !_pausing) {
+        _pausing = true;
         _manager->Pause();
+    }
     BasePopup::ShowPopup();
 }
 
 void BombTutorialPopup::ClosePopup() {
-    if (_manager)
+    if (_manager && _pausing) {
+        _pausing = false;
         _manager->Resume();
+    }
     BasePopup::ClosePopup();
 }
 

@@ -17,6 +17,8 @@ public:
 
 private:
     Game::Management::GameManager* _manager = nullptr;
+    // Whether this popup holds one of the game's pauses, so a second close cannot resume another's.
+    bool _pausing = false;
 };
 
 }  // namespace Korvel::UI::Tutorial

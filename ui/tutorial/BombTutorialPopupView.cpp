@@ -14,6 +14,7 @@ BombTutorialPopupView BombTutorialPopupView::Create(Engine::Transform& canvas) {
         canvas, "BombTutorialPopup", "bomb_tutorial_title", "bomb_tutorial_text", "💣");
     BombTutorialPopupView result;
     result.popup = &explanation.view.root->GameObject().AddComponent<BombTutorialPopup>();
+    result.gotIt = explanation.gotIt;
     explanation.view.Attach(*result.popup);
     BombTutorialPopup* popup = result.popup;
     explanation.view.Wiring().Keep(

@@ -99,7 +99,8 @@ Engine::Sequence StepClip(OverlayParts parts, TutorialPopup* overlay, bool last)
 
 }  // namespace
 
-TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engine::CameraComponent* camera) {
+TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engine::CameraComponent* camera,
+                                                std::function<bool()> timed) {
     TutorialOverlayView view;
     view.camera = camera;
     Engine::RectTransform& root = ScreenKit::Stretch(canvas, "TutorialOverlay");
@@ -163,9 +164,9 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
             StepClipName(i), [parts, overlay, last] { return StepClip(parts, overlay, last); }, STEP_LAYER);
         Step& step = overlay->AddStep(StepClipName(i));
         std::string term = "tutorial_step_" + std::to_string(i);
-        wiring.Keep(step.Begin.AddListener([captionLabel, pointer, term, last] {
+        wiring.Keep(step.Begin.AddListener([captionLabel, pointer, term, last, timed] {
             if (captionLabel)
-                captionLabel->SetTermKey(term);
+                captionLabel->SetTermKey(last && timed && !timed() ? term + "_untimed" : term);
             if (pointer)
                 pointer->SetActive(!last);
         }));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace Korvel::Engine {
 class CameraComponent;
@@ -18,7 +19,9 @@ class TutorialPopup;
 // The first-level tutorial overlay in the game's look: a caption card at the top, a pointing hand 👆
 // with a pulsing ring that the steps move onto the tiles, and a skip control. It lets taps through to
 // the grid, except on the skip control. Five steps, Tutorial_Step_0 to Tutorial_Step_4, each with its
-// caption (tutorial_step_0 ...); the last one has no pointer and ends the tutorial by itself.
+// caption (tutorial_step_0 ...); the last one has no pointer and ends the tutorial by itself. Its caption
+// speaks of the time only when `timed` says the level has a limit (tutorial_step_4_untimed otherwise);
+// without `timed` the level counts as timed.
 //
 // Once the grid is built the scene points the first four steps at their tiles with PointAt.
 struct TutorialOverlayView {
@@ -31,7 +34,8 @@ struct TutorialOverlayView {
     Widgets::Button* skip = nullptr;
     Engine::CameraComponent* camera = nullptr;
 
-    static TutorialOverlayView Create(Engine::Transform& canvas, Engine::CameraComponent* camera);
+    static TutorialOverlayView Create(Engine::Transform& canvas, Engine::CameraComponent* camera,
+                                      std::function<bool()> timed = {});
 
     // Step `step` points the hand at a world object (a tile): a world anchor on it, seen by the camera.
     void PointAt(std::int32_t step, Engine::Transform& target) const;

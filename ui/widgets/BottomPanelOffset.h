@@ -25,6 +25,8 @@ public:
 
     void SetOffsetAds() { SetY(_yPositionWithBanner); }
     void SetOffsetNoAds() { SetY(_yPositionWithoutBanner); }
+    // Places the panel again as last set, after another layout moved it.
+    void Reapply() { SetY(_y); }
 
 private:
     void SetY(float y);
@@ -32,6 +34,7 @@ private:
     Engine::ObjectRef<Engine::RectTransform> _transform;
     float _yPositionWithBanner;
     float _yPositionWithoutBanner;
+    float _y = 0;
 };
 
 }  // namespace Korvel::UI::Widgets

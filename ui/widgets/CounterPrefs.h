@@ -9,7 +9,8 @@ namespace Korvel::UI::Widgets {
 
 // A Counter kept in the stored settings under an integer key, so the count survives runs. On a
 // reward-charge key of the level progression ("Reward_Hint") it shows and spends the charges that
-// victories credit. The key is fixed when the component is made, because the stored value is read then.
+// victories credit. The stored value is the truth: the count follows it every frame and before every
+// change, so a reward credited elsewhere is shown at once and never overwritten by an older count.
 class CounterPrefs : public Counter {
 public:
     static constexpr const char* DEFAULT_PREFS_NAME = "Counter";
@@ -29,9 +30,12 @@ public:
 protected:
     // Reads the stored count (or the default) and writes it back, so the key exists from now on.
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    // Takes the stored count when it differs, raising UpdateEvent.
+    void Reload();
     void Store();
 
     std::string _prefsName;

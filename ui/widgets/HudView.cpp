@@ -2,10 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -17,6 +19,7 @@
 #include "ui/widgets/FitWidth.h"
 #include "ui/widgets/FloatToTimeString.h"
 #include "ui/widgets/FocusRing.h"
+#include "ui/widgets/HudLayout.h"
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/TopOffset.h"
@@ -31,6 +34,8 @@ constexpr Vector2 CHIP_SIZE{310, 110};
 constexpr float CONTROL_SIZE = 190;
 constexpr float BADGE_SIZE = 76;
 constexpr float CONTROL_SPACING = 250;
+// Between the chips when they stand in a column.
+constexpr float CHIP_GAP = 40;
 // Three chips side by side with their gaps; wider windows keep the reference canvas's bar.
 constexpr float TOP_BAR_MIN_WIDTH = 3 * CHIP_SIZE.x + 2 * 40 + 2 * 24;
 constexpr float TOP_BAR_MAX_WIDTH = 1080;
@@ -111,8 +116,9 @@ HudView HudView::Create(Engine::Transform& canvas) {
     ConnectionKeeper& wiring = root.GameObject().AddComponent<ConnectionKeeper>();
 
     view.topBar = &ScreenKit::Element(root, "TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 150});
-    view.topBar->GameObject().AddComponent<TopOffset>(*view.topBar);
-    view.topBar->GameObject().AddComponent<FitWidth>(*view.topBar, TOP_BAR_MIN_WIDTH, TOP_BAR_MAX_WIDTH);
+    auto& topOffset = view.topBar->GameObject().AddComponent<TopOffset>(*view.topBar);
+    auto& fitWidth =
+        view.topBar->GameObject().AddComponent<FitWidth>(*view.topBar, TOP_BAR_MIN_WIDTH, TOP_BAR_MAX_WIDTH);
     Engine::RectTransform& level = Chip(*view.topBar, "Level", {0, 0.5f}, {40 + CHIP_SIZE.x / 2, 0}, "");
     view.level = &level.GameObject().AddComponent<IntToString>(
         1, Term("level") + " {0}", level.GameObject().GetComponent<Engine::Text>());
@@ -139,6 +145,27 @@ HudView HudView::Create(Engine::Transform& canvas) {
     view.shuffle =
         &ChargedControl(bottom, "Shuffle", CONTROL_SPACING, "🔀", view.shuffles, SHUFFLE_CHARGES_KEY, wiring);
     view.focusRing = &FocusRing::Make(root);
+
+    const auto chipOf = [](const IntToString* value) {
+        return static_cast<Engine::RectTransform*>(value->Transform().Parent());
+    };
+    const auto elementOf = [](const Button* control) {
+        return &static_cast<Engine::RectTransform&>(control->Transform());
+    };
+    HudLayout::Column chips{
+        view.topBar,
+        {chipOf(view.level), static_cast<Engine::RectTransform*>(view.timer->Transform().Parent()),
+         chipOf(view.score)},
+        CHIP_SIZE.y + CHIP_GAP,
+        {CHIP_SIZE.x, 3 * CHIP_SIZE.y + 2 * CHIP_GAP}};
+    HudLayout::Column controls{&bottom,
+                               {elementOf(view.menu), elementOf(view.hint), elementOf(view.shuffle)},
+                               CONTROL_SPACING,
+                               {CONTROL_SIZE + 40, 2 * CONTROL_SPACING + CONTROL_SIZE + 40}};
+    if (auto* layer = canvas.GameObject().GetComponent<Engine::Canvas>())
+        view.layout = &root.GameObject().AddComponent<HudLayout>(
+            *layer, chips, controls, *view.bottomPanel,
+            std::vector<Engine::Component*>{&topOffset, &fitWidth, view.bottomPanel});
     return view;
 }
 

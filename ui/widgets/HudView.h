@@ -12,6 +12,7 @@ class Button;
 class CounterPrefs;
 class DrawAttention;
 class FloatToTimeString;
+class HudLayout;
 class IntToString;
 
 // The play screen's heads-up display in the game's look: a top bar below the safe area with the level
@@ -41,6 +42,8 @@ struct HudView {
     CounterPrefs* shuffles = nullptr;
     // The keyboard focus ring (FocusRing), hidden until a key moves the focus.
     Engine::RectTransform* focusRing = nullptr;
+    // Portrait or landscape, after the window's shape.
+    HudLayout* layout = nullptr;
 
     static HudView Create(Engine::Transform& canvas);
 };

@@ -149,4 +149,15 @@ Button& ScreenKit::PillButton(Engine::Transform& parent, std::string name, std::
     return element.GameObject().AddComponent<Button>();
 }
 
+Engine::Text* ScreenKit::LabelOf(Button& pill) {
+    const std::string name = pill.GameObject().Name() + "Label";
+    Engine::Transform& element = pill.Transform();
+    for (std::size_t i = 0; i < element.ChildCount(); ++i) {
+        Engine::GameObject& child = element.GetChild(i).GameObject();
+        if (child.Name() == name)
+            return child.GetComponent<Engine::Text>();
+    }
+    return nullptr;
+}
+
 }  // namespace Korvel::UI::Widgets

@@ -63,6 +63,8 @@ public:
     static Button& PillButton(Engine::Transform& parent, std::string name, std::string_view term,
                               const ScreenStyle::ButtonColours& colours, Engine::Vector2 anchor,
                               Engine::Vector2 position, Engine::Vector2 size, std::string_view emoji = {});
+    // A pill button's caption; none for an element that is not one.
+    static Engine::Text* LabelOf(Button& pill);
 };
 
 }  // namespace Korvel::UI::Widgets

@@ -148,6 +148,20 @@ TEST_F(ConsentFlowTest, FreshInstallWhereNoRulesApplyEnablesAdsAtOnce) {
               nlohmann::json::parse(install[0].body)["advertising_id"]);
 }
 
+// A headless run steps its frames without sleeping: a server that answers in 100 ms still decides, and
+// the install report is posted once.
+TEST_F(ConsentFlowTest, ASleeplessLoopWaitsForAnAnswerThatTakesATenthOfASecond) {
+    GameRun run(true);
+    run.loop.sleepless = true;
+    run.InstallAnswer(200, R"({"ccpa_applies": false, "gdpr_applies": false})",
+                      std::chrono::milliseconds(100));
+    run.Start();
+    EXPECT_FALSE(run.popupOpen);
+    EXPECT_TRUE(log.Contains("consent not applied"));
+    EXPECT_FALSE(log.Contains("Consent not loaded."));
+    EXPECT_EQ(1u, run.Posts(StandinConfig::INSTALL_PATH));
+}
+
 TEST_F(ConsentFlowTest, GdprOpensThePopupAndAcceptanceIsConfirmed) {
     GameRun run(true);
     run.InstallAnswer(200, R"({"ccpa_applies": false, "gdpr_applies": true})");
@@ -171,6 +185,35 @@ TEST_F(ConsentFlowTest, GdprOpensThePopupAndAcceptanceIsConfirmed) {
     EXPECT_EQ(true, body["gdpr_applies"]);
     EXPECT_EQ(false, body["ccpa_applies"]);
     EXPECT_TRUE(log.Contains("Send PlayerConsentConfirmationRequest"));
+}
+
+// Accept pressed again while the server has not yet answered the confirmation: one post, one acceptance.
+TEST_F(ConsentFlowTest, OneConfirmationIsInFlightAtATime) {
+    GameRun run(true);
+    run.InstallAnswer(200, R"({"ccpa_applies": false, "gdpr_applies": true})");
+    StandinRoute confirm;
+    confirm.method = "POST";
+    confirm.path = StandinConfig::CONFIRM_PATH;
+    confirm.body = "{}";
+    confirm.delay = std::chrono::milliseconds(400);
+    run.loop.server.SetRoute(confirm);
+    run.Start();
+    ASSERT_TRUE(run.popupOpen);
+    int accepted = 0;
+    Engine::Connection counting =
+        ConsentManager::Instance()->ConsentAccepted().AddListener([&] { ++accepted; });
+
+    ConsentManager::Instance()->GrantConsent();
+    for (int press = 0; press < 3; ++press) {
+        run.loop.RunFor(0.1);
+        EXPECT_TRUE(ConsentManager::Instance()->IsConfirming());
+        ConsentManager::Instance()->GrantConsent();
+    }
+    EXPECT_TRUE(run.loop.RunUntil([&] { return accepted > 0; }, 5));
+    EXPECT_FALSE(ConsentManager::Instance()->IsConfirming());
+    run.loop.RunFor(0.5);
+    EXPECT_EQ(1u, run.Posts(StandinConfig::CONFIRM_PATH));
+    EXPECT_EQ(1, accepted);
 }
 
 TEST_F(ConsentFlowTest, PopupLeftOpenOfflineOpensAgainOnTheNextRunOnline) {

@@ -49,12 +49,15 @@ TEST_F(ProbeAndGeolocationTest, ProbeAlwaysEndsWithAnAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Route(StandinConfig::PROBE_PATH, c.status, "ok", c.mode);
+        log.Clear();
         CheckInternetConnectionRequest probe(loop.server.Url(StandinConfig::PROBE_PATH));
         const double start = loop.Realtime();
         ASSERT_TRUE(loop.Run(probe.Send()));
         ASSERT_TRUE(probe.Response().has_value());
         EXPECT_EQ(c.reachable, probe.Response()->IsNetworkReachable());
         EXPECT_LT(loop.Realtime() - start, 5.0);
+        EXPECT_EQ(c.mode == StandinMode::Silent,
+                  log.Contains("<b>[Watchdog]</b> CheckInternetConnectionRequest: no answer within 2 s"));
     }
 }
 

@@ -63,8 +63,10 @@ TEST_F(ServerRequestTest, OutcomeOfEachKindOfAnswer) {
         {"not found", 404, "missing", 0, StandinMode::Answer, std::nullopt, true,
          "Request UserIpRequest - FAILED"},
         {"server error", 503, "busy", 0, StandinMode::Answer, std::nullopt, true, "HTTP error 503"},
-        {"answer after 2.5 s", 200, "1.2.3.4", 2500, StandinMode::Answer, std::nullopt, false, ""},
-        {"connection held open", 200, "", 0, StandinMode::Silent, std::nullopt, false, ""},
+        {"answer after 2.5 s", 200, "1.2.3.4", 2500, StandinMode::Answer, std::nullopt, false,
+         "<b>[Watchdog]</b> UserIpRequest: no answer within 2 s; going on without it"},
+        {"connection held open", 200, "", 0, StandinMode::Silent, std::nullopt, false,
+         "<b>[Watchdog]</b> UserIpRequest: no answer within 2 s; going on without it"},
         {"50 MB answer", 200, "", 0, StandinMode::HugeBody, std::nullopt, true,
          "Request UserIpRequest - FAILED"},
     };
@@ -85,6 +87,7 @@ TEST_F(ServerRequestTest, OutcomeOfEachKindOfAnswer) {
             EXPECT_TRUE(log.Contains(c.line));
         }
         EXPECT_EQ(c.isError, log.Contains("Request UserIpRequest - FAILED"));
+        EXPECT_EQ(c.delayMs > 2000 || c.mode == StandinMode::Silent, log.Contains("[Watchdog]"));
     }
 }
 

@@ -65,7 +65,10 @@ TEST_F(ServiceAddressesTest, BadValuesAreReportedAndLeaveTheDefault) {
          "expected an http or https address"},
         {"wrong type", R"({"config": 5})", "config: expected a string"},
         {"unknown member", R"({"configuration": "https://a.example/"})", "configuration"},
+        {"one good member beside a bad one", R"({"config": "https://a.example/", "install": 5})",
+         "is malformed; the shipped addresses stay in use"},
         {"not JSON", "{", "addresses.json"},
+        {"a number no double holds", R"({"config": 1e999})", "addresses.json: malformed JSON: number overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "ads/sdk/VexaInitData.h"
 #include "engine/log/LogCapture.h"
@@ -41,6 +42,18 @@ std::ostream& operator<<(std::ostream& out, const Malformed& c) {
     return out << c.json;
 }
 
+// An event message of that many distinct keys, each with a value.
+const char* ManyKeys(int count) {
+    static std::string text;
+    std::string keys, values;
+    for (int i = 0; i < count; ++i) {
+        keys += (i ? ",\"k" : "\"k") + std::to_string(i) + "\"";
+        values += i ? ",\"v\"" : "\"v\"";
+    }
+    text = R"({"eventName":"a","eventKeys":[)" + keys + R"(],"eventVals":[)" + values + "]}";
+    return text.c_str();
+}
+
 class VexaEventDataMalformed : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(VexaEventDataMalformed, IsLoggedAndGivesNoRecord) {
@@ -55,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"[\"ad_shown\"]", "not a JSON object"},
                       Malformed{R"({"eventName":5})", "eventName is not a string"},
                       Malformed{R"({"eventName":"a","eventKeys":"k"})", "eventKeys is not an array"},
-                      Malformed{R"({"eventName":"a","eventVals":["v",2]})", "eventVals[1] is not a string"}));
+                      Malformed{R"({"eventName":"a","eventVals":["v",2]})", "eventVals[1] is not a string"},
+                      Malformed{ManyKeys(40000), "more than the 65536 a message may hold"}));
 
 struct Pairing {
     std::vector<std::string> keys;

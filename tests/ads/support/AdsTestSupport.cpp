@@ -5,6 +5,7 @@
 #include "analytics/services/FirebaseServices.h"
 #include "engine/loop/FramePhase.h"
 #include "engine/objects/GameObject.h"
+#include "engine/sdl/ApplicationOptions.h"
 #include "engine/settings/StoredSettings.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,10 @@ RealtimeLoop::~RealtimeLoop() {
 }
 
 void RealtimeLoop::StepOnce() {
+    if (sleepless) {
+        runtime.Step(Engine::ApplicationOptions::HEADLESS_FRAME_TIME);
+        return;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const double now = WallSeconds();
     runtime.Step(now - _lastStep);

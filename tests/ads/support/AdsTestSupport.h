@@ -32,7 +32,8 @@ public:
     bool IsNetworkReachable() const override { return reachable; }
 };
 
-// The frame loop as the window runs it: each frame is stepped with the wall-clock time that passed, the
+// The frame loop as the window runs it: each frame is stepped with the wall-clock time that passed (or,
+// sleepless, as a headless run steps it: a fixed frame time at once, without sleeping), the
 // HTTP client is polled in the platform-events phase and installed for the request layer, together with
 // a reachability report the test sets. A stand-in for the makers' services listens on 127.0.0.1.
 class RealtimeLoop {
@@ -51,6 +52,7 @@ public:
     // Frame time since the loop started, as routines see it.
     double Realtime() const { return runtime.Clock().realtimeSinceStartup; }
 
+    bool sleepless = false;
     Engine::Runtime runtime;
     Engine::HttpClient http;
     FakeReachability reachability;

@@ -34,8 +34,12 @@ protected:
         std::ofstream(AddressesFile()) << StandinAddresses(_standin).dump();
     }
 
-    int Run(std::vector<std::string> arguments) {
+    int Run(std::vector<std::string> arguments) { return Wait(Start(std::move(arguments))); }
+    // The running binary's process, or -1 when it could not start. A wrapper (a program and its
+    // arguments) runs the binary when given.
+    pid_t Start(std::vector<std::string> arguments, std::vector<std::string> wrapper = {}) {
         arguments.insert(arguments.begin(), KORVEL_PAIRS_EXE);
+        arguments.insert(arguments.begin(), wrapper.begin(), wrapper.end());
         arguments.push_back("--data-dir");
         arguments.push_back(_folder.Path().string());
         std::vector<char*> argv;
@@ -62,10 +66,12 @@ protected:
         envp.push_back(nullptr);
         const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
-            return -1;
+        return spawned == 0 ? pid : -1;
+    }
+    static int Wait(pid_t pid) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (pid < 0 || waitpid(pid, &status, 0) != pid)
+            return -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     // Whether _environment sets the variable.

@@ -15,7 +15,9 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace Korvel::Engine {
 namespace {
@@ -220,6 +222,42 @@ TEST_F(RenderComponentsTest, WithoutATargetThePassStillWalksAndOverlaysRun) {
     overlay.Remove();
     driver.Step();
     EXPECT_EQ(1, overlays);
+}
+
+// A window's frame is redrawn only when it would look different; each step names what changed.
+TEST_F(RenderComponentsTest, APresentedFrameIsRedrawnOnlyWhenSomethingChanged) {
+    target = SoftwareTarget::Create({100, 100});
+    ASSERT_NE(nullptr, target);
+    pass.SetTarget(&target->GetRenderer(), true);
+    auto& camera = GameObject::Create("Camera").AddComponent<CameraComponent>();
+    SpriteRenderer& sprite = AddSprite("Red", RED, {});
+    auto picture = std::make_shared<Texture>(Image(50, 50, GREEN));
+    AddSprite("Green", GREEN, {0.5f, 0, 0}).SetSprite(Sprite(picture, 50));
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        bool drawn;
+    };
+    const std::vector<Step> steps{
+        {"the first frame", [] {}, true},
+        {"nothing", [] {}, false},
+        {"a sprite moved", [&] { sprite.Transform().SetPosition({-0.5f, 0, 0}); }, true},
+        {"nothing after the move", [] {}, false},
+        {"a picture repainted in place", [&] { picture->SetImage(Image(50, 50, BLUE)); }, true},
+        {"a tint", [&] { sprite.SetColor(Color(1, 1, 1, 0.5f)); }, true},
+        {"the background", [&] { camera.SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1)); }, true},
+        {"an exposure", [&] { pass.Invalidate(); }, true},
+        {"nothing at the end", [] {}, false},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        driver.Step();
+        EXPECT_EQ(step.drawn, pass.LastFrameDrawn()) << step.change;
+    }
+    // The skipped frames left the last drawn picture in place.
+    const Image frame = target->ReadPixels();
+    EXPECT_EQ(BLUE, frame.At(57, 50));
 }
 
 }  // namespace

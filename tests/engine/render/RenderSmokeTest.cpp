@@ -10,7 +10,6 @@
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
-#include "engine/text/RtlFixer.h"
 
 #include <filesystem>
 #include <iostream>
@@ -79,7 +78,7 @@ TEST(RenderSmoke, GameFrameIsSavedAsPng) {
     title.SetStyle({.size = 40, .horizontal = HorizontalAlignment::Center});
     timer.SetText("⏰ 1:59");
     timer.SetStyle({.size = 30, .color = Color::FromHex(0xFFD100), .horizontal = HorizontalAlignment::Right});
-    rtl.SetText(RtlFixer::Fix("مرحبا بالعالم"));
+    rtl.SetText("مرحبا بالعالم");
     rtl.SetStyle(
         {.size = 28, .horizontal = HorizontalAlignment::Center, .vertical = VerticalAlignment::Middle});
     list.AddText(title.GetTexture(), title.Placement({0, 24, float(size.x), 50}).Position());

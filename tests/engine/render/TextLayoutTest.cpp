@@ -6,9 +6,13 @@
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Texture.h"
+#include "engine/text/RtlFixer.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Korvel::Engine {
 namespace {
@@ -26,9 +30,23 @@ int ColouredPixels(const Image& image) {
 }
 
 class TextLayoutTest : public ::testing::Test {
-  protected:
+protected:
     FontLibrary fonts;
 };
+
+// Long play shows one collection after another: pictures nobody holds go once the cache is full,
+// the held ones stay the same shared picture.
+TEST_F(TextLayoutTest, EmojiPicturesNoLongerHeldAreDroppedPastTheBound) {
+    const auto held = fonts.EmojiTexture("🍎", 20);
+    ASSERT_NE(nullptr, held);
+    for (int height = 21; fonts.CachedEmojiCount() < FontLibrary::MAX_UNHELD_EMOJI; ++height)
+        ASSERT_NE(nullptr, fonts.EmojiTexture("🍎", height));
+    const auto next = fonts.EmojiTexture("🍐", 20);
+    ASSERT_NE(nullptr, next);
+    EXPECT_EQ(2u, fonts.CachedEmojiCount()) << "the held apple and the new pear";
+    EXPECT_EQ(held, fonts.EmojiTexture("🍎", 20));
+    EXPECT_EQ(next, fonts.EmojiTexture("🍐", 20));
+}
 
 TEST_F(TextLayoutTest, EmojiComeOutInColour) {
     const auto icon = fonts.EmojiTexture("🍎");
@@ -95,6 +113,44 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndInsideWordsTooLongForALine) {
             EXPECT_LE(label.PreferredSize().x, c.wrapWidth) << c.text;
             EXPECT_EQ(c.wrapWidth + 2 * TextLayout::MARGIN, label.GetTexture()->Width()) << c.text;
         }
+    }
+}
+
+// Right-to-left text is broken in logical order and each line reordered: a wrapped paragraph reads from
+// its first words on the first line down, each line right to left, Arabic joined within its line.
+TEST_F(TextLayoutTest, WrappedRightToLeftLinesComeInReadingOrder) {
+    // Narrower than any two of the words, wider than each one.
+    const auto narrow = [this](std::initializer_list<const char*> words) {
+        float widest = 0;
+        for (const char* word : words) {
+            TextLayout one(fonts);
+            one.SetText(word);
+            one.SetStyle({.size = 24});
+            widest = std::max(widest, one.PreferredSize().x);
+        }
+        return int(widest) + 6;
+    };
+    struct Case {
+        const char* text;
+        int wrapWidth;
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        {"אבג דהו זחט", narrow({"אבג", "דהו", "זחט"}), {U"גבא", U"והד", U"טחז"}},
+        {"سلام عليكم",
+         narrow({"سلام", "عليكم"}),
+         {Utf8::Decode(RtlFixer::Fix("سلام")), Utf8::Decode(RtlFixer::Fix("عليكم"))}},
+        {"Level 3: مرحبا", 0, {Utf8::Decode(RtlFixer::Fix("Level 3: مرحبا"))}},
+        {"שלום\nab", 0, {U"םולש", U"ab"}},
+        // A right-to-left paragraph keeps its direction on a line that starts with a number.
+        {"אבג 12 דהו", narrow({"אבג 12", "דהו"}), {U"12 גבא", U"והד"}},
+    };
+    for (const Case& c : cases) {
+        TextLayout label(fonts);
+        label.SetText(c.text);
+        label.SetStyle({.size = 24, .wrapWidth = c.wrapWidth});
+        EXPECT_EQ(c.lines, label.Lines()) << c.text;
+        EXPECT_LE(label.PreferredSize().x, c.wrapWidth > 0 ? float(c.wrapWidth) : 1e9f) << c.text;
     }
 }
 

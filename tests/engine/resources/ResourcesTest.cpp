@@ -121,6 +121,8 @@ TEST_F(ResourcesTest, BadAssetsGiveNothingAndNameTheFileTheMemberAndTheReason) {
         {"broken/reward",
          R"({"width": 4, "height": 6, "rewards": [{"type": "Hint", "score": 1}, {"type": "Shuffle"}]})",
          "broken/reward.json: rewards[1].score: required member is missing"},
+        {"broken/overflow", "{\"width\": 4, \"height\": 6,\n \"weight\": 1e400}",
+         "broken/overflow.json: malformed JSON: number overflow parsing '1e400' at line 2, column 16"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

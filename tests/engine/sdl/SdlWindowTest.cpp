@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Renderer.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <vector>
 
 namespace Korvel::Engine {
 namespace {
@@ -34,6 +37,31 @@ TEST(SdlWindow, WithoutADisplayReportsOneClearLine) {
     EXPECT_EQ(nullptr, window);
     EXPECT_EQ(0u, error.rfind(SdlWindow::NO_DISPLAY, 0)) << error;
     EXPECT_EQ(std::string::npos, error.find('\n'));
+}
+
+TEST(SdlWindow, DrawsInSoftwareOnlyWithoutAGpuDeviceOrAnAskedDriver) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> nodes;  // under the devices folder
+        const char* hint;
+        bool software;
+    };
+    const std::vector<Case> cases{
+        {"no device nodes at all", {}, nullptr, true},
+        {"a DRM card without a render node", {"dri/card0"}, nullptr, true},
+        {"a DRM render node", {"dri/card0", "dri/renderD128"}, nullptr, false},
+        {"an NVIDIA device", {"nvidia0"}, nullptr, false},
+        {"an empty hint counts as unset", {}, "", true},
+        {"a driver asked for decides", {}, "opengl", false},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder devices("korvel_devices");
+        for (const char* node : c.nodes) {
+            std::filesystem::create_directories((devices.Path() / node).parent_path());
+            std::ofstream(devices.Path() / node).put('\0');
+        }
+        EXPECT_EQ(c.software, SdlWindow::PrefersSoftware(devices.Path(), c.hint)) << c.name;
+    }
 }
 
 }  // namespace

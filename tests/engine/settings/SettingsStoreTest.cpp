@@ -8,14 +8,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -215,6 +219,101 @@ TEST_F(SettingsStoreTest, WritesThatReturnedSurviveAKilledProcess) {
     EXPECT_LE(store.GetInt("counter", -1), last + 1);
     for (std::int32_t i = 0; i <= last; ++i)
         ASSERT_EQ(std::to_string(i), store.GetString("key" + std::to_string(i))) << i;
+}
+
+// Killed at random moments, again and again: after every kill the store opens cleanly and holds every
+// write that had returned (or a later one of the same key).
+TEST_F(SettingsStoreTest, EveryReturnedWriteSurvivesFiftyKillsAtRandomMoments) {
+    constexpr int KILLS = 50;
+    constexpr std::int32_t KEYS = 64;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::map<std::int32_t, std::int32_t> acknowledged;  // key number -> last write that returned
+    std::int32_t next = 0;
+    for (int kill = 0; kill < KILLS; ++kill) {
+        int reports[2];
+        ASSERT_EQ(0, pipe(reports));
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(reports[0]);
+            SettingsStore store(_file);
+            for (std::int32_t i = next;; ++i) {
+                if (!store.SetString("key" + std::to_string(i % KEYS), std::to_string(i)))
+                    _exit(1);
+                if (write(reports[1], &i, sizeof i) != sizeof i)
+                    _exit(1);
+            }
+        }
+        close(reports[1]);
+        usleep(std::uniform_int_distribution<useconds_t>(500, 20000)(random));
+        ::kill(child, SIGKILL);
+        std::int32_t report = 0;
+        while (read(reports[0], &report, sizeof report) == sizeof report) {
+            acknowledged[report % KEYS] = report;
+            next = std::max(next, report + 2);  // the write after the last report may have landed
+        }
+        close(reports[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+
+        LogCapture capture;
+        SettingsStore store(_file);
+        ASSERT_EQ(_file, store.File()) << "kill " << kill;
+        ASSERT_TRUE(capture.Messages().empty()) << "kill " << kill;
+        for (const auto& [key, value] : acknowledged) {
+            const std::string stored = store.GetString("key" + std::to_string(key), "-1");
+            ASSERT_GE(std::stoi(stored), value) << "kill " << kill << ", key" << key;
+        }
+    }
+    EXPECT_GT(next, 2 * KILLS);
+}
+
+// A full disk (the file size limit): a write the file refuses returns false and its value stays in
+// memory; with room again the next write stores it as well, and nothing stored before is harmed.
+TEST_F(SettingsStoreTest, AWriteAFullDiskRefusesIsReportedKeptAndStoredWithTheNextWrite) {
+    constexpr int WRITES = 40;
+    const std::string big(4096, 'x');
+    {
+        SettingsStore store(_file);
+        ASSERT_TRUE(store.SetString("before", "kept"));
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        SettingsStore store(_file);
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        rlimit full = room;
+        full.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &full);
+        int refused = 0;
+        for (int i = 0; i < WRITES; ++i)
+            refused += store.SetString("big" + std::to_string(i), big) ? 0 : 1;
+        if (refused == 0 || !store.HasUnstoredWrites() || store.Save())
+            _exit(10);
+        if (store.GetString("big" + std::to_string(WRITES - 1)) != big)
+            _exit(11);
+        setrlimit(RLIMIT_FSIZE, &room);
+        if (!store.SetInt("after", 1) || store.HasUnstoredWrites())
+            _exit(12);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(0, WEXITSTATUS(status));
+
+    LogCapture capture;
+    SettingsStore store(_file);
+    EXPECT_TRUE(capture.Messages().empty());
+    EXPECT_EQ("kept", store.GetString("before"));
+    EXPECT_EQ(1, store.GetInt("after"));
+    for (int i = 0; i < WRITES; ++i)
+        EXPECT_EQ(big, store.GetString("big" + std::to_string(i))) << i;
 }
 
 TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideKeptAndReplacedByAFreshStore) {

@@ -5,7 +5,6 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/text/RtlFixer.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -225,19 +224,14 @@ protected:
     }
 };
 
-TEST_F(TextTest, RightToLeftTermComesOutReordered) {
+TEST_F(TextTest, RightToLeftTermIsDrawn) {
     Localization terms(Localization::DefaultFolder(), "ar");
     scene.graphics.SetTerms(&terms);
     Text& label = AddText(Stretch("Label", root), "play");
     label.SetTermKey("play");
     const std::string logical = terms.Get("play");
     ASSERT_EQ(U"\u0627\u0644\u0639\u0628", Utf8::Decode(logical)) << "the Arabic table's word for play";
-    const std::u32string shown = Utf8::Decode(label.ShownText());
-    EXPECT_EQ(RtlFixer::Fix(logical), label.ShownText());
-    ASSERT_EQ(4u, shown.size());
-    // Visual order starts with the last letter, beh, in its final form; alef comes last, isolated.
-    EXPECT_EQ(U'\uFE90', shown.front());
-    EXPECT_EQ(U'\uFE8D', shown.back());
+    EXPECT_EQ(logical, label.ShownText()) << "in logical order: the layout reorders each line it breaks";
     EXPECT_GT(Count(scene.Frame(), {0, 0, 200, 100}, [](Pixel p) { return p.r > 128; }), 50);
 
     scene.graphics.SetTerms(nullptr);
@@ -276,6 +270,25 @@ TEST_F(TextTest, PreferredSizeAndAutoSize) {
     label.SetText("Hi");
     EXPECT_GT(label.ShownFontSize(), fitted) << "a short text grows to fill the box";
     EXPECT_LE(label.PreferredHeight(), 40);
+}
+
+// A one-line label whose text does not fit even at its smallest size: two lines at a readable size, not
+// a spill; a size at which a word would have to be broken does not count as fitting.
+TEST_F(TextTest, AutoSizeWrapsWhatOneLineCannotHold) {
+    RectTransform& box =
+        UiTestScene::Element("Box", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {120, 60});
+    Text& label = AddText(box, "Short", 24);
+    label.SetWrap(false);
+    label.SetAutoSize(true, 14, 24);
+    EXPECT_FALSE(label.ShownWraps());
+    EXPECT_TRUE(label.ShownFits());
+    label.SetText("Wonderful afternoon");
+    EXPECT_TRUE(label.ShownWraps());
+    EXPECT_TRUE(label.ShownFits());
+    EXPECT_GE(label.ShownFontSize(), 14);
+    label.SetText("Incomprehensibilities");  // one word too long for the box at any allowed size
+    EXPECT_FALSE(label.ShownFits());
+    EXPECT_EQ(14, label.ShownFontSize());
 }
 
 }  // namespace

@@ -65,12 +65,10 @@ protected:
     std::vector<std::unique_ptr<IFeature>> _plays;
 };
 
-TEST_F(TutorialFeatureTest, TheFirstPlayRecordsItselfAtOnceAndLetsOnlyTheFirstTileBeTapped) {
+// A player who leaves during the guide is guided again next time: the flag waits for the guide's end.
+TEST_F(TutorialFeatureTest, TheFirstPlayLetsOnlyTheFirstTileBeTappedAndIsRecordedWhenTheGuideEnds) {
     TutorialFeature& tutorial = Play();
     const Engine::RoutineHandle start = _host.StartRoutine(tutorial.Append());
-    EXPECT_EQ(1, StoredSettings::GetInt("tutorial_showed"));  // before any frame, so never again
-    _settings.Restart();
-    EXPECT_EQ(1, StoredSettings::GetInt("tutorial_showed"));
 
     ASSERT_TRUE(_scene.driver.RunUntil([&] { return !_scene.runtime.Routines().IsRunning(start); }, 120));
     EXPECT_EQ(2, _overlay.shows);  // opened after a frame, then shown with its clip by step 0
@@ -87,6 +85,23 @@ TEST_F(TutorialFeatureTest, TheFirstPlayRecordsItselfAtOnceAndLetsOnlyTheFirstTi
     EXPECT_EQ(&_scene.At(0, 1), _scene.input->CurrentTile());
     EXPECT_EQ((std::vector<std::int32_t>{0, 1}), _overlay.played);
     EXPECT_EQ(std::vector<Vector2Int>{Vector2Int(0, 5)}, Tappable());
+    EXPECT_EQ(0, StoredSettings::GetInt("tutorial_showed")) << "left now, the guide comes back";
+
+    _overlay.skip.Invoke();
+    _settings.Restart();
+    EXPECT_EQ(1, StoredSettings::GetInt("tutorial_showed"));
+}
+
+// Left after the first guided merge, the restored board lacks the pair the guide starts on.
+TEST_F(TutorialFeatureTest, APlayRestoredAfterTheFirstGuidedMergeOnlyHints) {
+    _scene.At(0, 1).Remove();
+    _scene.At(0, 5).Remove();
+    TutorialFeature& tutorial = Play();
+    Apply(tutorial);
+    EXPECT_EQ(0, _overlay.shows);
+    EXPECT_TRUE(HintsRun());
+    EXPECT_EQ(10u, Tappable().size());
+    EXPECT_EQ(1, StoredSettings::GetInt("tutorial_showed"));
 }
 
 TEST_F(TutorialFeatureTest, ALaterPlayOnlyStartsTheHint) {
@@ -129,6 +144,36 @@ TEST_F(TutorialFeatureTest, SkipStopsTheOverlaysRoutinesFreesEveryTileAndStartsT
     EXPECT_TRUE(HintsRun());
     Tap(0, 5);
     EXPECT_EQ((std::vector<std::int32_t>{0, 1}), _overlay.played);
+}
+
+// The level's first run is hosted apart from the overlay, so the skip's stop does not reach it: a skip
+// while a step is on its way (the overlay showing, the pause before the second pair) leaves every tile
+// free, and the step is not played.
+TEST_F(TutorialFeatureTest, ASkipWhileAStepIsOnItsWayLeavesEveryTileFree) {
+    struct Case {
+        const char* name;
+        bool secondPair;
+        std::vector<std::int32_t> played;
+    };
+    for (const Case& c : {Case{"showing", false, {}}, Case{"before the second pair", true, {0, 1}}}) {
+        SCOPED_TRACE(c.name);
+        StoredSettings::DeleteKey("tutorial_showed");
+        _overlay.played.clear();
+        TutorialFeature& tutorial = Play();
+        if (c.secondPair) {
+            Apply(tutorial);
+            Tap(0, 1);
+        }
+        const Engine::RoutineHandle run = _host.StartRoutine(tutorial.Append());
+        _scene.driver.RunFor(TestOverlay::CLIP / 2);
+        ASSERT_TRUE(_scene.runtime.Routines().IsRunning(run));
+        _overlay.skip.Invoke();
+        ASSERT_TRUE(_scene.driver.RunUntil([&] { return !_scene.runtime.Routines().IsRunning(run); }, 180));
+        EXPECT_EQ(c.played, _overlay.played);
+        EXPECT_EQ(12u, Tappable().size());
+        EXPECT_TRUE(HintsRun());
+        _scene.pairFinder->HideInfiniteHints();
+    }
 }
 
 TEST_F(TutorialFeatureTest, AMissingTileIsReportedAndLeavesTheTapsAlone) {

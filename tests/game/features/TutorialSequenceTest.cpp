@@ -18,11 +18,11 @@ TEST(TutorialSequence, FirstPlayWalksFiveStepsAlternatingRunsAndTaps) {
     EXPECT_EQ(Opening::FirstPlay, sequence.Begin(false));
     EXPECT_EQ(0, sequence.TakeStep(STEPS));
     EXPECT_EQ(1, sequence.TakeTapStep());  // first tile of the first pair
-    // First merge: the flag is stored by now.
-    EXPECT_EQ(Opening::Continue, sequence.Begin(true));
+    // First merge: the flag is stored only when the guide ends.
+    EXPECT_EQ(Opening::Continue, sequence.Begin(false));
     EXPECT_EQ(2, sequence.TakeStep(STEPS));
     EXPECT_EQ(3, sequence.TakeTapStep());  // first tile of the second pair
-    EXPECT_EQ(Opening::Continue, sequence.Begin(true));
+    EXPECT_EQ(Opening::Continue, sequence.Begin(false));
     EXPECT_EQ(4, sequence.TakeStep(STEPS));
     EXPECT_TRUE(sequence.IsTutorial());
 
@@ -42,6 +42,11 @@ TEST(TutorialSequence, SkipEndsTheGuideAtAnyStep) {
     EXPECT_EQ(std::nullopt, sequence.TakeTapStep());
     EXPECT_EQ(Opening::StartHints, sequence.Begin(true));
     EXPECT_EQ(1, sequence.StepIndex());
+
+    TutorialSequence early;  // skipped before the first run got to record the play
+    early.Skip();
+    EXPECT_EQ(Opening::StartHints, early.Begin(false));
+    EXPECT_FALSE(early.IsTutorial());
 }
 
 TEST(TutorialSequence, ALaterPlayOnlyStartsTheHint) {

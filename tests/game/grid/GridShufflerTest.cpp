@@ -69,6 +69,23 @@ TEST(GridShuffler, MovesOnlyRemainingTilesAmongTheOccupiedCells) {
     EXPECT_GT(moved, 0) << "a shuffle of 14 tiles changes some cells' icons";
 }
 
+// A hint blinks a connectable pair; shuffled, the pair moves apart, so the blink must not go with it.
+TEST(GridShuffler, AShuffleEndsTheHintsBlink) {
+    TestScene scene;
+    scene.Build({"ABAB", "BABA"});
+    Tile& first = scene.At(0, 0);
+    Tile& second = scene.At(2, 0);
+    const Engine::Tween pulse = first.Blink();
+    second.Blink();
+    ASSERT_TRUE(pulse.IsActive());
+    ASSERT_TRUE(first.IsBlinkHighlighting());
+
+    scene.shuffler->Shuffle();
+    EXPECT_FALSE(pulse.IsActive());
+    EXPECT_FALSE(first.IsBlinkHighlighting());
+    EXPECT_FALSE(second.IsBlinkHighlighting());
+}
+
 TEST(GridShuffler, ASingleRemainingTileStaysInItsCell) {
     TestScene scene;
     scene.Build({"AB", ".."});

@@ -175,15 +175,39 @@ TEST(GameManagerShuffle, AMergeLeavingNoPairShufflesUntilOneExistsWithTapsBlocke
     EXPECT_GT(runsWithSeveralShuffles, 0) << "no run needed a second shuffle; try more seeds";
 }
 
-TEST_F(GameManagerTest, TilesThatCanNeverPairEndTheCheckWithAnErrorInsteadOfBlockingForGood) {
+// Tiles that can never pair end the check with an error and the Unpairable event (which the screen
+// turns into a notice with a restart) instead of shuffling for good: after a merge, or at once on a
+// board that starts without any pair (a bad layout, a restored record with odd icon counts).
+struct UnpairableCase {
+    const char* name;
+    const char* matrix;
+    bool mergeFirst;
+};
+
+class GameManagerUnpairable : public GameManagerTest, public testing::WithParamInterface<UnpairableCase> {};
+
+TEST_P(GameManagerUnpairable, TheCheckEndsWithAnErrorAndTheEvent) {
     Engine::LogCapture log;
-    _scene.Load(R"({"gridSettings": {"size": [3, 2], "margin": 0}, "uniqueImages": 6, "time": 0,
-                    "matrix": [[4, 4, 5], [0, 1, 2]]})");
+    _scene.Load(Engine::Format(R"({{"gridSettings": {{"size": [3, 2], "margin": 0}}, "uniqueImages": 6,
+                                   "time": 0, "matrix": {0}}})",
+                               GetParam().matrix));
+    int unpairable = 0;
+    auto onUnpairable = _scene.gameManager->Unpairable.AddListener([&unpairable] { ++unpairable; });
     _scene.driver.Step();
-    Merge(0, 0, 1, 0);
-    Settle();
+    if (GetParam().mergeFirst) {
+        EXPECT_EQ(0, unpairable);
+        Merge(0, 0, 1, 0);
+        Settle();
+    }
+    ASSERT_TRUE(_scene.RunUntil([&unpairable] { return unpairable > 0; }));
+    EXPECT_EQ(1, unpairable);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "the level cannot be finished"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, GameManagerUnpairable,
+                         testing::Values(UnpairableCase{"AfterAMerge", "[[4, 4, 5], [0, 1, 2]]", true},
+                                         UnpairableCase{"FromTheStart", "[[3, 4, 5], [0, 1, 2]]", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Pairs side by side in every row; a merge in the middle of the second row leaves a gap of two.
 constexpr const char* GRAVITY_LEVEL = R"({{"gridSettings": {{"size": [4, 4]}}, "uniqueImages": 8, "time": 0,
@@ -301,6 +325,41 @@ TEST_F(GameManagerTest, PauseStopsTheCountdownAndTheBombsUntilResume) {
     EXPECT_NEAR(fuse - 1, bomb.CurrentTime(), 0.02f);
 }
 
+// Two popups can pause on the same frame (the rate prompt and the bomb explanation): answering one
+// must not start the clock behind the other.
+TEST_F(GameManagerTest, PausesAreCountedAndThePlayGoesOnWhenTheLastEnds) {
+    _scene.Load(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 8, "time": 30,
+        "matrix": [[0, 0, 1, 1], [2, 2, 3, 3], [4, 4, 5, 5], [6, 6, 7, 7]],
+        "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "time": 20}]})");
+    int paused = 0;
+    int resumed = 0;
+    auto onPaused = _scene.gameManager->Paused.AddListener([&paused] { ++paused; });
+    auto onResumed = _scene.gameManager->Resumed.AddListener([&resumed] { ++resumed; });
+    _scene.driver.Step();
+    Features::Bomb& bomb = *_scene.Feature<Features::BombFeature>().CurrentBomb();
+
+    _scene.gameManager->Pause();
+    _scene.gameManager->Pause();
+    _scene.gameManager->Resume();
+    const float countdown = _scene.timer->CurrentTime();
+    const float fuse = bomb.CurrentTime();
+    _scene.driver.RunFor(5);
+    EXPECT_TRUE(_scene.gameManager->IsPaused());
+    EXPECT_FLOAT_EQ(countdown, _scene.timer->CurrentTime()) << "one reason to pause is still open";
+    EXPECT_FLOAT_EQ(fuse, bomb.CurrentTime());
+    EXPECT_EQ(1, paused);
+    EXPECT_EQ(0, resumed);
+
+    _scene.gameManager->Resume();
+    EXPECT_FALSE(_scene.gameManager->IsPaused());
+    EXPECT_EQ(1, resumed);
+    // A stray resume is no reason to count below zero: the next pause still pauses.
+    _scene.gameManager->Resume();
+    _scene.gameManager->Pause();
+    EXPECT_TRUE(_scene.gameManager->IsPaused());
+    EXPECT_EQ(2, paused);
+}
+
 // The tutorial level: (0, 1) and (0, 5) are the first pair, (1, 5) and (0, 4) the second.
 constexpr const char* TUTORIAL_LEVEL = R"({"gridSettings": {"size": [2, 6]}, "uniqueImages": 6, "time": 0,
     "matrix": [[1, 1], [0, 2], [2, 3], [3, 4], [5, 4], [0, 5]],
@@ -324,7 +383,7 @@ TEST_F(GameManagerTutorial, TheFirstPlayWalksThroughFiveStepsOneTileAtATime) {
     using Cells = std::vector<Engine::Vector2Int>;
     _scene.Load(TUTORIAL_LEVEL);
     _scene.driver.Step();
-    EXPECT_EQ(1, Engine::StoredSettings::GetInt("tutorial_showed")) << "recorded at the level start";
+    EXPECT_EQ(0, Engine::StoredSettings::GetInt("tutorial_showed")) << "recorded when the guide ends";
     ASSERT_TRUE(_scene.RunUntil([this] { return !Played().empty(); }));
     EXPECT_EQ(std::vector<std::int32_t>{0}, Played());
     EXPECT_EQ((Cells{{0, 1}}), Tappable());
@@ -354,6 +413,7 @@ TEST_F(GameManagerTutorial, TheFirstPlayWalksThroughFiveStepsOneTileAtATime) {
 
     // The overlay ends with Skip: every tile can be tapped and the hint starts.
     _scene.overlay->skip.Invoke();
+    EXPECT_EQ(1, Engine::StoredSettings::GetInt("tutorial_showed"));
     EXPECT_EQ(8u, Tappable().size());
     EXPECT_TRUE(HintsRun());
     Merge(0, 0, 1, 0);

@@ -136,6 +136,31 @@ TEST_F(LevelManagerSceneTest, AfterDeletingTheRecordTheSceneWritesNothing) {
     EXPECT_EQ(-1, play.levelSaver->LoadLevel().levelIndex);
 }
 
+// Quitting on a loss popup must not hand the play back: the loss takes the record away, and a record
+// whose countdown ran out (written before that rule) starts the level over instead of going on untimed.
+TEST_F(LevelManagerSceneTest, ALostPlayIsNotKeptAndAContinueKeepsItAgain) {
+    {
+        Play play;
+        play.levelSaver->Save();
+        play.levelSaver->MarkLost();
+        EXPECT_FALSE(StoredSettings::HasKey("Saved_Level")) << "gone the moment the loss shows";
+        play.levelSaver->Save();
+        EXPECT_FALSE(StoredSettings::HasKey("Saved_Level"));
+        play.levelSaver->ContinueLostPlay();
+        play.levelSaver->Save();
+        SavedLevel outOfTime = play.levelSaver->LoadLevel();
+        ASSERT_EQ(1, outOfTime.levelIndex);
+        outOfTime.tiles.resize(outOfTime.tiles.size() - 2);
+        outOfTime.time = 0;
+        StoredSettings::SetString("Saved_Level", outOfTime.ToJson());
+    }
+    Play restored;
+    const Engine::Vector2Int size = restored.levelManager->Level()->GridSettings()->Size();
+    EXPECT_EQ(static_cast<std::size_t>(size.x * size.y), restored.TilesLeft()) << "the level starts over";
+    EXPECT_FLOAT_EQ(restored.levelManager->Level()->Time() - 1, restored.timer->CurrentTime())
+        << "with its full countdown";
+}
+
 TEST_F(LevelManagerSceneTest, CompletingTheLevelAdvancesTheStoredNumber) {
     Play play;
     play.levelManager->LevelCompleted(100);

@@ -95,6 +95,7 @@ TEST(SavedLevel, ATextThatIsNoCompleteRecordReadsAsNothing) {
         {"", ""},
         {"{\"levelIndex\": 2,", ""},
         {"[1, 2]", ""},
+        {R"({"levelIndex": 1, "tiles": [], "time": 1e999, "score": 0, "duration": 0})", ""},
         {R"({"tiles": [], "time": 1, "score": 0, "duration": 0})", "levelIndex"},
         {R"({"levelIndex": 1, "time": 1, "score": 0, "duration": 0})", "tiles"},
         {R"({"levelIndex": 1, "tiles": [], "score": 0, "duration": 0})", "time"},

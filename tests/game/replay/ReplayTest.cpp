@@ -82,6 +82,12 @@ TEST(ReplayTest, AMalformedReplayIsRefusedWithTheMemberAndTheReason) {
         {"a negative icon", "tiles", {{{"id", -1}, {"x", 0}, {"y", 0}}}, "tiles[0].id"},
         {"a frame of negative length", "frames", {{{"count", 3}, {"seconds", -0.01}}}, "frames[0].seconds"},
         {"no frames in a run", "frames", {{{"count", 0}, {"seconds", 0.01}}}, "frames[0].count"},
+        {"more frames than a play lasts", "frames", {{{"count", 1000000000000}, {"seconds", 0.01}}},
+         "frames[0].count: a replay holds at most 864000 frames"},
+        {"runs whose sum overflows",
+         "frames",
+         {{{"count", 2}, {"seconds", 0.01}}, {{"count", 9223372036854775807}, {"seconds", 0.02}}},
+         "frames[1].count"},
         {"taps out of frame order",
          "taps",
          {{{"frame", 3}, {"tile", 0}, {"x", 0}, {"y", 0}}, {{"frame", 1}, {"tile", 0}, {"x", 0}, {"y", 0}}},
@@ -106,7 +112,7 @@ TEST(ReplayTest, AMalformedReplayIsRefusedWithTheMemberAndTheReason) {
             problems += problem.ToString() + "\n";
         EXPECT_NE(std::string::npos, problems.find(c.reason)) << c.what << ":\n" << problems;
     }
-    for (const char* text : {"", "[1, 2]", "{\"version\": 1"}) {
+    for (const char* text : {"", "[1, 2]", "{\"version\": 1", "{\"version\": 1e400}"}) {
         Engine::AssetReport report("replay.json");
         EXPECT_FALSE(Replay::FromJson(text, report)) << text;
         EXPECT_TRUE(report.HasErrors()) << text;

@@ -69,6 +69,16 @@ public:
             line += c;
         }
     }
+    // The rest of the output, to its end (or ten seconds without any).
+    std::string ReadAll() {
+        std::string text;
+        char buffer[4096];
+        pollfd ready{_out, POLLIN, 0};
+        ssize_t got = 0;
+        while (poll(&ready, 1, 10000) > 0 && (got = read(_out, buffer, sizeof buffer)) > 0)
+            text.append(buffer, std::size_t(got));
+        return text;
+    }
     void CloseInput() {
         if (_in >= 0)
             close(_in);
@@ -151,6 +161,7 @@ TEST(LevelTool, MalformedQueriesGetOneErrorLineEachAndTheToolGoesOn) {
          R"({"error": "line 12: \"from\" must be [x, y] with two whole numbers"})"},
         {R"({"rows": ["AB"], "from": [0, 0], "to": [1, 0], "extra": true})",
          R"({"error": "line 13: unknown member \"extra\""})"},
+        {R"({"rows": ["AB"], "margin": 1e400})", R"({"error": "line 14: not JSON: a number too large to hold"})"},
         {R"({"rows": ["AB"], "from": [0, 0], "to": [1, 0]})", R"({"path": [[0, 0], [1, 0]]})"},
     };
     ExpectAnswers("path", queries);
@@ -193,12 +204,34 @@ TEST(LevelTool, ValidateFailsAnUnsolvableLayoutAndSolveWritesASolution) {
     EXPECT_NE(std::string::npos, text.find(R"({"from": [1, 0], "to": [2, 0]})")) << text;
 }
 
-TEST(LevelTool, HelpAndUnknownCommands) {
-    LevelTool help({"--help"});
-    EXPECT_EQ("usage: korvel-level <command>", help.ReadLine());
-    EXPECT_EQ(0, help.Wait());
-    LevelTool unknown({"simulate-everything"});
-    EXPECT_EQ(2, unknown.Wait());
+TEST(LevelTool, HelpVersionAndUnknownCommands) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string firstLine;  // its beginning
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"--help"}, "usage: korvel-level <command>", 0},
+        {{"--version"}, "korvel-level 0.", 0},
+        {{"path", "--help"}, "korvel-level path: ", 0},
+        {{"pair", "-h"}, "korvel-level pair: ", 0},
+        {{"validate", "--help"}, "korvel-level validate: ", 0},
+        {{"solve", "--help"}, "korvel-level solve: ", 0},
+        {{"simulate", "--help"}, "korvel-level simulate: ", 0},
+        {{"report", "--help"}, "korvel-level report: ", 0},
+        {{"simulate-everything"}, "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + (c.arguments.size() > 1 ? " " + c.arguments[1] : ""));
+        LevelTool tool(c.arguments);
+        EXPECT_EQ(c.firstLine, tool.ReadLine().substr(0, c.firstLine.size()));
+        const std::string rest = tool.ReadAll();
+        if (c.exitCode == 0 && c.arguments[0] != "--version") {
+            for (const char* command : {"path", "pair", "validate", "solve", "simulate", "report"})
+                EXPECT_NE(std::string::npos, rest.find(std::string("  ") + command + "   ")) << command;
+        }
+        EXPECT_EQ(c.exitCode, tool.Wait());
+    }
 }
 
 }  // namespace

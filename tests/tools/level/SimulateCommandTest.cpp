@@ -189,6 +189,7 @@ TEST_F(SimulateTest, BadArgumentsAndBadFilesAreReported) {
         {R"({"gridSettings": {"size": [4, 2]}, "uniqueImage": 2})", 0, "uniqueImage: unknown member"},
         {R"({"uniqueImages": 2})", 1, "gridSettings: required member is missing"},
         {R"({"uniqueImages": 2)", 1, "malformed JSON"},
+        {R"({"uniqueImages": 2, "time": 1e400})", 1, "malformed JSON: number overflow parsing '1e400'"},
     };
     for (const auto& c : files) {
         EXPECT_EQ(c.exitCode, Simulate({WriteLevel(c.level)})) << c.level;

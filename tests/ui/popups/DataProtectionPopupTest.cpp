@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/locale/Localization.h"
 #include "engine/log/LogCapture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "ui/ScreenTestScene.h"
+#include "ui/ShapedScreen.h"
 #include "ui/UiTestSupport.h"
+#include "ui/popups/DataProtectionPopupView.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/ScreenStyle.h"
 
 namespace Korvel::UI::Popup {
 namespace {
@@ -64,6 +70,56 @@ TEST_F(DataProtectionPopupTest, EnablingRepeatedlyNeverMakesOneTapAcceptTwice) {
     popup.SetEnabled(false);
     Tap(300);
     EXPECT_EQ(1, accepts) << "a disabled popup does not listen";
+}
+
+// Once accepted the popup waits for the confirmation: the control is disabled and says so, and a second
+// press accepts nothing, until the popup is told to stop waiting.
+TEST_F(DataProtectionPopupTest, AnAcceptanceWaitsAndIsNotRepeated) {
+    Button* accept = Control("Accept", 300);
+    Engine::Text& label = accept->GameObject().AddComponent<Engine::Text>();
+    label.SetTermKey("accept");
+    DataProtectionPopup& popup = MakePopup({accept, nullptr, nullptr, &label});
+    Tap(300);
+    EXPECT_EQ(1, accepts);
+    EXPECT_TRUE(popup.IsWaiting());
+    EXPECT_FALSE(accept->Interactable());
+    EXPECT_EQ(DataProtectionPopup::WAITING_TERM, label.TermKey());
+    EXPECT_GT(1.0f, accept->GameObject().GetComponent<Engine::CanvasGroup>()->Alpha()) << "dimmed";
+    Tap(300);
+    popup.OnAcceptButtonClick();  // as a key press on the focused control would
+    EXPECT_EQ(1, accepts);
+
+    popup.SetWaiting(false);
+    EXPECT_TRUE(accept->Interactable());
+    EXPECT_EQ("accept", label.TermKey());
+    EXPECT_EQ(1.0f, accept->GameObject().GetComponent<Engine::CanvasGroup>()->Alpha());
+    Tap(300);
+    EXPECT_EQ(2, accepts);
+}
+
+// Every control's caption fits its control in every language, on one line or two, no word broken: the
+// Russian link captions are the longest ("Политика конфиденциальности").
+TEST(DataProtectionPopupView, EveryCaptionFitsItsControlInEveryLanguage) {
+    Testing::ShapedScreen fixture{Testing::ScreenShapes().front()};
+    DataProtectionPopup& popup = *DataProtectionPopupView::Create(fixture.Canvas()).popup;
+    popup.ShowPopup();  // Find sees active objects only
+    fixture.screen.Frames(1);
+    for (const char* language : {"en", "ru", "ar"}) {
+        Engine::Localization terms{Engine::Localization::DefaultFolder(), language};
+        fixture.screen.scene.graphics.SetTerms(&terms);
+        for (const char* control : {"AcceptLabel", "PrivacyPolicyLabel", "TermsOfUseLabel"}) {
+            SCOPED_TRACE(std::string(language) + " " + control);
+            Engine::GameObject* label = Engine::GameObject::Find(control);
+            ASSERT_NE(nullptr, label);
+            Engine::Text& text = *label->GetComponent<Engine::Text>();
+            EXPECT_TRUE(text.ShownFits()) << text.ShownText() << " at " << text.ShownFontSize();
+            EXPECT_GE(text.ShownFontSize(), Widgets::ScreenStyle::BUTTON_TEXT_SIZE / 2) << "readable";
+        }
+        popup.SetWaiting(true);  // the waiting caption as well
+        EXPECT_TRUE(Engine::GameObject::Find("AcceptLabel")->GetComponent<Engine::Text>()->ShownFits());
+        popup.SetWaiting(false);
+    }
+    fixture.screen.scene.graphics.SetTerms(&fixture.terms);
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ BasePopup& Victory(Engine::Transform& canvas, Testing::RecordedLinks&) {
 
 // A won level with three rewards, two of them reached.
 void Win(BasePopup& popup) {
-    static const auto level = Testing::LevelFromJson(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 4,
+    static const auto level =
+        Testing::LevelFromJson(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 4, "time": 90,
         "rewards": [{"type": "Hint", "icon": "💡", "score": 40}, {"type": "Shuffle", "icon": "🔀", "score": 80},
                     {"type": "Hint", "icon": "💡", "score": 160}]})");
     dynamic_cast<VictoryPopup&>(popup).OnVictory(Game::Management::VictorySignal(96, 41.7f, level.get()));

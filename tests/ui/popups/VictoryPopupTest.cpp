@@ -8,6 +8,7 @@
 #include "analytics/AnalyticsTestSupport.h"
 #include "engine/log/LogCapture.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/management/LevelManager.h"
@@ -145,6 +146,26 @@ TEST_F(VictoryPopupTest, RestartMarksTheNextLoadAndADisabledPopupHearsNoVictory)
     EXPECT_TRUE(log.empty());
 }
 
+// Only a level with a time limit has a time bonus to show: the screen's row goes on an untimed level.
+TEST_F(VictoryPopupTest, TheTimeBonusRowShowsOnlyOnATimedLevel) {
+    VictoryPopupView view = VictoryPopupView::Create(*screen.canvas);
+    view.popup->Constructor(bus);
+    view.popup->ShowPopup();  // Find sees active objects only
+    Engine::GameObject* row = Engine::GameObject::Find("TimeBonus");
+    ASSERT_NE(nullptr, row);
+    struct Case {
+        const char* time;  // the level's limit, as its file says
+        bool shown;
+    };
+    for (const Case& c : {Case{"90", true}, Case{"-1", false}, Case{"0", false}, Case{"45", true}}) {
+        SCOPED_TRACE(c.time);
+        const auto untimed = Testing::LevelFromJson(
+            std::string(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 4, "time": )") + c.time + "}");
+        bus.Fire(VictorySignal(80, 0, untimed.get()));
+        EXPECT_EQ(c.shown, row->ActiveSelf());
+    }
+}
+
 // The victory screen on the game scene: a level played to its end hands the result to the level
 // progression, and the doubled claim behind a video credits it once more.
 class VictoryScreenTest : public ::testing::Test {
@@ -184,6 +205,11 @@ TEST_F(VictoryScreenTest, AWonLevelIsCreditedOnceAndTwiceWithTheVideo) {
     ads.Reward();
     EXPECT_EQ(3 + 4, StoredSettings::GetInt("Reward_Hint")) << "credited once more";
     EXPECT_FALSE(view.claimX2->Interactable()) << "one doubled claim per victory";
+    EXPECT_GT(1.0f, view.claimX2->GameObject().GetComponent<Engine::CanvasGroup>()->Alpha())
+        << "the spent control looks spent";
+    Engine::GameObject* hints = Engine::GameObject::Find("Hints");
+    ASSERT_NE(nullptr, hints);
+    EXPECT_EQ(4, hints->GetComponent<Reward>()->Count()) << "the popup shows the doubled reward";
 }
 
 }  // namespace

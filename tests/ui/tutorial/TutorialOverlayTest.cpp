@@ -51,7 +51,7 @@ protected:
         Engine::GameObject& canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
         canvas.AddComponent<Engine::Canvas>();
         scene.Build(TUTORIAL_LEVEL);
-        view = TutorialOverlayView::Create(canvas.Transform(), scene.camera);
+        view = TutorialOverlayView::Create(canvas.Transform(), scene.camera, [this] { return timed; });
         const Vector2Int cells[] = {{0, 1}, {0, 5}, {1, 5}, {0, 4}};
         for (int step = 0; step < 4; ++step)
             view.PointAt(step, scene.At(cells[step].x, cells[step].y).Transform());
@@ -95,6 +95,7 @@ protected:
                                      std::filesystem::path(folder) / (std::string(name) + ".png"));
     }
 
+    bool timed = true;  // whether the level has a time limit
     Engine::LogCapture log;
     Testing::StoredSettingsFolder settings;
     Engine::Localization terms{Engine::Localization::DefaultFolder(), "en"};
@@ -105,6 +106,21 @@ protected:
     Game::Features::TutorialFeature tutorial;
     Routines& host = Engine::GameObject::Create("Routines").AddComponent<Routines>();
 };
+
+// A level without a time limit: the closing words do not speak of the time running out.
+TEST_F(TutorialOverlayTest, TheLastCaptionOfAnUntimedLevelLeavesTheTimeOut) {
+    timed = false;
+    Append();
+    scene.Tap(scene.At(0, 1));
+    scene.Tap(scene.At(0, 5));
+    Append();
+    scene.Tap(scene.At(1, 5));
+    scene.Tap(scene.At(0, 4));
+    (void)host.StartRoutine(tutorial.Append());
+    scene.driver.RunFor(1.5);
+    EXPECT_EQ("tutorial_step_4_untimed", Caption());
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "")) << "the term is in the table";
+}
 
 TEST_F(TutorialOverlayTest, TheHandWalksThePlayerThroughTwoPairsAndTheOverlayEndsItself) {
     Append();

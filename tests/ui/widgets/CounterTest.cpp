@@ -96,5 +96,23 @@ TEST_F(CounterTest, EmptyPersistedCounterStaysStoredAtZero) {
     EXPECT_EQ(0, StoredSettings::GetInt("Reward_Hint", -1));
 }
 
+// A victory credits charges straight into the store while the display's counter lives: the counter shows
+// them by the next frame, and a spend afterwards starts from the credited count, not from its old one.
+TEST_F(CounterTest, PersistedCounterFollowsChargesCreditedInTheStore) {
+    StoredSettings::SetInt("Reward_Hint", 1);
+    CounterPrefs& counter = GameObject::Create("Hints").AddComponent<CounterPrefs>("Reward_Hint");
+    CounterEvents events(counter);
+
+    StoredSettings::SetInt("Reward_Hint", 3);
+    loop.driver.Step();
+    EXPECT_EQ(3, counter.Count());
+    EXPECT_EQ(std::vector<std::string>{"update 3"}, events.log);
+
+    StoredSettings::SetInt("Reward_Hint", 5);
+    counter.Decrement(true);
+    EXPECT_EQ(4, StoredSettings::GetInt("Reward_Hint"));
+    EXPECT_EQ(4, counter.Count());
+}
+
 }  // namespace
 }  // namespace Korvel::UI::Widgets

@@ -12,6 +12,7 @@
 #include "ui/widgets/Button.h"
 #include "ui/widgets/CounterPrefs.h"
 #include "ui/widgets/FloatToTimeString.h"
+#include "ui/widgets/HudLayout.h"
 #include "ui/widgets/IntToString.h"
 
 namespace Korvel::UI::Widgets {
@@ -48,16 +49,26 @@ TEST_P(HudViewTest, ShowsThePlayAndItsChargesOnEveryScreen) {
         EXPECT_TRUE(fixture.OnScreen(rect)) << chip->GameObject().Name();
         EXPECT_LT(rect.GetWorldCorners()[1].y, GetParam().size.y - 40) << "below the notch";
     }
-    // Left to right, apart, and gathered on a wide window.
-    float right = -1;
+    // A portrait window reads the chips left to right; a landscape one top to bottom in a column on
+    // the left of the controls. Apart either way.
+    const bool landscape = GetParam().size.x > GetParam().size.y;
+    ASSERT_NE(nullptr, hud.layout);
+    EXPECT_EQ(landscape, hud.layout->Landscape());
+    float edge = landscape ? 1e9f : -1;
     for (Engine::Component* chip :
          std::initializer_list<Engine::Component*>{hud.level, hud.timer, hud.score}) {
         const auto corners =
             static_cast<Engine::RectTransform*>(chip->Transform().Parent())->GetWorldCorners();
-        EXPECT_GT(corners[0].x, right) << chip->GameObject().Name() << " overlaps its neighbour";
-        right = corners[2].x;
+        if (landscape) {
+            EXPECT_LT(corners[2].y, edge) << chip->GameObject().Name() << " overlaps its neighbour";
+            EXPECT_LT(corners[2].x, hud.menu->Transform().Position().x) << "the chips left of the controls";
+            edge = corners[0].y;
+        } else {
+            EXPECT_GT(corners[0].x, edge) << chip->GameObject().Name() << " overlaps its neighbour";
+            edge = corners[2].x;
+        }
     }
-    EXPECT_LE(hud.topBar->Size().x, 1080.0f) << "a wide window keeps the phone's top bar together";
+    EXPECT_LE(hud.topBar->Size().x, 1080.0f) << "a wide window keeps the chips together";
     for (Button* control : {hud.menu, hud.hint, hud.shuffle})
         EXPECT_TRUE(fixture.OnScreen(static_cast<Engine::RectTransform&>(control->Transform())))
             << control->GameObject().Name();
