@@ -30,7 +30,6 @@ namespace Korvel::App {
 
 GameSession::GameSession(Engine::ApplicationOptions applicationOptions, GameOptions options)
     : _options(std::move(options)) {
-    Core::DevTools::SetRequested(_options.devTools);
     Game::Features::FeatureTypes::Register();
     Core::ProductEventHook::SetSender([](std::string_view name, const auto& parameters) {
         Analytics::ProductEventSystem::SendEvent(name, parameters);

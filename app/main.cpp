@@ -5,6 +5,7 @@
 #include "app/GameSession.h"
 #include "app/ReminderMode.h"
 #include "app/ScriptPlayer.h"
+#include "core/development/DevTools.h"
 #include "engine/log/Log.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/sdl/Application.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
                   << '\n';
         return 0;
     }
+    // Before the script is read: a console step needs the development tools.
+    Core::DevTools::SetRequested(options->devTools);
     if (options->showReminder)
         return App::ReminderMode::Run(*options->showReminder, parsed.options.dataDir, arguments);
     std::optional<std::vector<App::ScriptPlayer::Step>> script;

@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptPlayer.h"
 #include "app/android/AndroidAdsPlatform.h"
+#include "core/development/DevTools.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/messaging/JavaMessageBridge.h"
@@ -39,6 +40,8 @@ bool AndroidGame::Start(const std::vector<std::string>& arguments) {
             "the game does not start");
         return false;
     }
+    // Before the script is read: a console step needs the development tools.
+    Core::DevTools::SetRequested(options->devTools);
     std::optional<std::vector<ScriptPlayer::Step>> script;
     if (!options->script.empty() && !(script = ScriptPlayer::Load(options->script)))
         return false;
