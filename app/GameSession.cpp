@@ -9,6 +9,7 @@
 #include "app/AdsPlatform.h"
 #include "app/AdsStartup.h"
 #include "app/AppIcon.h"
+#include "app/LanguageChoice.h"
 #include "app/NetworkStartup.h"
 #include "app/NotificationsStartup.h"
 #include "app/Scenes.h"
@@ -50,6 +51,9 @@ bool GameSession::Open(const AdsPlatformFactory& ads) {
     Engine::Application& application = *_application;
     if (!application.Open())
         return false;
+    // The language picked on the pause screen, unless the command line names one.
+    if (application.Options().language.empty())
+        LanguageChoice::ApplyStored(application.Terms());
     if (Engine::SdlWindow* window = application.Window())
         if (const auto icon = AppIcon::Paint(64))
             window->SetIcon(*icon);

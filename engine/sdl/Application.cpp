@@ -214,6 +214,10 @@ void Application::Apply(const ApplicationEvent& event) {
     }
 }
 
+Image Application::CurrentFrame() const {
+    return _softwareTarget ? _softwareTarget->ReadPixels() : Image();
+}
+
 bool Application::SaveScreenshot(const std::filesystem::path& file) {
     if (!_softwareTarget)
         return false;
