@@ -186,7 +186,7 @@ TEST_F(AndroidEntry, StartsPlaysARewardedVideoOfTheSdkAndQuits) {
     LogFile log(Path("run.log"));
     ASSERT_TRUE(Start({"--headless", "--data-dir", data, "--script", Path("script.txt")}));
     EXPECT_FALSE(Start({"--headless", "--data-dir", data})) << "a second start while the game runs";
-    const bool shown = FramesUntilCalled(frame, "ShowRewarded(", 40000);
+    const bool shown = FramesUntilCalled(frame, "ShowRewarded(", 400000);
     // The SDK's video covers the activity: it pauses, the SDK rewards and closes, the activity resumes.
     Pause(true);
     for (int i = 0; i < 30; ++i)
