@@ -370,7 +370,7 @@ TEST_F(GameRun, HelpAndVersionExitZeroBeforeAnythingRuns) {
     for (const char* option :
          {"--headless", "--screenshot FILE", "--frames N", "--window WxH", "--data-dir DIR",
           "--language CODE", "--safe-area L,T,R,B", "--autoplay", "--ads=simulator|editor|none",
-          "--script FILE", "--replay FILE", "--from-notification ID", "--show-reminder ID", "--dev-tools",
+          "--script FILE", "--replay FILE", "--from-notification ID", "--show-reminder ID", "--dev-tools", "--soak SEED",
           "--demo", "--help", "--version"})
         EXPECT_NE(std::string::npos, help.find(std::string("\n  ") + option)) << option;
     EXPECT_EQ(std::string::npos, help.find("Load scene")) << "nothing started";
