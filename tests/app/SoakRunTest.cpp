@@ -70,7 +70,9 @@ TEST_F(GameRun, SoakRunKeepsThePlayedGameWholeOverQuitsWindowsAndLanguages) {
     int reached = 0;
     int lossQuits = 0;
     int lostLevel = 0;
-    for (int run = 0; run < 24; ++run) {
+    // Two dozen runs at least, and more (up to 40) until level 60 is reached: slow levels and quits on
+    // loss popups make the progress of a run vary.
+    for (int run = 0; run < 40 && (run < 24 || reached < 60); ++run) {
         const char* window = windows[static_cast<std::size_t>(run) % windows.size()];
         const char* language = languages[static_cast<std::size_t>(run) % languages.size()];
         const int length = frames(random);
