@@ -1,7 +1,6 @@
 #include "app/AdsStartup.h"
 
 #include "ads/consent/ConsentManager.h"
-#include "ads/device/DeviceDataDesktop.h"
 #include "ads/device/DeviceDataManager.h"
 #include "ads/manager/AdsManager.h"
 #include "ads/manager/AdsTimer.h"
@@ -44,11 +43,11 @@ struct ConsentPopupState {
 
 }  // namespace
 
-AdsStartup::AdsStartup(Engine::Application& application, Ads::DesktopAdsSdk::Kind kind)
+AdsStartup::AdsStartup(Engine::Application& application, std::unique_ptr<AdsPlatform> platform)
     : _facts(std::make_unique<Engine::DeviceFacts>(application.DataFolder())),
-      _sdk(kind, application.Messages()) {
+      _platform(std::move(platform)) {
     Ads::DeviceDataManager::SetSourceFactory(
-        [facts = _facts.get()] { return std::make_unique<Ads::DeviceDataDesktop>(*facts); });
+        [facts = _facts.get(), platform = _platform.get()] { return platform->MakeDeviceSource(*facts); });
     g_current = this;
 }
 
@@ -62,7 +61,7 @@ AdsStartup* AdsStartup::Current() {
 }
 
 UI::Popup::DataProtectionPopup* AdsStartup::BuildStart(SceneContext& context, Engine::Transform& canvas) {
-    if (Ads::VexaSimulator* simulator = _sdk.Simulator()) {
+    if (Ads::VexaSimulator* simulator = _platform->Simulator()) {
         Ads::SimulatorScreen::Create(*simulator);
     }
     Ads::ConsentManager* consent = Ads::ConsentManager::Instance();

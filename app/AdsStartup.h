@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "ads/simulator/DesktopAdsSdk.h"
+#include "app/AdsPlatform.h"
 #include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
@@ -20,14 +20,14 @@ namespace Korvel::App {
 
 class SceneContext;
 
-// The advertising layer of one desktop run. Made after the application has opened and before its
-// first scene (after the NetworkStartup, whose request layer the ad manager uses), it installs what the
-// ad manager reaches without a container: the desktop device source and the ads SDK of the chosen kind.
-// The start scene then calls BuildStart. Destroy it only after the application: the ad manager's SDK
-// wrapper uses the SDK until the frame loop is gone.
+// The advertising layer of one run. Made after the application has opened and before its first scene
+// (after the NetworkStartup, whose request layer the ad manager uses), it installs what the ad manager
+// reaches without a container: the platform's device source and ads SDK. The start scene then calls
+// BuildStart. Destroy it only after the application: the ad manager's SDK wrapper uses the SDK until
+// the frame loop is gone.
 class AdsStartup {
 public:
-    AdsStartup(Engine::Application& application, Ads::DesktopAdsSdk::Kind kind);
+    AdsStartup(Engine::Application& application, std::unique_ptr<AdsPlatform> platform);
     ~AdsStartup();
     AdsStartup(const AdsStartup&) = delete;
     AdsStartup& operator=(const AdsStartup&) = delete;
@@ -42,7 +42,7 @@ public:
 
 private:
     std::unique_ptr<Engine::DeviceFacts> _facts;
-    Ads::DesktopAdsSdk _sdk;
+    std::unique_ptr<AdsPlatform> _platform;
     Engine::Connection _adsEvents;
 };
 

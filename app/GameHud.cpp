@@ -3,6 +3,7 @@
 #include "app/RateUsMoment.h"
 #include "app/Scenes.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Time.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/text/Format.h"
@@ -14,11 +15,14 @@
 #include "game/installers/SceneLoader.h"
 #include "game/management/GameManager.h"
 #include "game/management/LevelManager.h"
+#include "game/management/LevelRecords.h"
 #include "game/management/LevelSaver.h"
+#include "game/management/PlayStatistics.h"
 #include "game/management/ScoreController.h"
 #include "game/management/Timer.h"
 #include "game/pathfinding/PairFinder.h"
 #include "game/replay/ReplayRecorder.h"
+#include "game/settings/ILevel.h"
 #include "ui/popups/GetExtraPopup.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/CounterPrefs.h"
@@ -48,16 +52,21 @@ void GameHud::Constructor(Game::Management::LevelManager& levelManager,
     _view.timer->Transform().Parent()->GameObject().SetActive(timed);
     _view.timer->SetValue(timer.CurrentTime());
 
-    _connections.push_back(
-        score.UpdateScore.AddListener([this](std::int32_t value) { _view.score->SetValue(value); }));
+    _connections.push_back(score.UpdateScore.AddListener([this](std::int32_t value) {
+        _view.score->SetValue(value);
+        Game::Management::PlayStatistics::OfferCombo(_combo.Merge(Engine::Time::GameTime()));
+    }));
     _connections.push_back(
         timer.TimeUpdate.AddListener([this](float seconds) { _view.timer->SetValue(seconds); }));
     _connections.push_back(_view.menu->AfterAnimationClick.AddListener([this] { OpenMenu(); }));
     _connections.push_back(_view.hint->AfterAnimationClick.AddListener([this] { UseHint(); }));
     _connections.push_back(_view.shuffle->AfterAnimationClick.AddListener([this] { UseShuffle(); }));
-    _connections.push_back(
-        _view.hints->DecrementEvent.AddListener([this](std::int32_t) { _pairFinder->ShowPair(); }));
+    _connections.push_back(_view.hints->DecrementEvent.AddListener([this](std::int32_t) {
+        _pairFinder->ShowPair();
+        Game::Management::PlayStatistics::Add(Game::Management::PlayStatistics::HINTS_USED_KEY);
+    }));
     _connections.push_back(_view.shuffles->DecrementEvent.AddListener([this](std::int32_t) {
+        Game::Management::PlayStatistics::Add(Game::Management::PlayStatistics::SHUFFLES_USED_KEY);
         _shuffler->Shuffle();
         _gameManager->CheckPair();
     }));
@@ -83,6 +92,10 @@ void GameHud::Constructor(Game::Management::LevelManager& levelManager,
 void GameHud::ClaimVictory(std::int32_t score) {
     Engine::Log::Info(Engine::Format("<b>[GameHud]</b> Victory, result {0}", score));
     _levelSaver->DeleteSavedLevel();
+    if (const Game::Settings::ILevel* level = _levelManager->Level())
+        Game::Management::LevelRecords::Record(
+            _levelManager->LevelIndex(),
+            {Game::Management::LevelRecords::Stars(*level, score), score, _levelManager->Duration()});
     _levelManager->LevelCompleted(score);
     RateUsMoment::VictoryClaimed();
 }
@@ -92,6 +105,11 @@ void GameHud::ClaimAgain(std::int32_t score) {
 }
 
 void GameHud::NextLevel() {
+    // A replay for stars ends on the level map, where it was chosen.
+    if (Game::Management::LevelProgression::IsReplay()) {
+        OpenMenu();
+        return;
+    }
     Game::Replay::ReplayRecorder::CarryOver();
     _sceneLoader->LoadSceneTransitionByName(Scenes::GAME);
 }
@@ -136,7 +154,7 @@ std::vector<Engine::Button*> GameHud::FocusOrder() const {
         if (!controls.empty())
             return controls;
     }
-    return {_view.menu, _view.hint, _view.shuffle};
+    return {_view.pause, _view.menu, _view.hint, _view.shuffle};
 }
 
 }  // namespace Korvel::App

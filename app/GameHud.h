@@ -5,6 +5,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
+#include "game/effects/ComboCounter.h"
 #include "ui/widgets/HudView.h"
 
 namespace Korvel::Engine {
@@ -71,14 +72,15 @@ public:
     // The popups whose controls Tab goes through while one is open, in drawing order (the last on top).
     void SetFocusPopups(std::vector<const Engine::GameObject*> popups) { _focusPopups = std::move(popups); }
     // The controls Tab goes through now: the interactable controls of the topmost open popup that has
-    // any, in reading order; otherwise the display's menu, hint and shuffle.
+    // any, in reading order; otherwise the display's pause, menu, hint and shuffle.
     std::vector<Engine::Button*> FocusOrder() const;
 
-    // The victory popup's claim: the saved play is gone, the rewards are credited, the level advances.
+    // The victory popup's claim: the saved play is gone, the level's record (stars, best score and time)
+    // improves, the rewards are credited, the level advances (a replay for stars does neither).
     void ClaimVictory(std::int32_t score);
     // The doubled claim credits the rewards once more.
     void ClaimAgain(std::int32_t score);
-    // The victory popup's next control.
+    // The victory popup's next control: the next level, or back to the menu after a replay for stars.
     void NextLevel();
     // A restart control; its popup has already marked the next load as a restart.
     void Restart();
@@ -102,6 +104,8 @@ private:
     // The control whose charge the open get-extra offer is for.
     UI::Widgets::CounterPrefs* _extraFor = nullptr;
     std::vector<const Engine::GameObject*> _focusPopups;
+    // The statistics' best combo counts the same quick runs as the board's combo words.
+    Game::Effects::ComboCounter _combo;
     std::vector<Engine::Connection> _connections;
 };
 

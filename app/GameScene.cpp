@@ -12,13 +12,16 @@
 #include "app/GameHud.h"
 #include "app/GameOptions.h"
 #include "app/GameSounds.h"
+#include "app/LanguageChoice.h"
 #include "app/PlayInvariants.h"
 #include "app/RateUsMoment.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "core/components/AudioMixerVolumeController.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/device/LinkOpener.h"
+#include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "engine/render/CameraComponent.h"
@@ -41,6 +44,7 @@
 #include "game/grid/GridFitter.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
+#include "game/grid/IconsSwitcher.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/ControlFocus.h"
@@ -65,6 +69,8 @@
 #include "ui/popups/BombExplodedPopup.h"
 #include "ui/popups/ContinuePopupViews.h"
 #include "ui/popups/GetExtraPopup.h"
+#include "ui/popups/PausePopup.h"
+#include "ui/popups/PausePopupView.h"
 #include "ui/popups/PopupView.h"
 #include "ui/popups/RewardedVideoPopup.h"
 #include "ui/popups/TimeIsOverPopup.h"
@@ -163,6 +169,7 @@ struct Popups {
     UI::Tutorial::BombTutorialPopupView bombTutorial;
     UI::Tutorial::GravityTutorialPopupView gravityTutorial;
     UI::RateUs::RateUsView rateUs;
+    UI::Popup::PausePopupView pause;
 };
 
 // The popup's label that shows the term, or null.
@@ -193,7 +200,27 @@ void LeaveOutVideos(const Popups& popups) {
         text->SetTermKey("bomb_exploded_restart_text");
 }
 
-Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud, Management::Timer& timer) {
+// The pause screen's controls that act on the play: restart, home, the language and the tile set.
+void BindPause(SceneContext& context, const UI::Popup::PausePopupView& pause, GameHud& hud,
+               Engine::Localization& terms, Grid::IconsSwitcher& switcher) {
+    UI::Popup::PausePopup* popup = pause.popup;
+    SceneKit::Connect(context, pause.restart->AfterAnimationClick, [&hud] {
+        Management::LevelManager::SetIsRestarted(true);
+        hud.Restart();
+    });
+    SceneKit::Connect(context, pause.home->AfterAnimationClick, [&hud] { hud.OpenMenu(); });
+    pause.languageLabel->SetText(LanguageChoice::NameOf(terms.Language()));
+    SceneKit::Connect(context, pause.language->AfterAnimationClick,
+                      [&terms, label = pause.languageLabel] { label->SetText(LanguageChoice::Next(terms)); });
+    // The new tiles show once the screen is closed.
+    SceneKit::Connect(context, pause.tileSet->AfterAnimationClick, [&switcher, popup] {
+        switcher.SwitchIcons();
+        popup->ClosePopup();
+    });
+}
+
+Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud, Management::Timer& timer,
+                  Core::AudioMixerVolumeController& effects, Core::AudioMixerVolumeController& music) {
     Popups popups{
         UI::Popup::VictoryPopupView::Create(canvas),
         UI::Popup::ContinuePopupViews::CreateTimeIsOver(canvas),
@@ -201,7 +228,8 @@ Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud
         UI::Popup::ContinuePopupViews::CreateGetExtra(canvas),
         UI::Tutorial::BombTutorialPopupView::Create(canvas),
         UI::Tutorial::GravityTutorialPopupView::Create(canvas),
-        UI::RateUs::RateUsView::Create(canvas, std::string(Engine::DeviceFacts::APPLICATION_IDENTIFIER))};
+        UI::RateUs::RateUsView::Create(canvas, std::string(Engine::DeviceFacts::APPLICATION_IDENTIFIER)),
+        UI::Popup::PausePopupView::Create(canvas, effects, music)};
     // The rewarded-video events tell the three offers apart.
     popups.timeIsOver.popup->SetButtonId("get_time");
     popups.bombExploded.popup->SetButtonId("get_bomb");
@@ -215,6 +243,9 @@ Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud
     SceneKit::Connect(context, popups.bombExploded.restart->AfterAnimationClick, [&hud] { hud.Restart(); });
     SceneKit::Connect(context, popups.timeIsOver.popup->GetExtra,
                       [&timer] { timer.StartTimer(EXTRA_SECONDS); });
+    // A replay for stars credits no rewards: no video for doubling them.
+    if (Management::LevelProgression::IsReplay())
+        popups.victory.claimX2->GameObject().SetActive(false);
     if (UI::Popup::RewardedVideoPopup::AdsManager())
         hud.SetGetExtra(popups.getExtra.popup, LabelOfTerm(*popups.getExtra.popup, GameHud::HINT_OFFER_TERM));
     else
@@ -344,7 +375,14 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     overlays.GameObject().GetComponent<Engine::Canvas>()->SetScaleMode(Engine::CanvasScaleMode::Expand);
     const UI::Tutorial::TutorialOverlayView tutorial = UI::Tutorial::TutorialOverlayView::Create(
         overlays, &camera, [timer = game.timer] { return timer->CurrentTime() > 0; });
-    const Popups popups = MakePopups(context, overlays, hud, *game.timer);
+    // The pause screen's switches; the stored choices are applied when they are made.
+    auto& effects = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer());
+    auto& music = root.AddComponent<Core::AudioMixerVolumeController>(
+        &application.Audio().Mixer(), Core::AudioMixerVolumeController::Music());
+    const Popups popups = MakePopups(context, overlays, hud, *game.timer, effects, music);
+    BindPause(context, popups.pause, hud, application.Terms(), *game.switcher);
+    SceneKit::Connect(context, view.pause->AfterAnimationClick,
+                      [popup = popups.pause.popup] { popup->ShowPopup(); });
     DiskSpaceNotice::Build(overlays, 0.2f);  // above the hint and shuffle controls
     auto links = std::make_shared<Engine::LinkOpener>();
     context.Keep(links);
@@ -363,7 +401,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     hud.SetFocusPopups({&tutorial.overlay->GameObject(), &popups.victory.popup->GameObject(),
                         &popups.timeIsOver.popup->GameObject(), &popups.bombExploded.popup->GameObject(),
                         &popups.getExtra.popup->GameObject(), &popups.bombTutorial.popup->GameObject(),
-                        &popups.gravityTutorial.popup->GameObject(), &popups.rateUs.popup->GameObject()});
+                        &popups.gravityTutorial.popup->GameObject(), &popups.rateUs.popup->GameObject(),
+                        &popups.pause.popup->GameObject()});
     auto& controlFocus = game.input->GameObject().AddComponent<Input::ControlFocus>(
         *view.focusRing, [&hud] { return hud.FocusOrder(); }, UI::Widgets::FocusRing::Fit);
     auto keyboardCommands = std::make_shared<Input::KeyboardCommands>();
@@ -389,7 +428,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
                                                                        {popups.bombExploded.popup, true},
                                                                        {popups.getExtra.popup, true},
                                                                        {popups.bombTutorial.popup, true},
-                                                                       {popups.gravityTutorial.popup, true}})
+                                                                       {popups.gravityTutorial.popup, true},
+                                                                       {popups.pause.popup, true}})
         followed.push_back({cover(popup->Show, popup->Hide), pauses});
     followed.push_back({cover(popups.rateUs.prompt->OpenEvent, popups.rateUs.prompt->ResultEvent), true});
     keyboardCommands->useHint = [hint = view.hint] { Input::ControlFocus::Press(*hint); };
@@ -426,7 +466,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
             audio, audio.Sounds().Get("star")));
     for (UI::Popup::BasePopup* popup : std::initializer_list<UI::Popup::BasePopup*>{
              popups.timeIsOver.popup, popups.bombExploded.popup, popups.getExtra.popup,
-             popups.bombTutorial.popup, popups.gravityTutorial.popup, popups.rateUs.popup})
+             popups.bombTutorial.popup, popups.gravityTutorial.popup, popups.rateUs.popup,
+             popups.pause.popup})
         UI::Popup::PopupView::AddSounds(*popup, audio, audio.Sounds(), "popup_show");
 
     container.BindInstance(hud);
@@ -438,6 +479,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     container.BindInstance(*popups.timeIsOver.popup);
     container.BindInstance(*popups.bombExploded.popup);
     container.BindInstance(*popups.getExtra.popup);
+    container.BindInstance(*popups.pause.popup);
     container.BindInstance<UI::Tutorial::BombTutorialPopup, Features::IBombTutorialPopup>(
         *popups.bombTutorial.popup);
     container.BindInstance<UI::Tutorial::GravityTutorialPopup, Features::IGravityTutorialPopup>(
@@ -459,6 +501,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         bot.AddControl("Get extra", *popups.getExtra.decline);
         bot.AddControl("Unpairable board", unpairableRestart);
         bot.AddControl("Gravity tutorial", *popups.gravityTutorial.gotIt);
+        bot.AddControl("Paused", *popups.pause.resume);
         if (Engine::Button* notNow = NotNowControl(popups.rateUs))
             bot.AddControl("Rate us", *notNow);
         container.BindInstance(bot);

@@ -11,6 +11,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectRef.h"
+#include "engine/resources/Resources.h"
 #include "engine/scenes/Scene.h"
 #include "engine/sdl/Application.h"
 #include "engine/settings/StoredSettings.h"
@@ -22,7 +23,13 @@
 #include "game/input/ControlFocus.h"
 #include "game/input/ControlKeys.h"
 #include "game/installers/SceneLoader.h"
+#include "game/management/LevelProgression.h"
+#include "game/settings/LevelList.h"
 #include "ui/popups/DataProtectionPopup.h"
+#include "ui/popups/LevelMap.h"
+#include "ui/popups/LevelMapView.h"
+#include "ui/popups/PopupView.h"
+#include "ui/popups/StatisticsView.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/EmojiPill.h"
 #include "ui/widgets/FocusRing.h"
@@ -31,7 +38,7 @@
 #include "ui/widgets/Link.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/ScreenStyle.h"
-#include "ui/widgets/ToggleMute.h"
+#include "ui/widgets/SoundSwitch.h"
 
 #include <vector>
 
@@ -58,18 +65,18 @@ constexpr Vector2 LEVEL_SIZE{480, 116};
 constexpr Vector2 PLAY_POSITION{0, -210};
 constexpr Vector2 PLAY_SIZE{660, 180};
 constexpr int PLAY_TEXT_SIZE = 64;
-constexpr Vector2 SOUND_POSITION{0, -430};
-constexpr Vector2 SOUND_SIZE{480, 124};
-constexpr Vector2 CLEANER_POSITION{0, -620};
+// Two pills side by side in a row: the level map and the statistics, then the sound and the music.
+constexpr float ROW_X = 175;
+constexpr float MAP_ROW_Y = -400;
+constexpr float SOUND_ROW_Y = -550;
+constexpr Vector2 ROW_SIZE{330, 116};
+constexpr Vector2 CLEANER_POSITION{0, -700};
 constexpr Vector2 CLEANER_SIZE{480, 100};
 constexpr float LINKS_FROM_BOTTOM = 110;
 constexpr Vector2 LINK_SIZE{400, 80};
 constexpr Engine::Color LINK_TEXT{1, 1, 1, 0.78f};
 
 constexpr ScreenStyle::ButtonColours CHIP{ScreenStyle::CARD_TOP, ScreenStyle::CARD_BOTTOM, ScreenStyle::TEXT};
-
-constexpr const char* SOUND_ON_EMOJI = "🔊";
-constexpr const char* SOUND_OFF_EMOJI = "🔇";
 
 // A small text control at the bottom; its transparent image catches the taps.
 UI::Widgets::Button& TextLink(Engine::RectTransform& canvas, std::string name, std::string_view term,
@@ -81,9 +88,26 @@ UI::Widgets::Button& TextLink(Engine::RectTransform& canvas, std::string name, s
     return element.GameObject().AddComponent<UI::Widgets::Button>();
 }
 
+// A pill control in one of the two-pill rows.
+UI::Widgets::Button& RowPill(Engine::RectTransform& canvas, std::string name, std::string_view term, float x,
+                             float y, std::string_view emoji) {
+    EmojiPill::Parts pill =
+        EmojiPill::Build(canvas, std::move(name), term, CHIP, CENTRE, {x, y}, ROW_SIZE, emoji);
+    return pill.element.GameObject().AddComponent<UI::Widgets::Button>();
+}
+
+// The designed levels, which the level map shows.
+std::int32_t DesignedLevels() {
+    const auto levels =
+        Engine::Resources::Load<Game::Settings::LevelList>(Game::Settings::LevelList::ASSET_NAME);
+    return levels ? static_cast<std::int32_t>(levels->Levels().size()) : 0;
+}
+
 }  // namespace
 
 void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::ILinkLauncher* launcher) {
+    // A replay for stars ends on the menu; from here the stored level is played unless the map says.
+    Game::Management::LevelProgression::SetReplayIndex(std::nullopt);
     SceneKit::MakeCamera(scene);
     Engine::GameObject& root = scene.CreateGameObject("Menu");
     auto& context = root.AddComponent<SceneContext>();
@@ -112,18 +136,34 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
     SceneKit::Connect(context, checker.ContinueLevelEvent,
                       [playLabel] { playLabel->SetTermKey("continue"); });
 
-    // The sound switch drives the effects volume of the audio system's mixer; on means sound.
+    // The level map (a won level replayed for stars, the stored level played on) and the statistics
+    // open over the menu.
+    Engine::RectTransform& overlays = SceneKit::MakeCanvas(scene, 10);
+    const UI::Popup::LevelMapView map = UI::Popup::LevelMapView::Create(overlays, DesignedLevels());
+    const UI::Popup::StatisticsView statistics = UI::Popup::StatisticsView::Create(overlays);
+    UI::Widgets::Button& mapButton = RowPill(canvas, "Levels", "level_map", -ROW_X, MAP_ROW_Y, "🗺️");
+    UI::Widgets::Button& statisticsButton = RowPill(canvas, "Stats", "statistics", ROW_X, MAP_ROW_Y, "📊");
+    SceneKit::Connect(context, mapButton.AfterAnimationClick, [popup = map.map] { popup->ShowPopup(); });
+    SceneKit::Connect(context, statisticsButton.AfterAnimationClick,
+                      [popup = statistics.popup] { popup->ShowPopup(); });
+    SceneKit::Connect(context, map.map->ReplayLevel, [&loader](std::int32_t index) {
+        Game::Management::LevelProgression::SetReplayIndex(index);
+        loader.LoadSceneTransitionByName(GAME);
+    });
+    SceneKit::Connect(context, map.map->PlayLevel, [&loader] { loader.LoadSceneTransitionByName(GAME); });
+    for (UI::Popup::BasePopup* popup : {static_cast<UI::Popup::BasePopup*>(map.map), statistics.popup})
+        UI::Popup::PopupView::AddSounds(*popup, application.Audio(), application.Audio().Sounds());
+
+    // The switches drive the effects and the music volumes of the audio system's mixer; on means sound.
     auto& volume = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer());
-    EmojiPill::Parts sound = EmojiPill::Build(canvas, "Sound", "sound_on", CHIP, CENTRE, SOUND_POSITION,
-                                              SOUND_SIZE, SOUND_ON_EMOJI);
-    auto& toggle = sound.element.GameObject().AddComponent<Engine::Toggle>();
-    const auto showSound = [emoji = &sound.emoji, label = &sound.label](bool on) {
-        emoji->SetText(on ? SOUND_ON_EMOJI : SOUND_OFF_EMOJI);
-        label->SetTermKey(on ? "sound_on" : "sound_off");
-    };
-    showSound(!volume.IsMute());
-    sound.element.GameObject().AddComponent<UI::Widgets::ToggleMute>(&volume, toggle);
-    SceneKit::Connect(context, toggle.ValueChanged, showSound);
+    auto& musicVolume = root.AddComponent<Core::AudioMixerVolumeController>(
+        &application.Audio().Mixer(), Core::AudioMixerVolumeController::Music());
+    Engine::Toggle& toggle =
+        UI::Widgets::SoundSwitch::Build(canvas, "Sound", UI::Widgets::SoundSwitch::EFFECTS, volume, CHIP,
+                                        CENTRE, {-ROW_X, SOUND_ROW_Y}, ROW_SIZE);
+    Engine::Toggle& musicToggle =
+        UI::Widgets::SoundSwitch::Build(canvas, "Music", UI::Widgets::SoundSwitch::MUSIC, musicVolume, CHIP,
+                                        CENTRE, {ROW_X, SOUND_ROW_Y}, ROW_SIZE);
 
     auto links =
         launcher ? std::make_shared<Engine::LinkOpener>(*launcher) : std::make_shared<Engine::LinkOpener>();
@@ -155,11 +195,18 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
 
     // Without a pointer: Tab through the controls in reading order, Enter or Space presses. The
     // cleaner's object is gone in release builds, so the order holds weak references.
-    std::vector<Engine::ObjectRef<Engine::Button>> order = {playButton, toggle, privacyLink, termsLink,
-                                                            clearButton};
+    std::vector<Engine::ObjectRef<Engine::Button>> order = {
+        playButton, mapButton, statisticsButton, toggle, musicToggle, privacyLink, termsLink, clearButton};
+    const std::vector<const Engine::GameObject*> popups = {&map.map->GameObject(),
+                                                           &statistics.popup->GameObject()};
     auto& focus = root.AddComponent<Game::Input::ControlFocus>(
         UI::Widgets::FocusRing::Make(canvas),
-        [order] {
+        [order, popups] {
+            // An open popup's controls first: the menu's lie behind it.
+            for (const Engine::GameObject* popup : popups)
+                if (std::vector<Engine::Button*> controls = Game::Input::ControlFocus::ControlsOf(*popup);
+                    !controls.empty())
+                    return controls;
             std::vector<Engine::Button*> controls;
             for (const auto& control : order)
                 if (Engine::Button* button = control.Get();

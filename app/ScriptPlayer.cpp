@@ -20,6 +20,7 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/input/Input.h"
+#include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/pathfinding/PairFinder.h"
 
 namespace Korvel::App {
@@ -48,12 +49,12 @@ std::optional<std::vector<ScriptPlayer::Step>> ScriptPlayer::Load(const std::fil
         else if (step.command == "wait" || step.command == "timescale")
             ok = static_cast<bool>(values >> step.numbers.x) && step.numbers.x >= 0;
         else if (step.command == "until" || step.command == "tap" || step.command == "shot" ||
-                 step.command == "console")
+                 step.command == "console" || step.command == "record")
             ok = !step.text.empty();
         else if (step.command == "key")
             ok = KeyOf(step.text).has_value();
         else
-            ok = step.command == "quit";
+            ok = step.command == "quit" || step.command == "stop" || step.command == "refuse";
         if (!ok) {
             Engine::Log::Error(Engine::Format("<b>[ScriptPlayer]</b> {0}:{1}: cannot read '{2}'",
                                               file.string(), number, line));
@@ -89,6 +90,7 @@ void ScriptPlayer::OnDestroy() {
 }
 
 void ScriptPlayer::Update() {
+    Record();
     // Steps that are done at once run in the same frame.
     while (_next < _steps.size()) {
         const Step& step = _steps[_next];
@@ -116,6 +118,8 @@ bool ScriptPlayer::Run(const Step& step) {
         return TapCell(step.numbers);
     if (step.command == "merge")
         return Merge(static_cast<int>(step.numbers.x));
+    if (step.command == "refuse")
+        return Refuse();
     if (step.command == "wait") {
         _waited += Engine::Time::UnscaledDeltaTime();
         return _waited >= step.numbers.x;
@@ -137,10 +141,34 @@ bool ScriptPlayer::Run(const Step& step) {
         const std::string answer = _application.Console().Commands().Execute(step.text);
         if (!answer.empty())
             Engine::Log::Info("<b>[ScriptPlayer]</b> console: " + answer);
+    } else if (step.command == "record") {
+        const Engine::Image frame = _application.CurrentFrame();
+        if (frame.Empty()) {
+            Engine::Log::Error("<b>[ScriptPlayer]</b> Nothing recorded: the run needs --screenshot");
+        } else {
+            _gif = std::make_unique<Engine::GifWriter>(frame.Width(), frame.Height(),
+                                                       static_cast<int>(RECORD_STEP_SECONDS * 100));
+            _gifFile = step.text;
+            _sinceFrame = RECORD_STEP_SECONDS;
+        }
+    } else if (step.command == "stop") {
+        if (_gif)
+            _gif->Write(_gifFile);
+        _gif.reset();
     } else if (step.command == "quit") {
         Engine::Runtime::Current().Quit();
     }
     return true;
+}
+
+void ScriptPlayer::Record() {
+    if (!_gif || _gif->FrameCount() >= RECORD_LIMIT)
+        return;
+    _sinceFrame += Engine::Time::UnscaledDeltaTime();
+    if (_sinceFrame < RECORD_STEP_SECONDS)
+        return;
+    _sinceFrame -= RECORD_STEP_SECONDS;
+    _gif->AddFrame(_application.CurrentFrame());
 }
 
 std::optional<std::pair<Engine::KeyCode, bool>> ScriptPlayer::KeyOf(std::string_view name) {
@@ -232,6 +260,30 @@ bool ScriptPlayer::Merge(int pairs) {
         _to = second;
     });
     return false;
+}
+
+bool ScriptPlayer::Refuse() {
+    auto* grid = Engine::Object::FindObjectOfType<Game::Grid::GridTiles>();
+    auto* input = Engine::Object::FindObjectOfType<Game::Input::Input>();
+    auto* pathfinder = Engine::Object::FindObjectOfType<Game::Pathfinding::GridTilesPathfinder>();
+    if (!grid || !input || !pathfinder || input->IsBlock())
+        return false;
+    std::vector<const Game::Grid::Tile*> tiles;
+    for (const Game::Grid::Tile* tile : grid->Tiles())
+        if (tile && !tile->IsFree())
+            tiles.push_back(tile);
+    for (std::size_t first = 0; first < tiles.size(); ++first)
+        for (std::size_t second = first + 1; second < tiles.size(); ++second) {
+            const Engine::Vector2Int from = tiles[first]->Position();
+            const Engine::Vector2Int to = tiles[second]->Position();
+            if (tiles[first]->Id() != tiles[second]->Id() || !pathfinder->FindPath(from, to).empty())
+                continue;
+            TapCell({static_cast<float>(from.x), static_cast<float>(from.y)});
+            TapCell({static_cast<float>(to.x), static_cast<float>(to.y)});
+            return true;
+        }
+    Engine::Log::Warning("<b>[ScriptPlayer]</b> refuse: every pair of equal tiles is joined by a path");
+    return true;
 }
 
 void ScriptPlayer::TapAt(Engine::Vector2 canvasPoint) {

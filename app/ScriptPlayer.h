@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
+#include "engine/render/GifWriter.h"
 
 namespace Korvel::Engine {
 class Application;
@@ -30,9 +32,12 @@ namespace Korvel::App {
 //   tap NAME        tap the centre of the active, interactable button on the object named NAME
 //   cell X Y        tap the tile at grid cell (X, Y)
 //   merge N         tap connectable pairs, as the pair search finds them, until N pairs have gone
+//   refuse          tap two tiles with the same icon that no path joins (the game refuses the pair)
 //   wait SECONDS    let that much real time pass
 //   timescale F     game time runs F times faster (a long countdown in a short run)
 //   shot FILE       save the last drawn frame (needs --screenshot's software target)
+//   record FILE     from now on keep a frame every RECORD_STEP_SECONDS for an animated GIF (the same target)
+//   stop            write the GIF being recorded (at most RECORD_LIMIT frames)
 //   key NAME        press and release a key: Tab, Shift+Tab, Enter, Space, Escape, Up, Down, Left, Right
 //   console LINE    run a line of the debug console's commands; its answer is logged (refused, as
 //                   the console is, without the development tools)
@@ -41,6 +46,9 @@ namespace Korvel::App {
 class ScriptPlayer : public Engine::Component {
 public:
     static constexpr int FRAMES_BETWEEN_TAPS = 12;
+    static constexpr double RECORD_STEP_SECONDS = 0.15;
+    // 45 seconds of animation; a longer recording keeps its start.
+    static constexpr std::size_t RECORD_LIMIT = 300;
 
     struct Step {
         std::string command;
@@ -72,7 +80,9 @@ private:
     bool TapButton(const std::string& name);
     bool TapCell(Engine::Vector2 cell);
     bool Merge(int pairs);
+    bool Refuse();
     void TapAt(Engine::Vector2 canvasPoint);
+    void Record();
 
     Engine::Application& _application;
     std::vector<Step> _steps;
@@ -86,6 +96,10 @@ private:
     Engine::ObjectRef<Game::Grid::Tile> _from;
     Engine::ObjectRef<Game::Grid::Tile> _to;
     int _pause = 0;
+    // The animation being recorded, where it goes, and the time since its last frame.
+    std::unique_ptr<Engine::GifWriter> _gif;
+    std::filesystem::path _gifFile;
+    double _sinceFrame = 0;
     Engine::Log::ListenerId _listener = 0;
     std::mutex _linesMutex;
     std::vector<std::string> _lines;

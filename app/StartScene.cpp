@@ -5,6 +5,7 @@
 #include "app/Autoplay.h"
 #include "app/SoakMoves.h"
 #include "app/GameOptions.h"
+#include "app/MusicPlayer.h"
 #include "app/RunObjects.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
@@ -37,6 +38,8 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
     // The stored sound choice reaches the mixer before any scene plays a sound.
     scene.CreateGameObject("Sound").AddComponent<Core::AudioMixerVolumeController>(
         &application.Audio().Mixer());
+    // Once per run: the start scene is not loaded again.
+    MusicPlayer::Create(application.Audio());
     Engine::RectTransform& canvas = SceneKit::MakeCanvas(scene);
     SceneKit::MakeSplash(canvas);
     RunObjects::Build(application);

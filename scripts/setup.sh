@@ -9,8 +9,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless openssl ca-certificates xdg-utils
   fonts-dejavu-core fonts-noto-color-emoji
-  desktop-file-utils file python3
-  xvfb x11-utils
+  desktop-file-utils appstream lintian file python3
+  libgif-dev xvfb x11-utils
 )
 
 missing=()

@@ -22,6 +22,8 @@ public:
         float minVolume = -80;  // decibels while muted
         float maxVolume = 0;    // decibels while not muted
     };
+    // The music's switch: its own stored choice and mixer parameter, apart from the effects'.
+    static Settings Music() { return {"Music_Volume", "kv_music_toggle", "MusicVolume", -80, 0}; }
 
     // Without a mixer the choice is still sent and stored, but nothing is set.
     explicit AudioMixerVolumeController(Engine::AudioMixer* mixer);

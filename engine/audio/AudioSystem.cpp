@@ -19,6 +19,8 @@ AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend, const AudioConf
     _mixer.AddGroup(EFFECTS_GROUP, MASTER_GROUP);
     _mixer.ExposeParameter("MasterVolume", MASTER_GROUP);
     _mixer.ExposeParameter("EffectsVolume", EFFECTS_GROUP);
+    _mixer.AddGroup(MUSIC_GROUP, MASTER_GROUP);
+    _mixer.ExposeParameter("MusicVolume", MUSIC_GROUP);
     _mixer.SetChangeListener([this] { ApplyAllVolumes(); });
 
     AudioConfiguration settings = configuration;

@@ -24,7 +24,8 @@ struct VoiceSettings {
 };
 
 // The sound output: plays clips on a fixed set of voices through a mixer whose groups ("Master" with
-// the child "Effects", exposed as "MasterVolume" and "EffectsVolume") scale each voice. Without an
+// the children "Effects" and "Music", exposed as "MasterVolume", "EffectsVolume" and "MusicVolume")
+// scale each voice. Without an
 // audio device it runs on the silent backend, which keeps the same playing / paused / finished states.
 // Update must run once per frame: it collects voices that reached their end. Main thread only; the
 // system must outlive every AudioPlayback made on it.
@@ -32,6 +33,7 @@ class AudioSystem {
 public:
     static constexpr const char* MASTER_GROUP = "Master";
     static constexpr const char* EFFECTS_GROUP = "Effects";
+    static constexpr const char* MUSIC_GROUP = "Music";
 
     // Opens the SDL_mixer device (SDL_AUDIODRIVER picks the driver); falls back to silence when it
     // cannot be opened, with one log line.

@@ -24,6 +24,7 @@ constexpr Entry RECIPES[] = {
     {"popup_close", &SoundSynthesizer::PopupClose},
     {"star", &SoundSynthesizer::Star},
     {"tick", &SoundSynthesizer::Tick},
+    {"music", &SoundSynthesizer::Music},
 };
 
 }  // namespace

@@ -11,15 +11,16 @@ namespace Korvel::Engine {
 class AudioClip;
 
 // The game's sound effects by name ("tap", "merge", "merge_fail", "victory", "popup_show",
-// "popup_close", "star", "tick"), each synthesised on first request and then shared.
+// "popup_close", "star", "tick") and the background "music", each synthesised on first request and
+// then shared.
 class SoundLibrary {
-  public:
+public:
     static const std::vector<std::string>& Names();
 
     // Null, with a warning, for an unknown name.
     std::shared_ptr<const AudioClip> Get(std::string_view name);
 
-  private:
+private:
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clips;
 };
 

@@ -94,7 +94,50 @@ std::shared_ptr<AudioClip> Finish(std::string name, std::vector<float> samples, 
     return std::make_shared<AudioClip>(std::move(name), 1, SoundSynthesizer::SAMPLE_RATE, std::move(samples));
 }
 
+// A soft note in a looped buffer: it stops once it has faded below hearing, and what rings past the
+// buffer's end wraps to its start, so the loop has no seam.
+void AddLoopedNote(std::vector<float>& buffer, double start, double frequency, double amplitude,
+                   double attack, double decay) {
+    const auto length = static_cast<std::size_t>(8 * decay * RATE);
+    const auto first = static_cast<std::size_t>(start * RATE);
+    for (std::size_t n = 0; n < length; ++n) {
+        double t = static_cast<double>(n) / RATE;
+        double phase = TWO_PI * frequency * t;
+        double value = std::sin(phase) + 0.2 * std::sin(2 * phase) * std::exp(-t / decay);
+        buffer[(first + n) % buffer.size()] +=
+            static_cast<float>(amplitude * Ramp(t, attack) * std::exp(-t / decay) * value);
+    }
+}
+
 }  // namespace
+
+std::shared_ptr<AudioClip> SoundSynthesizer::Music() {
+    // 72 beats a minute, four chords of four beats: C, A minor, F, G.
+    constexpr double BEAT = 60.0 / 72.0;
+    constexpr double CHORDS[4][3] = {{261.63, 329.63, 392.00},
+                                     {220.00, 261.63, 329.63},
+                                     {174.61, 220.00, 261.63},
+                                     {196.00, 246.94, 293.66}};
+    auto samples = Silence(16 * BEAT);
+    for (int chord = 0; chord < 4; ++chord) {
+        const double start = 4 * BEAT * chord;
+        AddLoopedNote(samples, start, CHORDS[chord][0] / 2, 0.5, 0.05, 1.6);  // the bass
+        for (double note : CHORDS[chord])
+            AddLoopedNote(samples, start, note, 0.25, 0.35, 1.2);  // the pad swells in
+        // Eighth notes up and down the chord, an octave higher, quieter on the off-beats.
+        constexpr int STEPS[8] = {0, 1, 2, 1, 0, 1, 2, 1};
+        for (int step = 0; step < 8; ++step)
+            AddLoopedNote(samples, start + step * BEAT / 2, 2 * CHORDS[chord][STEPS[step]],
+                          step % 2 == 0 ? 0.22 : 0.14, 0.01, 0.3);
+    }
+    // No fade at the end: the loop runs on into its start.
+    float loudest = 0;
+    for (float sample : samples)
+        loudest = std::max(loudest, std::abs(sample));
+    for (float& sample : samples)
+        sample *= 0.2f / loudest;
+    return std::make_shared<AudioClip>("music", 1, SAMPLE_RATE, std::move(samples));
+}
 
 std::shared_ptr<AudioClip> SoundSynthesizer::Tap() {
     auto samples = Silence(0.09);

@@ -10,7 +10,7 @@ class AudioClip;
 // clip fades out, so nothing clicks, and each is normalised to a gentle peak well below full scale.
 // Deterministic: the same call gives the same samples.
 class SoundSynthesizer {
-  public:
+public:
     static constexpr int SAMPLE_RATE = 44100;
 
     static std::shared_ptr<AudioClip> Tap();         // short soft pluck
@@ -21,6 +21,9 @@ class SoundSynthesizer {
     static std::shared_ptr<AudioClip> PopupClose();  // soft whoosh down
     static std::shared_ptr<AudioClip> Star();        // tiny sparkle
     static std::shared_ptr<AudioClip> Tick();        // dry clock tick
+    // The background music: a quiet loop of soft chords and a slow arpeggio, made to be played looped
+    // (its end runs on into its start, so the seam makes no click).
+    static std::shared_ptr<AudioClip> Music();
 };
 
 }  // namespace Korvel::Engine

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/loop/HookHandle.h"
+#include "engine/render/Image.h"
 #include "engine/sdl/ApplicationOptions.h"
 
 namespace Korvel::Engine {
@@ -75,6 +76,8 @@ public:
 
     // Saves the last frame drawn into the software target (--screenshot) as a PNG; false without one.
     bool SaveScreenshot(const std::filesystem::path& file);
+    // The last drawn frame of the software target (--screenshot); empty without one.
+    Image CurrentFrame() const;
 
     Runtime& GetRuntime() { return *_runtime; }
     Graphics& GetGraphics() { return *_graphics; }

@@ -11,6 +11,7 @@
 #include "game/management/ITileGenerator.h"
 #include "game/management/ITimer.h"
 #include "game/management/LevelSaver.h"
+#include "game/management/PlayStatistics.h"
 #include "game/management/SavedLevelStore.h"
 #include "game/management/ScoreController.h"
 
@@ -34,6 +35,8 @@ void LevelManager::Constructor(Engine::Container& container, Generators::IIconsG
     const std::vector<Grid::Tile*> tiles = tileGenerator.GenerateTiles(play->tiles);
     grid.GenerateGrid(*_progression.Level()->GridSettings(), tiles, play->useCellsPosition);
     _prepared = true;
+    if (!play->restored)
+        PlayStatistics::Add(PlayStatistics::GAMES_PLAYED_KEY);
     if (play->startEvent)
         Send(*play->startEvent);
 }

@@ -18,6 +18,7 @@ namespace {
 using Engine::StoredSettings;
 
 bool isRestarted = false;
+std::optional<std::int32_t> replayIndex;
 
 // A saved level can only be restored on a grid that holds each of its tiles in a cell of its own.
 bool FitsGrid(const SavedLevel& saved, Engine::Vector2Int size) {
@@ -46,8 +47,16 @@ void LevelProgression::SetIsRestarted(bool restarted) {
     isRestarted = restarted;
 }
 
+std::optional<std::int32_t> LevelProgression::ReplayIndex() {
+    return replayIndex;
+}
+
+void LevelProgression::SetReplayIndex(std::optional<std::int32_t> index) {
+    replayIndex = index;
+}
+
 std::int32_t LevelProgression::ReadLevelIndex() {
-    _levelIndex = StoredSettings::GetInt(_settings.levelNumberPrefs, 0);
+    _levelIndex = replayIndex.value_or(StoredSettings::GetInt(_settings.levelNumberPrefs, 0));
     return _levelIndex;
 }
 
@@ -72,7 +81,8 @@ std::optional<PreparedPlay> LevelProgression::Prepare(const SavedLevel& saved,
     const bool timed = _level->Time() > 0;
 
     PreparedPlay play;
-    const bool savedHere = saved.levelIndex == _levelIndex;
+    // The level in progress belongs to the stored level, never to a replay.
+    const bool savedHere = saved.levelIndex == _levelIndex && !IsReplay();
     // A record whose countdown has run out is a lost play: it starts over, as the restart would.
     const bool lost = savedHere && timed && !(saved.time > 0);
     if (lost)
@@ -108,7 +118,7 @@ std::optional<PreparedPlay> LevelProgression::Prepare(const SavedLevel& saved,
 
     if (IsRestarted()) {
         SetIsRestarted(false);
-    } else if (!play.restored && !lost) {
+    } else if (!play.restored && !lost && !IsReplay()) {
         const std::int32_t number = _levelIndex + 1;
         play.startEvent =
             LevelProductEvent{_settings.startLevelEventName, {}, IsLevelEventDue(number), number};
@@ -129,6 +139,8 @@ std::shared_ptr<const Settings::ILevel> LevelProgression::GetLevel(std::int32_t 
 
 std::optional<LevelProductEvent> LevelProgression::LevelCompleted(
     std::int32_t score, float timerCurrentTime, const std::function<void(const LevelProductEvent&)>& send) {
+    if (IsReplay())
+        return std::nullopt;
     const std::vector<RewardCount> credited = ClaimRewardsInternal(score);
     const std::int32_t number = _levelIndex + 1;
     std::optional<LevelProductEvent> finished;
@@ -157,7 +169,8 @@ std::optional<LevelProductEvent> LevelProgression::LevelCompleted(
 }
 
 void LevelProgression::ClaimRewards(std::int32_t score) {
-    ClaimRewardsInternal(score);
+    if (!IsReplay())
+        ClaimRewardsInternal(score);
 }
 
 std::vector<LevelProgression::RewardCount> LevelProgression::ClaimRewardsInternal(std::int32_t score) {

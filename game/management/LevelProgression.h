@@ -40,8 +40,14 @@ public:
     // and sends no start event. Shared by all instances for the life of the process.
     static bool IsRestarted();
     static void SetIsRestarted(bool restarted);
+    // A won level replayed for stars from the level map, until cleared: its plays are prepared instead of
+    // the stored level, start afresh, credit no rewards, send no level events and leave the stored level
+    // index alone. Shared by all instances for the life of the process, so a restart stays a replay.
+    static std::optional<std::int32_t> ReplayIndex();
+    static void SetReplayIndex(std::optional<std::int32_t> index);
+    static bool IsReplay() { return ReplayIndex().has_value(); }
 
-    // Step one of a preparation: the stored level index becomes LevelIndex.
+    // Step one of a preparation: the stored level index (or the replayed one) becomes LevelIndex.
     std::int32_t ReadLevelIndex();
     // Prepares the play of LevelIndex from the saved level in progress (SavedLevel::Empty() for none):
     // clones the level, queues its features for injection, draws the icon collection and the icons, and
@@ -70,14 +76,14 @@ public:
         _iconsCollection = std::move(collection);
     }
 
-    // Credits the rewards for score, records a first completion and advances the stored level index.
-    // Returns the finish event of a first completion; timerCurrentTime is the countdown's seconds left.
-    // send gets that event before the index advances, so that parameters read from the stored index
-    // still name the finished level.
+    // Credits the rewards for score, records a first completion and advances the stored level index;
+    // a replay does none of it. Returns the finish event of a first completion; timerCurrentTime is the
+    // countdown's seconds left. send gets that event before the index advances, so that parameters
+    // read from the stored index still name the finished level.
     std::optional<LevelProductEvent> LevelCompleted(
         std::int32_t score, float timerCurrentTime,
         const std::function<void(const LevelProductEvent&)>& send = {});
-    // Credits the rewards for score once more (the victory screen's doubled claim).
+    // Credits the rewards for score once more (the victory screen's doubled claim); not in a replay.
     void ClaimRewards(std::int32_t score);
     // The crediting: one charge per earned reward, grouped by type in order of first appearance.
     std::vector<RewardCount> ClaimRewardsInternal(std::int32_t score);

@@ -18,8 +18,14 @@ void LevelSaver::Constructor(LevelManager& levelManager, Grid::GridTiles& gridTi
     _timer = &timer;
 }
 
+void LevelSaver::DeleteSavedLevel() {
+    if (!LevelProgression::IsReplay())
+        _store.Delete();
+}
+
 void LevelSaver::Save() {
-    if (_lost || _store.IsDeleted() || !_levelManager || !_gridTiles || !_scoreController || !_timer)
+    if (_lost || _store.IsDeleted() || LevelProgression::IsReplay() || !_levelManager || !_gridTiles ||
+        !_scoreController || !_timer)
         return;
     const std::vector<const Grid::IGridTile*> tiles(_gridTiles->Tiles().begin(), _gridTiles->Tiles().end());
     if (std::optional<SavedLevel> level =

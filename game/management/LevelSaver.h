@@ -18,7 +18,8 @@ class Timer;
 // focus or quits; reads it for the level manager and the menu; deletes it when the
 // play is given up. After a delete this scene writes nothing more. A lost play (time over, a bomb gone
 // off) is not kept: quitting on its popup and coming back starts the level over instead of handing
-// back the play; a continue bought with a video keeps it again.
+// back the play; a continue bought with a video keeps it again. A replay for stars (LevelProgression)
+// neither writes nor deletes it: the level in progress is the stored level's.
 class LevelSaver : public Engine::Component {
 public:
     void Constructor(LevelManager& levelManager, Grid::GridTiles& gridTiles,
@@ -28,7 +29,7 @@ public:
     SavedLevel LoadLevel() const { return _store.Load(); }
     // Writes the current play; nothing once deleted, before injection, or with no tile left.
     void Save();
-    void DeleteSavedLevel() { _store.Delete(); }
+    void DeleteSavedLevel();
     // The play is lost: its record goes at once and nothing is written until ContinueLostPlay.
     void MarkLost();
     void ContinueLostPlay() { _lost = false; }

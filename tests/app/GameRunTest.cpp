@@ -446,3 +446,33 @@ TEST_F(GameRun, ABrokenLevelFileIsLoggedAndTheMenuStillWorks) {
 }
 
 }  // namespace
+
+// A won level replayed from the level map through the real binary: the win stores the level's stars but
+// leaves the stored level, the reward charges and the level events alone, and its next control goes back
+// to the menu.
+TEST_F(GameRun, AWonLevelReplayedFromTheMapEarnsStarsOnly) {
+    Korvel::Engine::StoredSettings::Open(_folder.Path());
+    Korvel::Engine::StoredSettings::SetInt("tutorial_showed", 1);
+    Korvel::Engine::StoredSettings::SetInt("Level_Number", 3);
+    Korvel::Engine::StoredSettings::SetInt("Unique_Levels_Count", 3);
+    Korvel::Engine::StoredSettings::SetInt("Reward_Hint", 2);
+    Korvel::Engine::StoredSettings::SetInt("Reward_Shuffle", 1);
+    Korvel::Engine::StoredSettings::Close();
+    const std::string scriptFile = (_folder.Path() / "script.txt").string();
+    std::ofstream(scriptFile) << "until Load scene 'Menu'\nwait 2\ntap Levels\nwait 1\ntap Node1\n"
+                                 "until Level = (\nwait 1\nmerge 12\nuntil Victory\nwait 2\ntap Next\n"
+                                 "until Load scene transition 'Menu'\nwait 1\nquit\n";
+    ASSERT_EQ(0, Run({"--ads=none", "--script", scriptFile, "--headless", "--frames", "6000", "--window",
+                      "540x960"}))
+        << Log();
+    const std::string log = Log();
+    ASSERT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << "the script did not finish:\n" << log;
+    EXPECT_EQ(std::string::npos, log.find("kv_level_finished"));
+    EXPECT_EQ(std::string::npos, log.find("kv_level_started"));
+    EXPECT_EQ(3, Stored("Level_Number"));
+    EXPECT_EQ(3, Stored("Unique_Levels_Count"));
+    EXPECT_EQ(2, Stored("Reward_Hint"));
+    EXPECT_EQ(1, Stored("Reward_Shuffle"));
+    EXPECT_GE(Stored("Level_Stars_2"), 1);
+    EXPECT_GT(Stored("Level_Best_Score_2"), 0);
+}

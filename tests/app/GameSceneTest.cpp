@@ -13,8 +13,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputQueue.h"
+#include "engine/locale/Localization.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/ObjectRef.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/scenes/SceneManager.h"
@@ -27,6 +29,7 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/input/Input.h"
+#include "game/management/LevelManager.h"
 #include "game/management/LevelSaver.h"
 #include "game/management/Timer.h"
 #include "game/pathfinding/PairFinder.h"
@@ -163,6 +166,69 @@ TEST_F(GameSceneTest, TheControlsSpendTheirStoredChargesAndAnEmptyOneStaysEmptyW
     Tap("Shuffle");
     EXPECT_GE(shuffles, 1);
     EXPECT_EQ(1, StoredSettings::GetInt("Reward_Shuffle", -1));
+    // The statistics count what the player spent, not the refused press.
+    EXPECT_EQ(1, StoredSettings::GetInt("Stats_Hints_Used"));
+    EXPECT_EQ(1, StoredSettings::GetInt("Stats_Shuffles_Used"));
+    EXPECT_EQ(1, StoredSettings::GetInt("Stats_Games_Played"));
+}
+
+TEST_F(GameSceneTest, ThePauseScreenHoldsThePlayUntilResumedAndItsSwitchesAreStored) {
+    Load(TIMED_LEVEL);
+    auto* timer = Engine::Object::FindObjectOfType<Game::Management::Timer>();
+    Tap("Pause");
+    ASSERT_TRUE(Shown("PausePopup"));
+    Frames(BUTTON_FRAMES);
+    const float left = timer->CurrentTime();
+    Frames(120);
+    EXPECT_FLOAT_EQ(left, timer->CurrentTime()) << "the countdown waits while paused";
+    // The display's pause control behind the screen takes no press: one resume is enough.
+    Tap("Pause");
+
+    Tap("Music");
+    EXPECT_EQ(1, StoredSettings::GetInt("Music_Volume"));
+    float music = 0;
+    ASSERT_TRUE(_application->Audio().Mixer().GetFloat("MusicVolume", music));
+    EXPECT_FLOAT_EQ(-80, music);
+    EXPECT_FALSE(StoredSettings::HasKey("Volume")) << "the effects keep their own switch";
+    Tap("Language");
+    EXPECT_EQ("ru", StoredSettings::GetString("Language"));
+    EXPECT_EQ("ru", _application->Terms().Language());
+
+    Tap("Resume");
+    Frames(30);
+    EXPECT_FALSE(Shown("PausePopup"));
+    Frames(120);
+    EXPECT_LT(timer->CurrentTime(), left - 1) << "the countdown runs again";
+}
+
+TEST_F(GameSceneTest, ThePauseScreenChangesTheTilesAndRestartsOrLeavesTheLevel) {
+    Load(TIMED_LEVEL);
+    const Engine::ObjectRef<Game::Management::LevelManager> levels(
+        Engine::Object::FindObjectOfType<Game::Management::LevelManager>());
+    const std::string before = levels->Progression().IconsCollection()->Name();
+    // Each control takes input once its screen is fully shown.
+    Tap("Pause");
+    Frames(BUTTON_FRAMES);
+    Tap("TileSet");
+    Frames(30);
+    EXPECT_FALSE(Shown("PausePopup")) << "closed to show the new tiles";
+    EXPECT_NE(before, levels->Progression().IconsCollection()->Name());
+
+    Tap("Pause");
+    Frames(BUTTON_FRAMES);
+    Tap("Restart");
+    ASSERT_TRUE(FramesUntil([&levels] {
+        return !levels.Get() && Engine::Object::FindObjectOfType<Game::Management::LevelManager>();
+    })) << "the level again";
+    Frames(10);
+    EXPECT_EQ(TIMED_LEVEL, StoredSettings::GetInt("Level_Number"));
+    EXPECT_FALSE(Shown("PausePopup"));
+
+    Tap("Pause");
+    Frames(BUTTON_FRAMES);
+    Tap("Home");
+    EXPECT_TRUE(FramesUntil([] { return Engine::GameObject::Find("Play") != nullptr; })) << "the menu";
+    EXPECT_TRUE(StoredSettings::HasKey("Saved_Level")) << "the play is kept for later";
 }
 
 TEST_F(GameSceneTest, WithoutVideoTheSetbackPopupsOfferTheRestartAlone) {

@@ -192,13 +192,13 @@ TEST_F(KeyboardSceneTest, TabGoesRoundTheDisplaysControlsAndEnterPressesTheFocus
     Engine::Button& hint = *Engine::GameObject::Find("Hint")->GetComponent<Engine::Button>();
     const int unfocused = RingPixels(hint);
     std::vector<std::string> order;
-    for (int press = 0; press < 4; ++press) {
+    for (int press = 0; press < 5; ++press) {
         Press(KeyCode::Tab);
         order.push_back(FocusedName());
     }
     Press(KeyCode::Tab, true);
     order.push_back(FocusedName());
-    EXPECT_EQ((std::vector<std::string>{"Menu", "Hint", "Shuffle", "Menu", "Shuffle"}), order);
+    EXPECT_EQ((std::vector<std::string>{"Pause", "Menu", "Hint", "Shuffle", "Pause", "Shuffle"}), order);
     Press(KeyCode::Tab, true);
     ASSERT_EQ("Hint", FocusedName());
     EXPECT_GT(RingPixels(hint), unfocused + 200) << "the ring shows around the focused control";
@@ -252,7 +252,7 @@ TEST_F(KeyboardSceneTest, ALevelIsWonAndTheNextOneReachedWithTheKeyboardAlone) {
     Frames(10);
     EXPECT_GT(TilesInPlay(), 0);
     Press(KeyCode::Tab);
-    EXPECT_EQ("Menu", FocusedName()) << "the new board's display takes the focus";
+    EXPECT_EQ("Pause", FocusedName()) << "the new board's display takes the focus";
 }
 
 // Whatever popup is open, the play's keys (H, S, arrows, Enter, Escape) reach neither the board nor the

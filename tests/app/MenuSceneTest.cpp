@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/features/FeatureTypes.h"
+#include "game/management/LevelProgression.h"
+#include "game/management/LevelRecords.h"
+#include "game/management/PlayStatistics.h"
 #include "game/management/SavedLevel.h"
 #include "game/management/SavedLevelStore.h"
 #include "ui/popups/DataProtectionPopup.h"
+#include "ui/popups/LevelMap.h"
 
 namespace Korvel::App {
 namespace {
@@ -46,6 +53,8 @@ public:
 class MenuSceneTest : public ::testing::Test {
 protected:
     MenuSceneTest() {
+        // The level map counts the designed levels, whose assets carry features.
+        Game::Features::FeatureTypes::Register();
         Engine::ApplicationOptions options;
         options.headless = true;
         options.windowSize = SCREEN;
@@ -185,6 +194,62 @@ INSTANTIATE_TEST_SUITE_P(Levels, MenuPlayTest,
                                            PlayCase{"SavedFirstLevelWithoutNumber", -1, 0, "Continue"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Level 11 is the stored one: the map opens on its page (the second), level 9 is won with two stars and
+// replays for stars, level 12 is locked, and level 11 is simply played on.
+TEST_F(MenuSceneTest, TheLevelMapReplaysAWonLevelForStarsAndLocksTheLevelsAhead) {
+    StoredSettings::SetInt("Level_Number", 10);
+    Game::Management::LevelRecords::Record(8, {2, 40, 30});
+    OpenMenu();
+    Tap("Levels");
+    Step(30);
+    auto* map = Engine::Object::FindObjectOfType<UI::Popup::LevelMap>();
+    ASSERT_NE(nullptr, map);
+    EXPECT_EQ(1, map->Page());
+    EXPECT_EQ("9", Shown("Node0Number"));
+    // The map's labels by name, switched off ones included.
+    const auto label = [map](const std::string& name) -> const Engine::Text& {
+        for (const Engine::Text* text : map->GameObject().GetComponentsInChildren<Engine::Text>(true))
+            if (text->GameObject().Name() == name)
+                return *text;
+        throw std::logic_error("no label " + name);
+    };
+    EXPECT_EQ(1.0f, label("Node0Star1").GetColor().a);
+    EXPECT_LT(label("Node0Star2").GetColor().a, 1.0f) << "two of three stars";
+    EXPECT_TRUE(label("Node3Lock").GameObject().ActiveInHierarchy()) << "level 12 is locked";
+    EXPECT_FALSE(label("Node0Lock").GameObject().ActiveInHierarchy());
+    EXPECT_FALSE(label("Node3Star0").GameObject().ActiveInHierarchy()) << "no stars on a locked level";
+
+    Tap("Node3");
+    EXPECT_FALSE(Game::Management::LevelProgression::IsReplay()) << "a locked level does nothing";
+    Tap("Previous");
+    EXPECT_EQ(0, map->Page());
+    Tap("NextPage");
+    Tap("Node0");
+    Step(30);
+    EXPECT_EQ(std::optional<std::int32_t>(8), Game::Management::LevelProgression::ReplayIndex());
+    EXPECT_EQ(10, StoredSettings::GetInt("Level_Number")) << "the stored level stays";
+
+    // Back on the menu the replay is over; the stored level is played on.
+    Engine::SceneManager::LoadScene(Scenes::MENU);
+    Step(3);
+    EXPECT_FALSE(Game::Management::LevelProgression::IsReplay());
+}
+
+TEST_F(MenuSceneTest, TheStatisticsPageShowsThePlayersTotals) {
+    Game::Management::LevelRecords::Record(0, {3, 40, 30});
+    Game::Management::LevelRecords::Record(1, {1, 20, 50});
+    Game::Management::PlayStatistics::Add(Game::Management::PlayStatistics::GAMES_PLAYED_KEY, 5);
+    Game::Management::PlayStatistics::OfferCombo(4);
+    OpenMenu();
+    Tap("Stats");
+    Step(30);
+    const std::pair<const char*, const char*> rows[] = {{"LevelsWonValue", "2"},    {"StarsValue", "4"},
+                                                        {"GamesPlayedValue", "5"},  {"HintsUsedValue", "0"},
+                                                        {"ShufflesUsedValue", "0"}, {"BestComboValue", "4"}};
+    for (const auto& [row, value] : rows)
+        EXPECT_EQ(value, Shown(row)) << row;
+}
+
 TEST_F(MenuSceneTest, TheLinksOpenTheirPagesThroughTheLinkOpener) {
     OpenMenu();
     Tap("Privacy");
@@ -202,16 +267,22 @@ TEST_F(MenuSceneTest, TheKeyboardWalksTheControlsAndPressesThem) {
     Key(Engine::KeyCode::Return);
     EXPECT_EQ("Play", Ringed());
     Key(Engine::KeyCode::Tab);
+    EXPECT_EQ("Levels", Ringed());
+    Key(Engine::KeyCode::Tab);
+    EXPECT_EQ("Stats", Ringed());
+    Key(Engine::KeyCode::Tab);
     EXPECT_EQ("Sound", Ringed());
     Key(Engine::KeyCode::Space);
     EXPECT_FALSE(SoundSwitchIsOn());
+    Key(Engine::KeyCode::Tab);
+    EXPECT_EQ("Music", Ringed());
     Key(Engine::KeyCode::Tab);
     EXPECT_EQ("Privacy", Ringed());
     Key(Engine::KeyCode::Return);
     EXPECT_EQ(std::vector<std::string>{UI::Popup::DataProtectionPopup::DEFAULT_PRIVACY_POLICY_URL},
               _launcher.launched);
     Key(Engine::KeyCode::Tab, true);
-    EXPECT_EQ("Sound", Ringed()) << "Shift+Tab goes back";
+    EXPECT_EQ("Music", Ringed()) << "Shift+Tab goes back";
 }
 
 TEST_F(MenuSceneTest, ArabicPutsTheEmojiAndTheFirstLinkAtTheRightHandReadingStart) {

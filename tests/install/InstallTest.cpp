@@ -114,7 +114,7 @@ int PixelsUnlike(const Image& image, Pixel colour) {
 
 TEST_F(Installed, GameStartsFromAnyFolderWithItsInstalledData) {
     const std::filesystem::path data = _root.Path() / "settings";
-    const Finished run = RunProgram(Prefix() / "bin/korvel-pairs",
+    const Finished run = RunProgram(Prefix() / "games/korvel-pairs",
                                     {"--ads=none", "--headless", "--window", "540x960", "--frames", "200",
                                      "--screenshot", "first.png", "--data-dir", data.string()},
                                     Elsewhere());
@@ -136,7 +136,7 @@ TEST_F(Installed, GameStartsFromAnyFolderWithItsInstalledData) {
 
 TEST_F(Installed, LevelToolReadsTheInstalledLevels) {
     const Finished run =
-        RunProgram(Prefix() / "bin/korvel-level",
+        RunProgram(Prefix() / "games/korvel-level",
                    {"validate", (Data() / "assets/levels/level_001.json").string()}, Elsewhere());
     EXPECT_EQ(0, run.status) << run.output;
     EXPECT_FALSE(std::filesystem::exists(Data() / "assets/levels/README.md"));
@@ -150,11 +150,12 @@ TEST_F(Installed, DesktopEntryNamesTheInstalledProgramAndIcon) {
     EXPECT_EQ("Korvel Pairs", keys["Name"]);
     EXPECT_FALSE(keys["Comment"].empty());
     EXPECT_EQ("Game;LogicGame;", keys["Categories"]);
-    EXPECT_TRUE(std::filesystem::exists(Prefix() / "bin" / keys["Exec"])) << keys["Exec"];
+    EXPECT_TRUE(std::filesystem::exists(Prefix() / "games" / keys["Exec"])) << keys["Exec"];
     EXPECT_TRUE(
         std::filesystem::exists(Prefix() / "share/icons/hicolor/256x256/apps" / (keys["Icon"] + ".png")))
         << keys["Icon"];
-    EXPECT_TRUE(std::filesystem::exists(Prefix() / "share/man/man6/korvel-pairs.6.gz"));
+    for (const char* page : {"korvel-pairs.6.gz", "korvel-level.6.gz"})
+        EXPECT_TRUE(std::filesystem::exists(Prefix() / "share/man/man6" / page)) << page;
 
     // Debian's validator, when installed, has the last word on the entry's format.
     const std::filesystem::path validator = "/usr/bin/desktop-file-validate";
@@ -163,6 +164,29 @@ TEST_F(Installed, DesktopEntryNamesTheInstalledProgramAndIcon) {
         EXPECT_EQ(0, validated.status) << validated.output;
         EXPECT_EQ("", validated.output);
     }
+}
+
+// The AppStream description names the desktop entry it belongs to, the screenshots and the release,
+// and Debian's validator accepts it (without the network: the screenshots are published elsewhere).
+TEST_F(Installed, MetainfoDescribesTheGameForSoftwareCentres) {
+    const std::filesystem::path metainfo = Prefix() / "share/metainfo/com.korvel.pairs.metainfo.xml";
+    std::ifstream file(metainfo);
+    ASSERT_TRUE(file) << metainfo;
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string xml = text.str();
+    for (const char* part : {"<id>com.korvel.pairs</id>",
+                             "<launchable type=\"desktop-id\">com.korvel.pairs.desktop</launchable>",
+                             "<screenshot type=\"default\">", "<release version=\"", "<binary>korvel-level</binary>"})
+        EXPECT_NE(std::string::npos, xml.find(part)) << part;
+    EXPECT_EQ(std::string::npos, xml.find('@')) << "every placeholder filled in";
+
+    const std::filesystem::path validator = "/usr/bin/appstreamcli";
+    if (!std::filesystem::exists(validator))
+        GTEST_SKIP() << "appstreamcli is not installed";
+    const Finished validated =
+        RunProgram(validator, {"validate", "--no-net", "--pedantic", metainfo.string()}, Elsewhere());
+    EXPECT_EQ(0, validated.status) << validated.output;
 }
 
 // Each size is painted for itself: transparent corners, the navy backdrop, and a card face with a
@@ -226,12 +250,23 @@ TEST(DebianPackage, NamesItsDependenciesAndCarriesTheGame) {
     const Finished contents = RunProgram(dpkgDeb, {"--contents", deb.string()}, out.Path());
     ASSERT_EQ(0, contents.status) << contents.output;
     for (const char* file :
-         {"./usr/bin/korvel-pairs", "./usr/bin/korvel-level", "./usr/share/korvel-pairs/assets/Levels.json",
+         {"./usr/games/korvel-pairs", "./usr/games/korvel-level", "./usr/share/korvel-pairs/assets/Levels.json",
           "./usr/share/korvel-pairs/assets/locale/en.json",
           "./usr/share/applications/com.korvel.pairs.desktop",
           "./usr/share/icons/hicolor/48x48/apps/com.korvel.pairs.png",
-          "./usr/share/man/man6/korvel-pairs.6.gz"})
+          "./usr/share/man/man6/korvel-pairs.6.gz", "./usr/share/man/man6/korvel-level.6.gz",
+          "./usr/share/metainfo/com.korvel.pairs.metainfo.xml", "./usr/share/doc/korvel-pairs/copyright",
+          "./usr/share/doc/korvel-pairs/changelog.gz"})
         EXPECT_NE(std::string::npos, contents.output.find(file)) << file;
+
+    // Debian's package checker, when installed, finds no error and no warning.
+    const std::filesystem::path lintian = "/usr/bin/lintian";
+    if (!std::filesystem::exists(lintian))
+        GTEST_SKIP() << "lintian is not installed";
+    const Finished checked = RunProgram(lintian, {"--tag-display-limit", "0", deb.string()}, out.Path());
+    std::istringstream lines(checked.output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_FALSE(line.starts_with("E: ") || line.starts_with("W: ")) << line;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/management/LevelManager.h"
+#include "game/management/LevelRecords.h"
 #include "game/management/VictorySignal.h"
 #include "game/settings/ILevel.h"
 #include "ui/popups/ProgressBar.h"
@@ -80,6 +81,8 @@ void VictoryPopup::OnVictory(const Game::Management::VictorySignal& signal) {
     UpdateTimeLeftEvent.Invoke(timeLeft);
     _resultScore = SaturatingSum(signal.Score(), timeLeft);
     UpdateResultEvent.Invoke(_resultScore);
+    if (signal.Level())
+        UpdateStarsEvent.Invoke(Game::Management::LevelRecords::Stars(*signal.Level(), _resultScore));
 
     if (const CongratulatoryText* band = CongratulatoryText::Choose(_congratulatoryTexts, _resultScore))
         UpdateCongratulatoryTextEvent.Invoke(Engine::Format(_congratulatoryFormat, band->text));

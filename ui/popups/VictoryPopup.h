@@ -29,11 +29,11 @@ class ProgressBar;
 
 // The result screen of a won level. On VictorySignal it reports whether the level had a time limit (only
 // then is there a time bonus to show), the score, the whole seconds left and their sum (the result), the
-// praise for the result's band, lights a marker along the progress bar for every level reward the result
-// reached and counts them per reward type, raises ClaimRewards with the result (the screen hands it to the
-// level progression, which credits the rewards and advances the level) and opens. The doubled claim, behind a
-// rewarded video, is the screen's ClaimX2Rewards; it
-// doubles the shown counts.
+// stars the result earns, the praise for the result's band, lights a marker along the progress bar for
+// every level reward the result reached and counts them per reward type, raises ClaimRewards with the
+// result (the screen hands it to the level progression, which credits the rewards and advances the level)
+// and opens. The doubled claim, behind a rewarded video, is the screen's ClaimX2Rewards; it doubles the
+// shown counts.
 class VictoryPopup : public BasePopup {
 public:
     static constexpr const char* DEFAULT_CONGRATULATORY_FORMAT = "{0}";
@@ -43,6 +43,8 @@ public:
     Engine::Event<std::int32_t> UpdateScoreEvent;
     Engine::Event<std::int32_t> UpdateTimeLeftEvent;
     Engine::Event<std::int32_t> UpdateResultEvent;
+    // Receives the stars the result earns on the level (1 to 3, Game::Management::LevelRecords).
+    Engine::Event<std::int32_t> UpdateStarsEvent;
     Engine::Event<std::int32_t> ClaimRewards;
     Engine::Event<std::int32_t> ClaimX2Rewards;
     Engine::Event<> NotRewards;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/management/LevelRecords.h"
 #include "ui/popups/Congratulations.h"
 #include "ui/popups/PopupNote.h"
 #include "ui/popups/PopupView.h"
@@ -33,12 +34,16 @@ using Game::Settings::RewardType;
 using Widgets::ScreenKit;
 using Widgets::ScreenStyle;
 
-constexpr Vector2 PANEL_SIZE{ScreenStyle::PANEL_WIDTH, 1380};
+constexpr Vector2 PANEL_SIZE{ScreenStyle::PANEL_WIDTH, 1480};
+// The rows under the stars sit this much lower than they would without them.
+constexpr float STARS_ROW = 100;
+constexpr float STAR_SIZE = 96;
+constexpr float UNLIT_STAR_ALPHA = 0.22f;
 constexpr Vector2 BAR_SIZE{700, 40};
 constexpr float MARKER_SIZE = 110;
 constexpr float BAR_FILL_SECONDS = 0.8f;
-constexpr float SCORE_Y = -360;
-constexpr float UNTIMED_SCORE_Y = -410;
+constexpr float SCORE_Y = -360 - STARS_ROW;
+constexpr float UNTIMED_SCORE_Y = -410 - STARS_ROW;
 // How much of the doubled-claim control shows once it is spent.
 constexpr float SPENT_ALPHA = 0.4f;
 
@@ -104,9 +109,24 @@ VictoryPopupView VictoryPopupView::Create(Engine::Transform& canvas) {
     wiring.Keep(popup.UpdateCongratulatoryTextEvent.AddListener(
         [praiseText](const std::string& term) { praiseText->SetTermKey(term); }));
 
+    // The stars the result earns: lit ones in full colour, the others faint.
+    Engine::RectTransform& starsRow =
+        ScreenKit::At(panel, "Stars", {0.5f, 1}, {0, -345}, {3 * STAR_SIZE, STAR_SIZE});
+    std::vector<Engine::Text*> stars;
+    for (int i = 0; i < Game::Management::LevelRecords::MAX_STARS; ++i)
+        stars.push_back(&ScreenKit::Emoji(starsRow, "Star" + std::to_string(i), "⭐", {0, 0.5f},
+                                          {STAR_SIZE * (static_cast<float>(i) + 0.5f), 0}, STAR_SIZE * 0.8f));
+    wiring.Keep(popup.UpdateStarsEvent.AddListener([stars](int lit) {
+        for (std::size_t i = 0; i < stars.size(); ++i) {
+            Engine::Color color = stars[i]->GetColor();
+            color.a = static_cast<int>(i) < lit ? 1.0f : UNLIT_STAR_ALPHA;
+            stars[i]->SetColor(color);
+        }
+    }));
+
     Widgets::IntToString* score = &ScoreRow(panel, "Score", "score", SCORE_Y, false);
-    Widgets::IntToString* bonus = &ScoreRow(panel, "TimeBonus", "time_bonus", -440, false);
-    Widgets::IntToString* total = &ScoreRow(panel, "Total", "result", -530, true);
+    Widgets::IntToString* bonus = &ScoreRow(panel, "TimeBonus", "time_bonus", -440 - STARS_ROW, false);
+    Widgets::IntToString* total = &ScoreRow(panel, "Total", "result", -530 - STARS_ROW, true);
     // A level without a time limit has no time bonus: its row goes, and the score stands midway.
     Engine::ObjectRef<Engine::GameObject> scoreRow(&score->Transform().Parent()->GameObject());
     Engine::ObjectRef<Engine::GameObject> bonusRow(&bonus->Transform().Parent()->GameObject());
@@ -121,10 +141,12 @@ VictoryPopupView VictoryPopupView::Create(Engine::Transform& canvas) {
     wiring.Keep(popup.UpdateTimeLeftEvent.AddListener([bonus](int value) { bonus->SetValue(value); }));
     wiring.Keep(popup.UpdateResultEvent.AddListener([total](int value) { total->SetValue(value); }));
 
-    Engine::RectTransform& rewards = ScreenKit::At(panel, "RewardsTitle", {0.5f, 1}, {0, -630}, {700, 56});
+    Engine::RectTransform& rewards =
+        ScreenKit::At(panel, "RewardsTitle", {0.5f, 1}, {0, -630 - STARS_ROW}, {700, 56});
     ScreenKit::Label(rewards, "rewards", ScreenStyle::SMALL_SIZE, ScreenStyle::TEXT_SOFT, true);
 
-    Engine::RectTransform& bar = ScreenKit::At(panel, "ProgressBar", {0.5f, 1}, {0, -730}, BAR_SIZE);
+    Engine::RectTransform& bar =
+        ScreenKit::At(panel, "ProgressBar", {0.5f, 1}, {0, -730 - STARS_ROW}, BAR_SIZE);
     ScreenKit::Bar(bar, ScreenStyle::WELL);
     Engine::RectTransform& fill = ScreenKit::Stretch(bar, "Fill");
     Engine::UiImage& fillImage = ScreenKit::Bar(fill, ScreenStyle::PROGRESS);
@@ -139,8 +161,8 @@ VictoryPopupView VictoryPopupView::Create(Engine::Transform& canvas) {
     }
     popup.SetProgressBarRewards(std::move(slots));
     popup.SetRewardForTypes(
-        {{&Marker(panel, "Hints", {0.5f, 1}, {-130, -870}, true, "💡"), RewardType::Hint},
-         {&Marker(panel, "Shuffles", {0.5f, 1}, {130, -870}, true, "🔀"), RewardType::Shuffle}});
+        {{&Marker(panel, "Hints", {0.5f, 1}, {-130, -870 - STARS_ROW}, true, "💡"), RewardType::Hint},
+         {&Marker(panel, "Shuffles", {0.5f, 1}, {130, -870 - STARS_ROW}, true, "🔀"), RewardType::Shuffle}});
 
     Engine::RectTransform& note = ScreenKit::At(panel, "Note", {0.5f, 0}, {0, 405}, {780, 60});
     PopupNote* unavailable = &note.GameObject().AddComponent<PopupNote>(

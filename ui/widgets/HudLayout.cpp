@@ -94,7 +94,8 @@ void HudLayout::LayOut(bool landscape) {
                 Place(*parts.items[i], {{0.5f, 0.5f},
                                         {0.5f, 0.5f},
                                         {0.5f, 0.5f},
-                                        {0, parts.itemPitch * (1.0f - static_cast<float>(i))},
+                                        {0, parts.itemPitch * (static_cast<float>(parts.items.size() - 1) / 2 -
+                                                               static_cast<float>(i))},
                                         parts.items[i]->SizeDelta()});
         };
         column(_chips, {0, 0.5f}, SIDE_MARGIN);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -32,7 +31,7 @@ public:
     struct Column {
         Engine::RectTransform* column = nullptr;
         // In reading order: left to right in portrait, top to bottom in landscape.
-        std::array<Engine::RectTransform*, 3> items{};
+        std::vector<Engine::RectTransform*> items;
         float itemPitch = 0;  // the distance between two items' centres in landscape
         Engine::Vector2 landscapeSize;
     };

@@ -31,9 +31,10 @@ namespace {
 using Engine::Vector2;
 
 constexpr Vector2 CHIP_SIZE{310, 110};
-constexpr float CONTROL_SIZE = 190;
-constexpr float BADGE_SIZE = 76;
-constexpr float CONTROL_SPACING = 250;
+// Four controls side by side fit the narrowest phone canvas (about 880 units wide).
+constexpr float CONTROL_SIZE = 180;
+constexpr float BADGE_SIZE = 72;
+constexpr float CONTROL_SPACING = 212;
 // Between the chips when they stand in a column.
 constexpr float CHIP_GAP = 40;
 // Three chips side by side with their gaps; wider windows keep the reference canvas's bar.
@@ -133,17 +134,19 @@ HudView HudView::Create(Engine::Transform& canvas) {
     view.score->SetValue(0);
 
     Engine::RectTransform& bottom = ScreenKit::At(
-        root, "BottomPanel", {0.5f, 0}, {0, 0}, {2 * CONTROL_SPACING + CONTROL_SIZE + 40, CONTROL_SIZE + 40});
+        root, "BottomPanel", {0.5f, 0}, {0, 0}, {3 * CONTROL_SPACING + CONTROL_SIZE + 40, CONTROL_SIZE + 40});
     bottom.SetPivot({0.5f, 0});
     view.bottomPanel = &bottom.GameObject().AddComponent<BottomPanelOffset>(
         bottom, BottomPanelOffset::DEFAULT_Y_WITHOUT_BANNER + BANNER_HEIGHT,
         BottomPanelOffset::DEFAULT_Y_WITHOUT_BANNER);
     view.bottomPanel->SetOffsetNoAds();
-    view.menu = Control(bottom, "Menu", -CONTROL_SPACING, "🏠", ScreenStyle::CARD_BOTTOM).button;
-    view.hint = &ChargedControl(bottom, "Hint", 0, "💡", view.hints, HINT_CHARGES_KEY, wiring);
+    view.pause = Control(bottom, "Pause", -1.5f * CONTROL_SPACING, "⏸️", ScreenStyle::CARD_BOTTOM).button;
+    view.menu = Control(bottom, "Menu", -0.5f * CONTROL_SPACING, "🏠", ScreenStyle::CARD_BOTTOM).button;
+    view.hint =
+        &ChargedControl(bottom, "Hint", 0.5f * CONTROL_SPACING, "💡", view.hints, HINT_CHARGES_KEY, wiring);
     view.hintAttention = &view.hint->GameObject().AddComponent<DrawAttention>();
-    view.shuffle =
-        &ChargedControl(bottom, "Shuffle", CONTROL_SPACING, "🔀", view.shuffles, SHUFFLE_CHARGES_KEY, wiring);
+    view.shuffle = &ChargedControl(bottom, "Shuffle", 1.5f * CONTROL_SPACING, "🔀", view.shuffles,
+                                   SHUFFLE_CHARGES_KEY, wiring);
     view.focusRing = &FocusRing::Make(root);
 
     const auto chipOf = [](const IntToString* value) {
@@ -158,10 +161,11 @@ HudView HudView::Create(Engine::Transform& canvas) {
          chipOf(view.score)},
         CHIP_SIZE.y + CHIP_GAP,
         {CHIP_SIZE.x, 3 * CHIP_SIZE.y + 2 * CHIP_GAP}};
-    HudLayout::Column controls{&bottom,
-                               {elementOf(view.menu), elementOf(view.hint), elementOf(view.shuffle)},
-                               CONTROL_SPACING,
-                               {CONTROL_SIZE + 40, 2 * CONTROL_SPACING + CONTROL_SIZE + 40}};
+    HudLayout::Column controls{
+        &bottom,
+        {elementOf(view.pause), elementOf(view.menu), elementOf(view.hint), elementOf(view.shuffle)},
+        CONTROL_SPACING,
+        {CONTROL_SIZE + 40, 3 * CONTROL_SPACING + CONTROL_SIZE + 40}};
     if (auto* layer = canvas.GameObject().GetComponent<Engine::Canvas>())
         view.layout = &root.GameObject().AddComponent<HudLayout>(
             *layer, chips, controls, *view.bottomPanel,

@@ -17,6 +17,7 @@
 
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
+#include "tests/app/support/StandinAddresses.h"
 #include "tools/standin/StandinServer.h"
 
 extern char** environ;
@@ -30,14 +31,7 @@ class GameRun : public ::testing::Test {
 protected:
     GameRun() {
         _standin.Start();
-        const nlohmann::json addresses = {
-            {"config", _standin.Url(Tools::Standin::StandinConfig::CONFIG_PATH)},
-            {"install", _standin.Url(Tools::Standin::StandinConfig::INSTALL_PATH)},
-            {"confirm", _standin.Url(Tools::Standin::StandinConfig::CONFIRM_PATH)},
-            {"ipEcho", _standin.Url(Tools::Standin::StandinConfig::IP_ECHO_PATH)},
-            {"ipGeolocation", _standin.Url(Tools::Standin::StandinConfig::GEOLOCATION_PATH)},
-            {"probe", _standin.Url(Tools::Standin::StandinConfig::PROBE_PATH)}};
-        std::ofstream(AddressesFile()) << addresses.dump();
+        std::ofstream(AddressesFile()) << StandinAddresses(_standin).dump();
     }
 
     int Run(std::vector<std::string> arguments) { return Wait(Start(std::move(arguments))); }

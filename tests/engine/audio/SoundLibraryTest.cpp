@@ -55,11 +55,27 @@ INSTANTIATE_TEST_SUITE_P(Effects, SynthesisedSound,
                                            "popup_close", "star"));
 
 TEST(SoundLibrary, NamesEachEffectAndSharesItsClip) {
-    EXPECT_EQ(8u, SoundLibrary::Names().size());
+    EXPECT_EQ(9u, SoundLibrary::Names().size());
     SoundLibrary library;
     auto first = library.Get("merge");
     EXPECT_EQ(first, library.Get("merge"));
     EXPECT_NE(first, library.Get("victory"));
+}
+
+TEST(SoundLibrary, TheMusicIsAQuietLoopWithoutASeam) {
+    SoundLibrary library;
+    auto clip = library.Get("music");
+    ASSERT_NE(nullptr, clip);
+    const auto& samples = clip->Samples();
+    EXPECT_GT(clip->Length(), 8.0f);
+    EXPECT_GT(RmsOf(samples), 0.02f) << "too quiet";
+    EXPECT_LE(PeakOf(samples, 0, samples.size()), 0.25f) << "louder than background music should be";
+    // Looped, the last sample is followed by the first: that step must be no jump, no larger than the
+    // steps between neighbours inside the clip.
+    float largestStep = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+    EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);
 }
 
 TEST(SoundLibrary, UnknownNameGivesNoClipAndAWarning) {

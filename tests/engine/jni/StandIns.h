@@ -18,7 +18,8 @@ class StandIns {
     // The named Java method returns value (null when absent) from now on.
     static void SetResult(const std::string& method, const std::optional<std::string>& value);
     static void ThrowOn(const std::string& method, const std::string& message);
-    // A call of method posts (objectName, message, argument) from a Java thread before it returns.
+    // A call of method posts (objectName, message, argument) from a Java thread before it returns, after
+    // the replies added for it before.
     static void ReplyOn(const std::string& method, const std::string& objectName, const std::string& message,
                         const std::string& argument);
     // Posts from a new Java thread and waits for it.

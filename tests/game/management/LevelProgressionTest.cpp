@@ -53,8 +53,12 @@ protected:
         StoredSettings::Open(_folder.Path());
         Engine::Random::InitState(7);
         LevelProgression::SetIsRestarted(false);
+        LevelProgression::SetReplayIndex(std::nullopt);
     }
-    void TearDown() override { StoredSettings::Close(); }
+    void TearDown() override {
+        LevelProgression::SetReplayIndex(std::nullopt);
+        StoredSettings::Close();
+    }
 
     LevelProgression Progression(std::vector<std::shared_ptr<const Level>> levels,
                                  std::vector<std::int32_t> levelsSendEvent = {}) {
@@ -354,6 +358,43 @@ TEST_F(LevelProgressionTest, SteppingBackHasNoLowerBound) {
     auto next = Progression({GridLevel(2, 2, 60)});
     ASSERT_TRUE(Prepare(next));
     EXPECT_EQ(-1, next.LevelIndex());
+}
+
+}  // namespace
+}  // namespace Korvel::Game::Management
+
+namespace Korvel::Game::Management {
+namespace {
+
+TEST_F(LevelProgressionTest, AReplayForStarsLeavesTheProgressionAndTheChargesAlone) {
+    const auto rewarded = GridLevel(2, 2, 120, R"("rewards": [{"type": "Hint", "score": 10},
+        {"type": "Shuffle", "score": 20}])");
+    StoredSettings::SetInt("Level_Number", 3);
+    StoredSettings::SetInt("Unique_Levels_Count", 3);
+    StoredSettings::SetInt("Reward_Hint", 1);
+    // The level in progress is the stored level's; a replay of level 1 must neither take nor lose it.
+    const SavedLevel saved{1, {{0, {0, 0}}, {0, {1, 1}}}, 30, 9, 12};
+    auto progression = Progression({GridLevel(2, 2, 60), rewarded, GridLevel(2, 2, 60), GridLevel(2, 2, 60)});
+    LevelProgression::SetReplayIndex(1);
+
+    const auto play = Prepare(progression, saved);
+    ASSERT_TRUE(play);
+    EXPECT_EQ(1, progression.LevelIndex());
+    EXPECT_FALSE(play->restored);
+    EXPECT_EQ(120.0f, play->timerStart);
+    EXPECT_EQ(std::nullopt, play->startEvent);
+
+    EXPECT_EQ(std::nullopt, progression.LevelCompleted(100, 50));
+    progression.ClaimRewards(100);
+    EXPECT_EQ(3, StoredSettings::GetInt("Level_Number"));
+    EXPECT_EQ(3, StoredSettings::GetInt("Unique_Levels_Count"));
+    EXPECT_EQ(1, StoredSettings::GetInt("Reward_Hint"));
+    EXPECT_FALSE(StoredSettings::HasKey("Reward_Shuffle"));
+
+    // Cleared, the stored level is played again and its level in progress restored.
+    LevelProgression::SetReplayIndex(std::nullopt);
+    StoredSettings::SetInt("Level_Number", 1);
+    EXPECT_TRUE(Prepare(progression, saved)->restored);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_P(HudViewTest, ShowsThePlayAndItsChargesOnEveryScreen) {
         }
     }
     EXPECT_LE(hud.topBar->Size().x, 1080.0f) << "a wide window keeps the chips together";
-    for (Button* control : {hud.menu, hud.hint, hud.shuffle})
+    for (Button* control : {hud.pause, hud.menu, hud.hint, hud.shuffle})
         EXPECT_TRUE(fixture.OnScreen(static_cast<Engine::RectTransform&>(control->Transform())))
             << control->GameObject().Name();
     fixture.Shot(std::string("hud_") + GetParam().name);

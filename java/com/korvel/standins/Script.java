@@ -16,7 +16,7 @@ public final class Script {
     private static final List<String> calls = new ArrayList<>();
     private static final Map<String, String> results = new HashMap<>();
     private static final Map<String, String> failures = new HashMap<>();
-    private static final Map<String, String[]> replies = new HashMap<>();
+    private static final Map<String, List<String[]>> replies = new HashMap<>();
 
     private Script() {}
 
@@ -27,6 +27,11 @@ public final class Script {
         failures.clear();
         replies.clear();
         KorvelPlayer.currentActivity = new Activity();
+    }
+
+    /** Loads a native library from its file, as an activity's System.loadLibrary does on a device. */
+    public static void load(String path) {
+        System.load(path);
     }
 
     /** Forgets the calls only. */
@@ -53,9 +58,10 @@ public final class Script {
         failures.put(method, message);
     }
 
-    /** A call of the named method posts the message from a Java thread before it returns. */
+    /** A call of the named method posts the message from a Java thread before it returns, after the
+     *  replies added for it before. */
     public static synchronized void replyOn(String method, String objectName, String message, String argument) {
-        replies.put(method, new String[] {objectName, message, argument});
+        replies.computeIfAbsent(method, name -> new ArrayList<>()).add(new String[] {objectName, message, argument});
     }
 
     /** Posts one message from a new Java thread and waits for that thread. */
@@ -86,7 +92,7 @@ public final class Script {
 
     public static void enter(String method, Object... arguments) {
         String failure;
-        String[] reply;
+        List<String[]> reply;
         synchronized (Script.class) {
             List<String> texts = new ArrayList<>();
             for (Object argument : arguments) {
@@ -94,14 +100,16 @@ public final class Script {
             }
             calls.add(method + "(" + String.join(", ", texts) + ")");
             failure = failures.get(method);
-            reply = replies.get(method);
+            reply = replies.containsKey(method) ? new ArrayList<>(replies.get(method)) : null;
         }
         if (failure != null) {
             throw new IllegalStateException(failure);
         }
         if (reply != null) {
             try {
-                post(reply[0], reply[1], reply[2]);
+                for (String[] message : reply) {
+                    post(message[0], message[1], message[2]);
+                }
             } catch (InterruptedException e) {
                 Thread.currentThread().interrupt();
             }

@@ -1,0 +1,36 @@
+#include "app/MusicPlayer.h"
+
+#include "core/components/AudioMixerVolumeController.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/ObjectRef.h"
+
+namespace Korvel::App {
+
+MusicPlayer::MusicPlayer(Engine::AudioSystem& audio) : _playback(audio) {
+    _playback.SetClip(audio.Sounds().Get("music"));
+    _playback.SetLoop(true);
+    _playback.SetGroup(Engine::AudioSystem::MUSIC_GROUP);
+    _playback.SetVolume(VOLUME);
+}
+
+MusicPlayer& MusicPlayer::Create(Engine::AudioSystem& audio) {
+    // One loop for the run, however often the start scene is built.
+    static Engine::ObjectRef<MusicPlayer> current;
+    if (MusicPlayer* player = current.Get())
+        return *player;
+    Engine::GameObject& object = Engine::GameObject::Create("Music");
+    Engine::Object::DontDestroyOnLoad(object);
+    object.AddComponent<Core::AudioMixerVolumeController>(&audio.Mixer(),
+                                                          Core::AudioMixerVolumeController::Music());
+    MusicPlayer& player = object.AddComponent<MusicPlayer>(audio);
+    current = &player;
+    return player;
+}
+
+void MusicPlayer::Start() {
+    _playback.Play();
+}
+
+}  // namespace Korvel::App
