@@ -71,6 +71,7 @@ void Autoplay::Update() {
         _to = nullptr;
         ++_merges;
         ++_totalMerges;
+        _wait = _framesBetweenMerges;
         _idle = 0;
         Engine::Log::Info(Engine::Format("<b>[Autoplay]</b> Merge {0}", _merges));
         return;

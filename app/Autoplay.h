@@ -50,6 +50,8 @@ public:
     // The same for a control looked up by its object's name whenever the bot looks, for controls that
     // come and go with other scenes (a test ad's close control).
     void AddControl(std::string what, std::string objectName);
+    // Frames to wait after a merge (FRAMES_BETWEEN_TAPS unless a slower player is played).
+    void SetFramesBetweenMerges(int frames) { _framesBetweenMerges = frames; }
     // The merges made by the bots of this run.
     static std::int32_t Merges() { return _totalMerges; }
     // The screen a board bot saw last ("Time is over"), empty while it played the board.
@@ -87,6 +89,7 @@ private:
     Engine::ObjectRef<Game::Grid::Tile> _to;
     bool _searching = false;
     int _wait = FRAMES_BETWEEN_TAPS;
+    int _framesBetweenMerges = FRAMES_BETWEEN_TAPS;
     std::int32_t _merges = 0;
     float _idle = 0;
     bool _stallReported = false;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* GAME_USAGE =
     "[--autoplay] [--ads=simulator|editor|none] [--script FILE] [--replay FILE] [--from-notification ID] "
-    "[--show-reminder ID] [--dev-tools] [--demo] [--help] [--version]";
+    "[--show-reminder ID] [--dev-tools] [--soak SEED] [--demo] [--help] [--version]";
 
 constexpr const char* OPTIONS_TEXT = R"(
   --headless                no window and no sound: the fixed-step frame loop (bots, tests)
@@ -34,6 +34,8 @@ constexpr const char* OPTIONS_TEXT = R"(
   --from-notification ID    the game was opened from a reminder
   --show-reminder ID        show stored reminder ID through the desktop's notifications and open the game
                             when it is clicked (what a reminder's timer runs; needs --data-dir)
+  --soak SEED               with --autoplay: the window changes shape, some levels are played slowly and
+                            the run may quit on a loss popup, at moments drawn from SEED (soak tests)
   --dev-tools               the development tools (console, FPS read-out, on-screen log) in a build that
                             is not a Debug build
   --demo                    the UI toolkit's demo scene
@@ -84,6 +86,15 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> argum
             options.showReminder = id;
         } else if (argument == "--dev-tools") {
             options.devTools = true;
+        } else if (argument == "--soak" && i + 1 < arguments.size()) {
+            unsigned seed = 0;
+            const std::string& text = arguments[++i];
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (error != std::errc() || end != text.data() + text.size()) {
+                Engine::Log::Error("--soak needs a seed (a whole number), got '" + text + "'");
+                return std::nullopt;
+            }
+            options.soak = seed;
         } else if (argument == "--script" && i + 1 < arguments.size()) {
             options.script = arguments[++i];
         } else if (argument == "--replay" && i + 1 < arguments.size()) {
@@ -95,6 +106,10 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string> argum
             Engine::Log::Error("Unknown or malformed option '" + argument + "'; " + Usage());
             return std::nullopt;
         }
+    }
+    if (options.soak && !options.autoplay) {
+        Engine::Log::Error("--soak moves a bot's run; it needs --autoplay");
+        return std::nullopt;
     }
     if (options.replay && options.autoplay) {
         Engine::Log::Error("--replay plays the recorded taps; it does not go with --autoplay");

@@ -20,6 +20,8 @@ namespace Korvel::App {
 //   --dev-tools               the development tools (console, FPS read-out, on-screen log, settings
 //                             cleaner) in a build that is not a Debug build
 //   --script FILE             plays a scripted session (ScriptPlayer), for end-to-end runs
+//   --soak SEED               with --autoplay: window resizes, slow levels and quits on loss popups
+//                             at seeded random moments (SoakMoves)
 //   --demo                    the renderer's demo scene
 //   --replay FILE             plays a saved replay in the game scene alone and prints its score and
 //                             grid digest (a malformed replay is a malformed option)
@@ -35,6 +37,7 @@ struct GameOptions {
     bool devTools = false;
     std::optional<int> showReminder;
     std::string script;
+    std::optional<unsigned> soak;
     bool demo = false;
     std::shared_ptr<const Game::Replay::Replay> replay;
 

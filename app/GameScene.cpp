@@ -3,6 +3,7 @@
 #include "ads/manager/Banner.h"
 #include "ads/simulator/SimulatorScreen.h"
 #include "app/Autoplay.h"
+#include "app/SoakMoves.h"
 #include "app/BoardEffects.h"
 #include "app/BoardLook.h"
 #include "app/BombTemplate.h"
@@ -490,6 +491,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     });
     if (options.autoplay) {
         auto& bot = game.input->GameObject().AddComponent<Autoplay>(application.Input(), &camera);
+        if (SoakMoves* soak = SoakMoves::Current())
+            bot.SetFramesBetweenMerges(soak->FramesBetweenMerges(Autoplay::FRAMES_BETWEEN_TAPS));
         bot.AddControl("Tutorial", *tutorial.skip);
         bot.AddControl("Bomb explanation", *popups.bombTutorial.gotIt);
         bot.AddControl("Victory", *popups.victory.next);

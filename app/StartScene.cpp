@@ -3,6 +3,7 @@
 #include "ads/simulator/SimulatorScreen.h"
 #include "app/AdsStartup.h"
 #include "app/Autoplay.h"
+#include "app/SoakMoves.h"
 #include "app/GameOptions.h"
 #include "app/MusicPlayer.h"
 #include "app/RunObjects.h"
@@ -65,6 +66,8 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
         Engine::Object::DontDestroyOnLoad(bot);
         bot.AddComponent<Autoplay>(application.Input(), nullptr)
             .AddControl("Test ad", std::string(Ads::SimulatorScreen::CLOSE_NAME));
+        if (options.soak)
+            bot.AddComponent<SoakMoves>(*options.soak, application.Window());
     }
     router.AddComponent<Game::SceneLoader>();
     router.AddComponent<Game::TutorialSceneChecker>();

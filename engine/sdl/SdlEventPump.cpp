@@ -124,6 +124,9 @@ void SdlEventPump::Translate(const SDL_Event& event, InputQueue& input, std::vec
                     out.push_back({ApplicationEventType::FocusLost, {}});
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // Without a window the event itself carries the new size (a test or bot resizing).
+                    if (!_window && event.window.data1 > 0 && event.window.data2 > 0)
+                        _headlessSize = {event.window.data1, event.window.data2};
                     out.push_back({ApplicationEventType::Resized, DrawableSize()});
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:

@@ -21,7 +21,8 @@ class SdlWindow;
 class SdlEventPump {
 public:
     explicit SdlEventPump(SdlWindow& window);
-    // Without a window: positions are taken as pixels of a drawable of that size.
+    // Without a window: positions are taken as pixels of a drawable of that size, until a size-changed
+    // window event names another.
     explicit SdlEventPump(Vector2Int headlessSize);
 
     std::vector<ApplicationEvent> Pump(InputQueue& input);

@@ -145,7 +145,15 @@ Engine::Tween Tile::Remove() {
 
 Engine::Tween Tile::Move(Engine::Vector3 newPosition) {
     _shake.Complete();
-    return Engine::Tweens::Move(Transform(), newPosition, _transitionAmimationDuration)
+    // The slide runs in the grid's space: a grid refitted halfway (a resized window) carries it along, and
+    // it still ends on its cell. A speed is kept in world units.
+    const Engine::Transform* parent = Transform().Parent();
+    const Engine::Vector3 target = parent ? parent->InverseTransformPoint(newPosition) : newPosition;
+    float speedOrDuration = _transitionAmimationDuration;
+    const float worldDistance = Engine::Vector3::Distance(newPosition, WorldPosition());
+    if (_transitionAmimationSpeedBased && worldDistance > 0)
+        speedOrDuration *= Engine::Vector3::Distance(target, Transform().LocalPosition()) / worldDistance;
+    return Engine::Tweens::MoveLocal(Transform(), target, speedOrDuration)
         .SetSpeedBased(_transitionAmimationSpeedBased)
         .SetEase(_transitionAmimationEase);
 }

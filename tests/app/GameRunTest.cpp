@@ -288,9 +288,23 @@ TEST_F(GameRun, AFirstRunWithAdsFromConsentToARestartedLevel) {
     const std::string scriptFile = (_folder.Path() / "script.txt").string();
     std::ofstream(scriptFile) << script;
 
-    ASSERT_EQ(0, Run({"--ads=simulator", "--script", scriptFile, "--screenshot", Shot("last"), "--frames",
-                      "20000", "--window", "540x960"}));
-    const std::string log = Log();
+    // The script counts on the stand-in's ads configuration (its 30-second hold) arriving within the
+    // network's 2 s of real time. On a loaded machine it may come later: the game then rightly goes on
+    // with the shipped defaults and shows an interstitial the script does not expect. Such a run is no
+    // answer either way, so it is run again from a fresh data folder (twice at most).
+    const std::string late = "[Watchdog] ConfigNewRequest: no answer within";
+    std::string log;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path()))
+            if (entry.path() != AddressesFile() && entry.path() != scriptFile)
+                std::filesystem::remove_all(entry.path());
+        ASSERT_EQ(0, Run({"--ads=simulator", "--script", scriptFile, "--screenshot", Shot("last"), "--frames",
+                          "20000", "--window", "540x960"}));
+        log = Log();
+        if (log.find(late) == std::string::npos)
+            break;
+    }
+    ASSERT_EQ(std::string::npos, log.find(late)) << "the ads configuration came late three times";
     ASSERT_NE(std::string::npos, log.find("[ScriptPlayer] quit")) << "the script did not finish:\n" << log;
     std::map<std::string, Image> image;
     for (const std::string& screen : screens) {
@@ -370,7 +384,7 @@ TEST_F(GameRun, HelpAndVersionExitZeroBeforeAnythingRuns) {
     for (const char* option :
          {"--headless", "--screenshot FILE", "--frames N", "--window WxH", "--data-dir DIR",
           "--language CODE", "--safe-area L,T,R,B", "--autoplay", "--ads=simulator|editor|none",
-          "--script FILE", "--replay FILE", "--from-notification ID", "--show-reminder ID", "--dev-tools",
+          "--script FILE", "--replay FILE", "--from-notification ID", "--show-reminder ID", "--dev-tools", "--soak SEED",
           "--demo", "--help", "--version"})
         EXPECT_NE(std::string::npos, help.find(std::string("\n  ") + option)) << option;
     EXPECT_EQ(std::string::npos, help.find("Load scene")) << "nothing started";

@@ -97,6 +97,25 @@ TEST_F(SdlEventPumpTest, FingersArePointersInDrawablePixels) {
     EXPECT_EQ(InputEventType::Click, events[2].type);
 }
 
+TEST(SdlEventPumpHeadless, ASizeChangedEventNamesTheNewScreen) {
+    ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_EVENTS)) << SDL_GetError();
+    SdlEventPump pump({540, 960});
+    InputQueue input;
+    SDL_Event resize{};
+    resize.type = SDL_WINDOWEVENT;
+    resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resize.window.data1 = 1280;
+    resize.window.data2 = 720;
+    ASSERT_EQ(1, SDL_PushEvent(&resize));
+    SDL_Event empty = resize;  // no size: the last one stays
+    empty.window.data1 = 0;
+    empty.window.data2 = 0;
+    ASSERT_EQ(1, SDL_PushEvent(&empty));
+    const std::vector<ApplicationEvent> expected{{AppType::Resized, {1280, 720}}, {AppType::Resized, {1280, 720}}};
+    EXPECT_EQ(expected, pump.Pump(input));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 TEST_F(SdlEventPumpTest, KeysAndText) {
     PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
     PushKey(SDL_KEYUP, SDLK_ESCAPE);

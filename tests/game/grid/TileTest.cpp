@@ -228,6 +228,22 @@ TEST_F(TileTest, ASlideMovesAtTheConfiguredSpeedAndLeavesThePosition) {
     EXPECT_EQ((Engine::Vector2Int{0, 0}), tile.Position());
 }
 
+// A window resized mid-slide refits the grid: the tile goes on to its cell as the grid now lies.
+TEST_F(TileTest, ASlideEndsOnItsCellWhenTheGridIsRefittedHalfway) {
+    Engine::Transform& grid = scene.grid->Transform();
+    grid.SetLocalScale({2, 2, 1});
+    const Vector3 start = tile.Transform().LocalPosition();
+    const Engine::Tween slide = tile.Move(grid.TransformPoint(start + Vector3{2.5f, 0, 0}));
+    scene.driver.Step(Frames(0.5));
+    EXPECT_TRUE(slide.IsActive()) << "5 world units at 5 units a second take a second";
+    grid.SetLocalScale({0.5f, 0.5f, 1});
+    grid.SetPosition({-3, 1, 0});
+    scene.driver.Step(Frames(0.5) + 1);
+    EXPECT_FALSE(slide.IsActive());
+    EXPECT_NEAR(start.x + 2.5f, tile.Transform().LocalPosition().x, 1e-4f);
+    EXPECT_NEAR(start.y, tile.Transform().LocalPosition().y, 1e-4f);
+}
+
 TEST_F(TileTest, AnimationsScaleWithTheCellSize) {
     auto settings = GridSettings({1, 1}, 1, 0.5f, 0.1f);
     Tile& small = scene.MakeTile(0);
