@@ -18,6 +18,8 @@ constexpr Engine::Color FPS_COLOR{0.55f, 1, 0.55f, 1};
 constexpr Engine::Color LOG_COLOR{1, 1, 1, 0.9f};
 constexpr Engine::Color BAND_COLOR{0, 0, 0, 0.45f};
 constexpr float LOG_HEIGHT = 170;
+// Legible, and a still screen is redrawn once a second for it rather than every frame.
+constexpr float FPS_INTERVAL = 1.0f;
 
 }  // namespace
 
@@ -55,6 +57,7 @@ void DevToolsOverlay::Awake() {
     fpsBand.GetComponent<Engine::UiImage>()->SetRaycastTarget(false);
     Engine::Text& fps = SceneKit::MakeText(fpsBand.Transform(), "FPS", {0, 0}, {1, 1}, 24, "", FPS_COLOR);
     auto& viewer = GameObject().AddComponent<Core::FpsViewer>();
+    viewer.SetInterval(FPS_INTERVAL);
     _fps = viewer.update.AddListener([&fps](const std::string& text) { fps.SetText(text); });
 
     // Along the bottom edge, thin and see-through: the controls there stay visible and tappable.

@@ -8,8 +8,7 @@
 
 namespace Korvel::App {
 
-MusicPlayer::MusicPlayer(Engine::AudioSystem& audio) : _playback(audio) {
-    _playback.SetClip(audio.Sounds().Get("music"));
+MusicPlayer::MusicPlayer(Engine::AudioSystem& audio) : _audio(audio), _playback(audio) {
     _playback.SetLoop(true);
     _playback.SetGroup(Engine::AudioSystem::MUSIC_GROUP);
     _playback.SetVolume(VOLUME);
@@ -29,8 +28,13 @@ MusicPlayer& MusicPlayer::Create(Engine::AudioSystem& audio) {
     return player;
 }
 
-void MusicPlayer::Start() {
-    _playback.Play();
+void MusicPlayer::Update() {
+    if (_playback.Clip() != nullptr)
+        return;
+    if (auto clip = _audio.Sounds().GetWhenReady("music")) {
+        _playback.SetClip(std::move(clip));
+        _playback.Play();
+    }
 }
 
 }  // namespace Korvel::App

@@ -19,7 +19,14 @@ void FpsViewer::Update() {
     // A frame of no duration (a stepped frame that stood still) has no rate to show.
     if (!(frameSeconds > 0))
         return;
-    update.Invoke(ReadOut(frameSeconds));
+    _elapsed += frameSeconds;
+    ++_frames;
+    if (_raised && _elapsed < _interval)
+        return;
+    update.Invoke(ReadOut(_elapsed / _frames));
+    _raised = true;
+    _elapsed = 0;
+    _frames = 0;
 }
 
 }  // namespace Korvel::Core

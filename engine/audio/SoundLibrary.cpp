@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 
+#include <chrono>
+
 namespace Korvel::Engine {
 namespace {
 
@@ -27,6 +29,20 @@ constexpr Entry RECIPES[] = {
     {"music", &SoundSynthesizer::Music},
 };
 
+const Entry* FindRecipe(std::string_view name) {
+    for (const Entry& entry : RECIPES) {
+        if (name == entry.name) {
+            return &entry;
+        }
+    }
+    Log::Warning(Format("<b>[SoundLibrary]</b> No sound named '{0}'", name));
+    return nullptr;
+}
+
+std::shared_ptr<const AudioClip> Synthesise(Recipe recipe) {
+    return recipe();
+}
+
 }  // namespace
 
 const std::vector<std::string>& SoundLibrary::Names() {
@@ -44,13 +60,36 @@ std::shared_ptr<const AudioClip> SoundLibrary::Get(std::string_view name) {
     if (auto found = _clips.find(name); found != _clips.end()) {
         return found->second;
     }
-    for (const Entry& entry : RECIPES) {
-        if (name == entry.name) {
-            return _clips.emplace(entry.name, entry.recipe()).first->second;
-        }
+    if (auto pending = _pending.find(name); pending != _pending.end()) {
+        auto clip = pending->second.get();
+        _pending.erase(pending);
+        return _clips.emplace(std::string(name), std::move(clip)).first->second;
     }
-    Log::Warning(Format("<b>[SoundLibrary]</b> No sound named '{0}'", name));
-    return nullptr;
+    const Entry* entry = FindRecipe(name);
+    if (entry == nullptr) {
+        return nullptr;
+    }
+    return _clips.emplace(entry->name, entry->recipe()).first->second;
+}
+
+std::shared_ptr<const AudioClip> SoundLibrary::GetWhenReady(std::string_view name) {
+    if (auto found = _clips.find(name); found != _clips.end()) {
+        return found->second;
+    }
+    auto pending = _pending.find(name);
+    if (pending == _pending.end()) {
+        const Entry* entry = FindRecipe(name);
+        if (entry == nullptr) {
+            return nullptr;
+        }
+        // The recipes depend on nothing but their own constants, so one may run beside the frame loop.
+        _pending.emplace(entry->name, std::async(std::launch::async, &Synthesise, entry->recipe));
+        return nullptr;
+    }
+    if (pending->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return nullptr;
+    }
+    return Get(name);
 }
 
 }  // namespace Korvel::Engine

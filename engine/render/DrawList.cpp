@@ -22,7 +22,7 @@ void DrawList::AddImage(const Sprite& sprite, const Rect& screenRect, Color tint
 }
 
 void DrawList::AddText(std::shared_ptr<const Texture> text, Vector2 topLeft, Color tint, SortKey key) {
-    if (!text || text->GetImage().Empty())
+    if (!text || text->Empty())
         return;
     // Whole pixels keep glyph edges sharp and let the renderer copy without resampling.
     const Rect source(0, 0, float(text->Width()), float(text->Height()));

@@ -22,10 +22,16 @@ class RenderDevice {
     SDL_Texture* CreateTexture(int width, int height);
     void DestroyTexture(SDL_Texture* texture);
     std::size_t TextureCount() const { return _textures.size(); }
+    // Set when no other device will draw the textures this one draws (the desktop window: screenshots
+    // come from a software target only in headless runs), so textures may free their pixels once
+    // uploaded here.
+    void SetSoleUser(bool sole) { _soleUser = sole; }
+    bool IsSoleUser() const { return _soleUser; }
 
   private:
     SDL_Renderer* _renderer;
     std::unordered_set<SDL_Texture*> _textures;
+    bool _soleUser = false;
 };
 
 }  // namespace Korvel::Engine

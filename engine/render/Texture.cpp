@@ -1,14 +1,17 @@
 #include "engine/render/Texture.h"
 
+#include "engine/log/Log.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/text/Format.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Korvel::Engine {
 
-Texture::Texture(Image image) : _image(std::move(image)) {}
+Texture::Texture(Image image) : _image(std::move(image)), _width(_image.Width()), _height(_image.Height()) {}
 
 Texture::~Texture() {
     for (Backend& backend : _backends) {
@@ -19,11 +22,13 @@ Texture::~Texture() {
 
 void Texture::SetImage(Image image) {
     _image = std::move(image);
+    _width = _image.Width();
+    _height = _image.Height();
     ++_version;
 }
 
 SDL_Texture* Texture::BackendFor(const std::shared_ptr<RenderDevice>& device) const {
-    if (_image.Empty())
+    if (Empty())
         return nullptr;
     std::erase_if(_backends, [](const Backend& b) { return b.device.expired(); });
     auto found = std::find_if(_backends.begin(), _backends.end(),
@@ -42,8 +47,17 @@ SDL_Texture* Texture::BackendFor(const std::shared_ptr<RenderDevice>& device) co
         _backends.push_back({device, handle, _version, Width(), Height()});
         found = std::prev(_backends.end());
     }
+    if (_image.Empty()) {
+        // Only when a second device asks after the sole one took the pixels: a wiring fault, not data.
+        if (!std::exchange(_releaseLogged, true))
+            Log::Error(Format("<b>[Renderer]</b> A {0}x{1} picture was asked for after its pixels were released",
+                              Width(), Height()));
+        return nullptr;
+    }
     SDL_UpdateTexture(found->handle, nullptr, _image.Data(), _image.Pitch());
     found->version = _version;
+    if (device->IsSoleUser())
+        _image = Image();
     return found->handle;
 }
 

@@ -13,8 +13,9 @@ namespace Korvel::Engine {
 class RenderDevice;
 
 // An RGBA8 picture in memory with copies on the renderers that drew it, made on first use and
-// refreshed after the picture changes. Shared through std::shared_ptr by sprites, labels and draw
-// lists; main thread only.
+// refreshed after the picture changes. On a device that is the only one ever to draw it (the desktop
+// window), the pixels in memory go once they are uploaded, so the picture is not held twice; its size
+// and version stay. Shared through std::shared_ptr by sprites, labels and draw lists; main thread only.
 class Texture {
   public:
     explicit Texture(Image image);
@@ -22,8 +23,10 @@ class Texture {
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int Width() const { return _image.Width(); }
-    int Height() const { return _image.Height(); }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool Empty() const { return _width == 0 || _height == 0; }
+    // The pixels; empty once a sole device has its copy.
     const Image& GetImage() const { return _image; }
     // Replaces the picture; renderer copies update on their next use (in place when the size is kept).
     void SetImage(Image image);
@@ -41,8 +44,10 @@ class Texture {
         int width = 0, height = 0;
     };
 
-    Image _image;
+    mutable Image _image;
+    int _width = 0, _height = 0;
     std::uint64_t _version = 0;
+    mutable bool _releaseLogged = false;
     mutable std::vector<Backend> _backends;
 };
 

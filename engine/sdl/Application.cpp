@@ -15,7 +15,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPass.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneSet.h"
@@ -95,6 +97,7 @@ bool Application::Open() {
         }
         _pump = std::make_unique<SdlEventPump>(*_window);
         _renderPass->SetTarget(&_window->GetRenderer(), true);
+        _window->GetRenderer().Device()->SetSoleUser(true);
         screen.SetDpi(_window->Dpi());
         _audio = std::make_unique<AudioSystem>();
     }

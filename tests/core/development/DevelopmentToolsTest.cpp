@@ -57,6 +57,24 @@ TEST(FpsViewer, RaisesTheReadOutEveryFrame) {
     EXPECT_EQ((std::vector<std::string>(3, "FPS: 63; Frame Time: 16.00")), shown);
 }
 
+TEST(FpsViewer, WithAnIntervalRaisesTheFirstFrameThenTheMeanOfEachInterval) {
+    Engine::Runtime runtime;
+    auto& viewer = GameObject::Create("FPS").AddComponent<FpsViewer>();
+    viewer.SetInterval(0.1f);
+    std::vector<std::string> shown;
+    Engine::Connection connection =
+        viewer.update.AddListener([&shown](const std::string& text) { shown.push_back(text); });
+    runtime.Step(0.02);
+    EXPECT_EQ((std::vector<std::string>{"FPS: 50; Frame Time: 20.00"}), shown);
+    // Four frames of 20 ms and one of 40 ms: 0.12 s over five frames.
+    for (double seconds : {0.02, 0.02, 0.02, 0.02})
+        runtime.Step(seconds);
+    EXPECT_EQ(1u, shown.size()) << "nothing until the interval is over";
+    runtime.Step(0.04);
+    ASSERT_EQ(2u, shown.size());
+    EXPECT_EQ("FPS: 42; Frame Time: 24.00", shown.back());
+}
+
 TEST(FpsViewer, FrameOfNoDurationShowsNothing) {
     Engine::Runtime runtime;
     auto& viewer = GameObject::Create("FPS").AddComponent<FpsViewer>();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/log/LogCapture.h"
@@ -78,11 +80,33 @@ TEST(SoundLibrary, TheMusicIsAQuietLoopWithoutASeam) {
     EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);
 }
 
+TEST(SoundLibrary, AClipAskedForWhenReadyComesFromTheWorkerAndIsTheSharedOne) {
+    SoundLibrary library;
+    EXPECT_EQ(nullptr, library.GetWhenReady("music")) << "the first ask only starts the synthesis";
+    std::shared_ptr<const AudioClip> clip;
+    for (int attempt = 0; attempt < 2000 && clip == nullptr; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        clip = library.GetWhenReady("music");
+    }
+    ASSERT_NE(nullptr, clip);
+    EXPECT_GT(clip->Length(), 8.0f);
+    EXPECT_EQ(clip, library.Get("music"));
+}
+
+TEST(SoundLibrary, GetWaitsForASynthesisAlreadyUnderWay) {
+    SoundLibrary library;
+    EXPECT_EQ(nullptr, library.GetWhenReady("music"));
+    auto clip = library.Get("music");
+    ASSERT_NE(nullptr, clip);
+    EXPECT_EQ(clip, library.GetWhenReady("music"));
+}
+
 TEST(SoundLibrary, UnknownNameGivesNoClipAndAWarning) {
     SoundLibrary library;
     LogCapture capture;
     EXPECT_EQ(nullptr, library.Get("explosion"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "No sound named 'explosion'"));
+    EXPECT_EQ(nullptr, library.GetWhenReady("explosion"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log/LogCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
@@ -273,6 +274,41 @@ TEST_F(RendererTest, ChangedPictureReachesTheScreen) {
     EXPECT_EQ(BLUE, Render().At(8, 8));
     texture->SetImage(Image(8, 2, RED));  // a new size makes a new SDL texture
     EXPECT_EQ(RED, Render().At(8, 8));
+}
+
+TEST_F(RendererTest, ASoleDeviceTakesThePixelsAndKeepsDrawingThePicture) {
+    Open({16, 16});
+    target->GetRenderer().Device()->SetSoleUser(true);
+    auto texture = std::make_shared<Texture>(Image(4, 4, RED));
+    list.AddImage(Sprite(texture), Rect(0, 0, 16, 16));
+    EXPECT_EQ(RED, Render().At(8, 8));
+    EXPECT_TRUE(texture->GetImage().Empty());
+    EXPECT_EQ(4, texture->Width());
+    EXPECT_EQ(RED, Render().At(8, 8));
+    texture->SetImage(Image(4, 4, BLUE));  // a repaint still reaches the screen
+    EXPECT_EQ(BLUE, Render().At(8, 8));
+
+    // A second device asking afterwards gets nothing to draw and one log line, not garbage.
+    LogCapture capture;
+    auto other = SoftwareTarget::Create({16, 16});
+    ASSERT_NE(nullptr, other);
+    other->GetRenderer().Clear(Color::Clear());
+    for (int frame = 0; frame < 2; ++frame)
+        other->GetRenderer().Draw(list, camera);
+    EXPECT_EQ(0, other->ReadPixels().At(8, 8).a);
+    EXPECT_EQ(1u, capture.Count("its pixels were released"));
+}
+
+TEST_F(RendererTest, AnOrdinaryDeviceLeavesThePixelsForTheNext) {
+    Open({16, 16});
+    auto texture = std::make_shared<Texture>(Image(4, 4, RED));
+    list.AddImage(Sprite(texture), Rect(0, 0, 16, 16));
+    Render();
+    EXPECT_EQ(RED, texture->GetImage().At(0, 0));
+    auto other = SoftwareTarget::Create({16, 16});
+    ASSERT_NE(nullptr, other);
+    other->GetRenderer().Draw(list, camera);
+    EXPECT_EQ(RED, other->ReadPixels().At(8, 8));
 }
 
 }  // namespace
