@@ -4,6 +4,7 @@
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
 #include "core/components/AudioMixerVolumeController.h"
+#include "core/components/SafeAreaFitter.h"
 #include "core/development/PrefsCleaner.h"
 #include "core/lifetime/OnlyForDebugBuild.h"
 #include "engine/audio/AudioSystem.h"
@@ -16,6 +17,7 @@
 #include "engine/sdl/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/text/Format.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -36,6 +38,7 @@
 #include "ui/widgets/GameLogo.h"
 #include "ui/widgets/LevelChecker.h"
 #include "ui/widgets/Link.h"
+#include "ui/widgets/Menu.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/ScreenStyle.h"
 #include "ui/widgets/SoundSwitch.h"
@@ -75,6 +78,8 @@ constexpr Vector2 CLEANER_SIZE{480, 100};
 constexpr float LINKS_FROM_BOTTOM = 110;
 constexpr Vector2 LINK_SIZE{400, 80};
 constexpr Engine::Color LINK_TEXT{1, 1, 1, 0.78f};
+// The panel fades in as the menu opens; short, so a returning player is not kept waiting.
+constexpr UI::Widgets::Menu::Fade PANEL_SHOW{0, 0.35f, Engine::Ease::OutQuad};
 
 constexpr ScreenStyle::ButtonColours CHIP{ScreenStyle::CARD_TOP, ScreenStyle::CARD_BOTTOM, ScreenStyle::TEXT};
 
@@ -112,8 +117,13 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
     Engine::GameObject& root = scene.CreateGameObject("Menu");
     auto& context = root.AddComponent<SceneContext>();
     auto& loader = root.AddComponent<Game::SceneLoader>();
-    Engine::RectTransform& canvas = SceneKit::MakeCanvas(scene);
-    SceneKit::MakeScenery(canvas, CENTRE, LOGO_POSITION);
+    Engine::RectTransform& screen = SceneKit::MakeCanvas(scene);
+    SceneKit::MakeScenery(screen, CENTRE, LOGO_POSITION);
+    // The menu's column lies on a panel clear of the notch and the home bar, which fades in.
+    Engine::RectTransform& canvas = ScreenKit::Stretch(screen, "MenuPanel");
+    canvas.GameObject().AddComponent<Core::SafeAreaFitter>();
+    auto& fadeGroup = canvas.GameObject().AddComponent<Engine::CanvasGroup>();
+    canvas.GameObject().AddComponent<UI::Widgets::Menu>(&fadeGroup, PANEL_SHOW).Show();
     UI::Widgets::GameLogo::Build(canvas, CENTRE, LOGO_POSITION);
 
     // The level chip shows the stored level number (zero-based in the store).

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Scenes.h"
@@ -19,6 +20,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/sdl/Application.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -52,7 +54,7 @@ public:
 // transition scene the menu's controls lead to.
 class MenuSceneTest : public ::testing::Test {
 protected:
-    MenuSceneTest() {
+    explicit MenuSceneTest(Engine::SafeAreaInsets safeArea = {}) {
         // The level map counts the designed levels, whose assets carry features.
         Game::Features::FeatureTypes::Register();
         Engine::ApplicationOptions options;
@@ -60,6 +62,7 @@ protected:
         options.windowSize = SCREEN;
         options.dataDir = _folder.Path().string();
         options.language = "en";
+        options.safeArea = safeArea;
         _application = std::make_unique<Engine::Application>(options);
         EXPECT_TRUE(_application->Open()) << _application->Error();
         _application->AddScene(Scenes::MENU, [this](Engine::Scene& scene) {
@@ -119,6 +122,14 @@ protected:
             return {};
         const auto corners = static_cast<const Engine::RectTransform&>(object->Transform()).GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    // The lowest and the highest pixel row (y up) an element covers.
+    static std::pair<float, float> Rows(const std::string& name) {
+        Engine::GameObject* object = Engine::GameObject::Find(name);
+        if (!object)
+            return {};
+        const auto corners = static_cast<const Engine::RectTransform&>(object->Transform()).GetWorldCorners();
+        return {corners[0].y, corners[2].y};
     }
     float EffectsVolume() {
         float decibels = 1;
@@ -328,6 +339,42 @@ TEST_F(MenuSceneTest, TheSettingsCleanerIsThereWithTheDevToolsOnlyAndStartsTheGa
     EXPECT_FALSE(StoredSettings::HasKey("Level_Number"));
     EXPECT_FALSE(StoredSettings::HasKey("tutorial_showed"));
     EXPECT_EQ("Level 1", Shown("LevelLabel"));
+}
+
+// The menu's column sits on a panel fitted to the safe area: the logo clears a notch, the page links a
+// home bar.
+class MenuSafeAreaTest : public MenuSceneTest, public ::testing::WithParamInterface<Engine::SafeAreaInsets> {
+protected:
+    MenuSafeAreaTest() : MenuSceneTest(GetParam()) {}
+};
+
+TEST_P(MenuSafeAreaTest, TheColumnStaysInsideTheSafeArea) {
+    const Engine::SafeAreaInsets insets = GetParam();
+    OpenMenu();
+    const auto [panelBottom, panelTop] = Rows("MenuPanel");
+    EXPECT_FLOAT_EQ(insets.bottom, panelBottom);
+    EXPECT_FLOAT_EQ(SCREEN.y - insets.top, panelTop);
+    for (const char* name : {"Privacy", "Terms"})
+        EXPECT_GE(Rows(name).first, insets.bottom) << name;
+    EXPECT_LE(Rows("Logo").second, SCREEN.y - insets.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Insets, MenuSafeAreaTest,
+                         ::testing::Values(Engine::SafeAreaInsets{}, Engine::SafeAreaInsets{0, 0, 0, 120},
+                                           Engine::SafeAreaInsets{0, 140, 0, 102}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(MenuSceneTest, ThePanelFadesInAndThenTakesInput) {
+    OpenMenu();
+    auto* group = Engine::GameObject::Find("MenuPanel")->GetComponent<Engine::CanvasGroup>();
+    ASSERT_NE(nullptr, group);
+    EXPECT_GT(group->Alpha(), 0);
+    EXPECT_LT(group->Alpha(), 1);
+    Step(60);
+    EXPECT_FLOAT_EQ(1, group->Alpha());
+    EXPECT_TRUE(group->Interactable());
+    Tap("Sound");
+    EXPECT_FALSE(SoundSwitchIsOn());
 }
 
 }  // namespace

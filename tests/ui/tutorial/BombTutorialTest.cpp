@@ -7,6 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "game/features/Bomb.h"
 #include "game/features/BombFeature.h"
 #include "game/features/IBombTutorialPopup.h"
@@ -63,6 +64,20 @@ TEST_F(BombTutorialTest, TheExplanationOpensOnceAndHoldsTheGameUntilItIsClosed) 
     scene.driver.RunFor(2);
     EXPECT_LT(scene.timer->CurrentTime(), time) << "the countdown goes on";
     EXPECT_LT(CurrentBomb()->CurrentTime(), bomb);
+}
+
+// The ring around the explanation's 💣 fills while the game stands still, as a bomb's fuse would.
+TEST_F(BombTutorialTest, TheFuseRingFillsWhileTheExplanationIsOpen) {
+    ASSERT_TRUE(Shown());
+    Engine::GameObject* fuse = Engine::GameObject::Find("Fuse");
+    ASSERT_NE(nullptr, fuse);
+    auto* ring = fuse->GetComponent<Engine::UiImage>();
+    ASSERT_NE(nullptr, ring);
+    EXPECT_LT(ring->FillAmount(), 0.1f);
+    scene.driver.RunFor(5);
+    EXPECT_NEAR(0.5f, ring->FillAmount(), 0.05f);
+    scene.driver.RunFor(6);
+    EXPECT_FLOAT_EQ(1, ring->FillAmount());
 }
 
 }  // namespace
