@@ -5,12 +5,10 @@
 #include "ads/simulator/SimulatorScreen.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
-#include "engine/objects/Object.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Graphics.h"
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/IGridSettings.h"
 #include "game/grid/Tile.h"
@@ -24,9 +22,6 @@ namespace {
 
 // Overlaps thinner than this many pixels are rounding, not a covered tile.
 constexpr float SLIVER = 1.0f;
-// Canvas units a single-line label may pass its rectangle by: the glyphs' side bearings.
-constexpr float LABEL_SLACK = 2.0f;
-constexpr long LABEL_CHECK_FRAMES = 30;
 
 }  // namespace
 
@@ -83,28 +78,9 @@ std::vector<std::string> PlayInvariants::Faults() const {
     return faults;
 }
 
-std::vector<std::string> PlayInvariants::LabelFaults() {
-    std::vector<std::string> faults;
-    for (Engine::Text* text : Engine::Object::FindObjectsOfType<Engine::Text>()) {
-        // A wrapped or self-sizing label fits itself; one single line must fit its rectangle.
-        if (text->Wrap() || text->AutoSize() || text->ShownText().empty())
-            continue;
-        const auto& rect = static_cast<const Engine::RectTransform&>(text->Transform());
-        const float width = rect.Size().x;
-        if (width > 0 && text->PreferredWidth() > width + LABEL_SLACK)
-            faults.push_back(Engine::Format("label {0} (\"{1}\") wider than its control",
-                                            text->GameObject().Name(), text->ShownText()));
-    }
-    return faults;
-}
-
 void PlayInvariants::LateUpdate() {
     ++_frame;
     std::vector<std::string> faults = Faults();
-    // Measuring every label is dear: now and then is enough for texts that change with the screen.
-    if (_frame % LABEL_CHECK_FRAMES == 0)
-        for (std::string& fault : LabelFaults())
-            faults.push_back(std::move(fault));
     for (const std::string& fault : faults) {
         if (std::find(_previous.begin(), _previous.end(), fault) == _previous.end())
             continue;

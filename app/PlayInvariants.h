@@ -27,8 +27,8 @@ namespace Korvel::App {
 
 // The played game's invariants, checked on every frame of a bot's run: no tile in play lies under a
 // control of the display or the banner or off the screen; while a popup is open the board and the
-// display take no input; the play is paused exactly while a pausing popup is open; and, every half
-// second, no single-line label shown is wider than its control. A broken invariant is
+// display take no input; and the play is paused exactly while a pausing popup is open (labels are
+// LabelFitCheck's). A broken invariant is
 // logged as an error ("[Invariants] ...") with the frame and the level, once per kind and level, so a
 // long run reports what went wrong without flooding its log. A fault is reported only when it holds for
 // two frames in a row: a layout may settle one frame after a window changes.
@@ -56,8 +56,6 @@ public:
     static bool Overlap(const Engine::Rect& a, const Engine::Rect& b);
     // The faults seen now, one text each; empty when every invariant holds.
     std::vector<std::string> Faults() const;
-    // Single-line labels shown now that are wider than their rectangles (layout metrics, not pixels).
-    static std::vector<std::string> LabelFaults();
     // The errors logged by every checker of this run.
     static int Reported() { return _reported; }
 
