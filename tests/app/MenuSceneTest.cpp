@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/LabelFitCheck.h"
 #include "app/Scenes.h"
 #include "core/development/DevTools.h"
 #include "engine/audio/AudioSystem.h"
@@ -259,6 +260,32 @@ TEST_F(MenuSceneTest, TheStatisticsPageShowsThePlayersTotals) {
                                                         {"ShufflesUsedValue", "0"}, {"BestComboValue", "4"}};
     for (const auto& [row, value] : rows)
         EXPECT_EQ(value, Shown(row)) << row;
+}
+
+// The menu, its level map and its statistics page in every language: each label shown lies within its
+// control (the bot's runs pass the game scene; these pages they seldom meet).
+TEST_F(MenuSceneTest, EveryLabelOfTheMenuAndItsPagesFitsItsControlInEachLanguage) {
+    Game::Management::LevelRecords::Record(0, {3, 40, 30});
+    StoredSettings::SetInt("Level_Number", 1);
+    bool first = true;
+    for (const char* language : {"en", "ru", "ar"}) {
+        _application->Terms().SetLanguage(language);
+        for (const char* page : {"", "Levels", "Stats"}) {
+            SCOPED_TRACE(testing::Message() << language << ", " << (*page ? page : "menu"));
+            if (first)
+                OpenMenu();
+            else
+                Engine::SceneManager::LoadScene(Scenes::MENU);
+            first = false;
+            Step(3);
+            if (*page) {
+                Tap(page);
+                Step(30);
+            }
+            const auto faults = LabelFitCheck::Faults();
+            EXPECT_TRUE(faults.empty()) << faults.front();
+        }
+    }
 }
 
 TEST_F(MenuSceneTest, TheLinksOpenTheirPagesThroughTheLinkOpener) {
