@@ -8,6 +8,7 @@
 #include "ads/manager/AdsManager.h"
 #include "ads/manager/AdsTimer.h"
 #include "app/GameOptions.h"
+#include "app/LabelFitCheck.h"
 #include "app/RateUsMoment.h"
 #include "app/Scenes.h"
 #include "engine/audio/AudioSystem.h"
@@ -352,6 +353,32 @@ TEST_F(GameSceneTest, TilesSoundWhenTappedAndMergedAndAPopupChimesAsItOpens) {
     Engine::Object::FindObjectOfType<Game::Management::Timer>()->StartTimer(0.1f);
     EXPECT_TRUE(FramesUntil([&] { return playing("popup_show"); }))
         << "the time-is-over popup opens with its chime";
+}
+
+// The game scene's display and its popups in every language: each label shown lies within its control.
+TEST_F(GameSceneTest, EveryLabelOfTheDisplayAndItsPopupsFitsItsControlInEachLanguage) {
+    const std::vector<std::pair<const char*, std::function<void()>>> screens = {
+        {"", [] {}},
+        {"PausePopup", [this] { Tap("Pause"); }},
+        {"TimeIsOverPopup",
+         [] { Engine::Object::FindObjectOfType<Game::Management::Timer>()->StartTimer(0.1f); }},
+        {"BombExplodedPopup",
+         [] { Engine::Object::FindObjectOfType<UI::Popup::BombExplodedPopup>()->ShowPopup(); }},
+    };
+    for (const char* language : {"en", "ru", "ar"}) {
+        _application->Terms().SetLanguage(language);
+        for (const auto& [popup, open] : screens) {
+            SCOPED_TRACE(testing::Message() << language << ", " << (*popup ? popup : "display"));
+            Load(TIMED_LEVEL);
+            open();
+            if (*popup) {
+                ASSERT_TRUE(FramesUntil([popup = popup] { return Shown(popup); }));
+            }
+            Frames(BUTTON_FRAMES);
+            const auto faults = LabelFitCheck::Faults();
+            EXPECT_TRUE(faults.empty()) << faults.front();
+        }
+    }
 }
 
 // Quitting while a loss popup shows writes the play as the application's quit does; coming back must not
