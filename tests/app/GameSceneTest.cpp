@@ -364,6 +364,13 @@ TEST_F(GameSceneTest, EveryLabelOfTheDisplayAndItsPopupsFitsItsControlInEachLang
          [] { Engine::Object::FindObjectOfType<Game::Management::Timer>()->StartTimer(0.1f); }},
         {"BombExplodedPopup",
          [] { Engine::Object::FindObjectOfType<UI::Popup::BombExplodedPopup>()->ShowPopup(); }},
+        {"Board Unpairable",
+         [this] {
+             StoredSettings::SetString("Saved_Level", R"({"levelIndex": 1, "tiles": [
+                 {"id": 0, "position": {"x": 0, "y": 0}}, {"id": 1, "position": {"x": 1, "y": 0}},
+                 {"id": 2, "position": {"x": 2, "y": 0}}], "time": 40.0, "score": 5, "duration": 3.0})");
+             Load(TIMED_LEVEL);
+         }},
     };
     for (const char* language : {"en", "ru", "ar"}) {
         _application->Terms().SetLanguage(language);
@@ -377,6 +384,7 @@ TEST_F(GameSceneTest, EveryLabelOfTheDisplayAndItsPopupsFitsItsControlInEachLang
             Frames(BUTTON_FRAMES);
             const auto faults = LabelFitCheck::Faults();
             EXPECT_TRUE(faults.empty()) << faults.front();
+            StoredSettings::DeleteKey("Saved_Level");  // every screen starts from a fresh play
         }
     }
 }
