@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,10 +15,16 @@
 #include "engine/sdl/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/features/FeatureTypes.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/IGridSettings.h"
 #include "game/grid/Tile.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/GetExtraPopup.h"
+#include "ui/popups/PausePopup.h"
+#include "ui/popups/TimeIsOverPopup.h"
+#include "ui/widgets/ScreenStyle.h"
 #include "ui/widgets/HudLayout.h"
 
 namespace Korvel::App {
@@ -110,6 +117,40 @@ TEST_P(TutorialLayout, TheCaptionCoversNoTileNorControlAndSkipStaysClearOfTheCon
     for (const auto& [name, rect] : controls) {
         EXPECT_FALSE(PlayInvariants::Overlap(captionRect, rect)) << "caption over " << name;
         EXPECT_FALSE(PlayInvariants::Overlap(skipRect, rect)) << "Skip over " << name;
+    }
+}
+
+// A desktop window scales the popups from its own height: their body texts stay readable and every
+// text stays on the window.
+TEST_P(TutorialLayout, PopupTextsStayReadableAndOnTheWindow) {
+    const std::vector<std::pair<const char*, UI::Popup::BasePopup*>> popups{
+        {"pause", Engine::Object::FindObjectOfType<UI::Popup::PausePopup>()},
+        {"time is over", Engine::Object::FindObjectOfType<UI::Popup::TimeIsOverPopup>()},
+        {"get extra", Engine::Object::FindObjectOfType<UI::Popup::GetExtraPopup>()}};
+    for (const auto& [name, popup] : popups) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(popup);
+        popup->ShowPopup();
+        for (int frame = 0; frame < 60; ++frame)
+            _application->Step();
+        float smallestBody = 1e9f;
+        for (Engine::Text* text : popup->GameObject().GetComponentsInChildren<Engine::Text>()) {
+            if (!text->GameObject().ActiveInHierarchy() || text->GetText().empty())
+                continue;
+            const auto& rect = static_cast<const Engine::RectTransform&>(text->Transform());
+            EXPECT_TRUE(OnScreen(UI::Widgets::HudLayout::PixelRect(rect))) << text->GetText();
+            if (text->FontSize() >= UI::Widgets::ScreenStyle::BODY_SIZE)
+                smallestBody = std::min(smallestBody, static_cast<float>(text->ShownFontSize()) *
+                                                          text->Transform().LossyScale().y);
+        }
+        // A phone keeps its layout; a desktop window shows body text of about 24 px or more (the pause
+        // screen, the tallest card, is fitted to the height at a little under 24).
+        if (GetParam().x > GetParam().y) {
+            EXPECT_GE(smallestBody, 22.0f);
+        }
+        popup->ClosePopup();
+        for (int frame = 0; frame < 60; ++frame)
+            _application->Step();
     }
 }
 
