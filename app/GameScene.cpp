@@ -375,6 +375,18 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     overlays.GameObject().GetComponent<Engine::Canvas>()->SetScaleMode(Engine::CanvasScaleMode::Expand);
     const UI::Tutorial::TutorialOverlayView tutorial = UI::Tutorial::TutorialOverlayView::Create(
         overlays, &camera, [timer = game.timer] { return timer->CurrentTime() > 0; });
+    // The overlays take the display's shape: from the landscape reference a popup's text stays readable
+    // on a desktop window, and the tutorial keeps off the board and the controls there.
+    if (UI::Widgets::HudLayout* layout = view.layout) {
+        auto layOut = [layer = overlays.GameObject().GetComponent<Engine::Canvas>(), tutorial](bool landscape) {
+            layer->SetReferenceResolution(landscape ? UI::Widgets::HudLayout::LANDSCAPE_REFERENCE
+                                                    : UI::Widgets::HudLayout::PORTRAIT_REFERENCE);
+            tutorial.LayOut(landscape);
+            layer->RefreshLayout();
+        };
+        SceneKit::Connect(context, layout->LaidOut, layOut);
+        layOut(layout->Landscape());
+    }
     // The pause screen's switches; the stored choices are applied when they are made.
     auto& effects = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer());
     auto& music = root.AddComponent<Core::AudioMixerVolumeController>(

@@ -326,11 +326,11 @@ TEST_F(GameRun, AFirstRunWithAdsFromConsentToARestartedLevel) {
         EXPECT_GT(Share(image.at(ad), AD_HEADER, AdAccent), 0.8) << ad;
         EXPECT_LT(Share(image.at(ad), CENTRE, Light), 0.05) << ad;
     }
-    // Merges take tiles away; the extra time leaves the level as it was; a restart deals it anew.
+    // Merges take tiles away; the extra time leaves the level as it was. (A restart may draw another
+    // icon collection, whose cards have other colours, so its deal is told by the logged tiles below.)
     EXPECT_LT(CardPixels(image.at("tutorial-done")), CardPixels(image.at("tutorial")));
     EXPECT_LT(CardPixels(image.at("level2-merged")), CardPixels(image.at("level2")));
     EXPECT_LT(CardPixels(image.at("continued")), CardPixels(image.at("time-is-over")));
-    EXPECT_GT(CardPixels(image.at("restarted")), CardPixels(image.at("continued")));
     // The board's tiles at each picture, as the run logged them: a resumed level draws its icons anew and
     // the banner may refit the board, so pixels cannot tell these exactly.
     const auto tiles = [&log](const std::string& screen) { return TilesAtShot(log, screen); };

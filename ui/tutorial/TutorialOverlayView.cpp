@@ -33,6 +33,17 @@ constexpr float RING_SIZE = 150;
 // The caption's centre below the top of the safe area, clear of the top bar.
 constexpr float CAPTION_Y = -330;
 constexpr int STEP_LAYER = 1;
+constexpr Vector2 CAPTION_SIZE{860, 150};
+constexpr int CAPTION_FONT = ScreenStyle::BODY_SIZE + 4;
+constexpr Vector2 SKIP_AREA_SIZE{280, 100};
+// Above the bottom controls: the top bar carries the score.
+constexpr Vector2 SKIP_POSITION{-170, 330};
+// In landscape, the left column of the display: its chips (310 wide, 410 tall) centred on the height,
+// 40 from the window's edge. The caption stands below them and the skip control above them, neither
+// wider than the chips, so the board beside the column stays clear.
+constexpr float SIDE_MARGIN = 40;
+constexpr Vector2 LANDSCAPE_CAPTION_SIZE{310, 270};
+constexpr int LANDSCAPE_CAPTION_MIN_FONT = 30;
 
 std::string StepClipName(std::int32_t step) {
     return "Tutorial_Step_" + std::to_string(step);
@@ -114,16 +125,17 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
     // The player taps the tiles through the overlay.
     group.SetBlocksRaycasts(false);
 
-    Engine::RectTransform& caption = ScreenKit::At(content, "Caption", {0.5f, 1}, {0, CAPTION_Y}, {860, 150});
+    Engine::RectTransform& caption = ScreenKit::At(content, "Caption", {0.5f, 1}, {0, CAPTION_Y}, CAPTION_SIZE);
+    view.caption = &caption;
     // Below the display's top bar, which hangs from the safe area's top: so does the caption.
-    caption.GameObject().AddComponent<Widgets::TopOffset>(caption, CAPTION_Y);
+    view.captionOffset = &caption.GameObject().AddComponent<Widgets::TopOffset>(caption, CAPTION_Y);
     ScreenKit::Card(caption, ScreenStyle::CARD_TOP, ScreenStyle::CARD_BOTTOM, 40, 0.3f)
         .SetRaycastTarget(false);
     Engine::RectTransform& captionText = ScreenKit::Stretch(caption, "Text");
     captionText.SetOffsetMin({30, 10});
     captionText.SetOffsetMax({-30, -10});
-    Engine::Text* text = &ScreenKit::Label(captionText, "tutorial_step_0", ScreenStyle::BODY_SIZE + 4,
-                                           ScreenStyle::TITLE, true);
+    Engine::Text* text = &ScreenKit::Label(captionText, "tutorial_step_0", CAPTION_FONT, ScreenStyle::TITLE, true);
+    view.captionText = text;
 
     view.pointer = &ScreenKit::At(content, "Pointer", {0, 0}, {}, {RING_SIZE, RING_SIZE});
     Engine::RectTransform& ring = ScreenKit::Stretch(*view.pointer, "Ring");
@@ -138,8 +150,8 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
     Engine::Text& hand =
         ScreenKit::Emoji(*view.pointer, "Hand", "👆", {0.5f, 0.5f}, {18, -HAND_SIZE * 0.55f}, HAND_SIZE);
 
-    // Above the bottom controls: the top bar carries the score.
-    Engine::RectTransform& skipArea = ScreenKit::At(content, "SkipArea", {1, 0}, {-170, 330}, {280, 100});
+    Engine::RectTransform& skipArea = ScreenKit::At(content, "SkipArea", {1, 0}, SKIP_POSITION, SKIP_AREA_SIZE);
+    view.skipArea = &skipArea;
     auto& skipGroup = skipArea.GameObject().AddComponent<Engine::CanvasGroup>();
     skipGroup.SetIgnoreParentGroups(true);
     view.skip = &ScreenKit::PillButton(skipArea, "Skip", "skip", ScreenStyle::SECONDARY, {0.5f, 0.5f}, {},
@@ -181,6 +193,18 @@ void TutorialOverlayView::PointAt(std::int32_t step, Engine::Transform& target) 
     if (!anchor)
         anchor = &target.GameObject().AddComponent<WorldAnchor>(camera);
     overlay->GetStep(step).RectAndAnchors = {{pointer, anchor}};
+}
+
+void TutorialOverlayView::LayOut(bool landscape) const {
+    captionOffset->SetEnabled(!landscape);
+    captionText->SetAutoSize(landscape, LANDSCAPE_CAPTION_MIN_FONT, CAPTION_FONT);
+    if (landscape) {
+        caption->Configure({0, 0}, {0, 0}, {0, 0}, {SIDE_MARGIN, SIDE_MARGIN}, LANDSCAPE_CAPTION_SIZE);
+        skipArea->Configure({0, 1}, {0, 1}, {0, 1}, {SIDE_MARGIN, -SIDE_MARGIN}, SKIP_AREA_SIZE);
+    } else {
+        caption->Configure({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, CAPTION_Y}, CAPTION_SIZE);
+        skipArea->Configure({1, 0}, {1, 0}, {0.5f, 0.5f}, SKIP_POSITION, SKIP_AREA_SIZE);
+    }
 }
 
 }  // namespace Korvel::UI::Tutorial

@@ -6,11 +6,13 @@
 namespace Korvel::Engine {
 class CameraComponent;
 class RectTransform;
+class Text;
 class Transform;
 }  // namespace Korvel::Engine
 namespace Korvel::UI::Widgets {
 class Button;
-}
+class TopOffset;
+}  // namespace Korvel::UI::Widgets
 
 namespace Korvel::UI::Tutorial {
 
@@ -23,7 +25,9 @@ class TutorialPopup;
 // speaks of the time only when `timed` says the level has a limit (tutorial_step_4_untimed otherwise);
 // without `timed` the level counts as timed.
 //
-// Once the grid is built the scene points the first four steps at their tiles with PointAt.
+// Once the grid is built the scene points the first four steps at their tiles with PointAt. On a window
+// wider than tall the scene calls LayOut: the board then takes the whole height between the display's
+// side columns, so the caption goes below the chips on the left and the skip control above them.
 struct TutorialOverlayView {
     static constexpr std::int32_t STEPS = 5;
     // How long the last step's caption stays before the tutorial ends itself.
@@ -33,12 +37,19 @@ struct TutorialOverlayView {
     Engine::RectTransform* pointer = nullptr;
     Widgets::Button* skip = nullptr;
     Engine::CameraComponent* camera = nullptr;
+    Engine::RectTransform* caption = nullptr;
+    Engine::Text* captionText = nullptr;
+    Widgets::TopOffset* captionOffset = nullptr;
+    Engine::RectTransform* skipArea = nullptr;
 
     static TutorialOverlayView Create(Engine::Transform& canvas, Engine::CameraComponent* camera,
                                       std::function<bool()> timed = {});
 
     // Step `step` points the hand at a world object (a tile): a world anchor on it, seen by the camera.
     void PointAt(std::int32_t step, Engine::Transform& target) const;
+    // Places the caption and the skip control for the portrait or the landscape display, in the units
+    // of a canvas scaled from that display's reference.
+    void LayOut(bool landscape) const;
 };
 
 }  // namespace Korvel::UI::Tutorial

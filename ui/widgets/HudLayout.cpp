@@ -102,6 +102,7 @@ void HudLayout::LayOut(bool landscape) {
         column(_controls, {1, 0.5f}, -SIDE_MARGIN);
     }
     canvas->RefreshLayout();
+    LaidOut.Invoke(landscape);
 }
 
 std::optional<Engine::Rect> HudLayout::FreeArea(std::optional<Engine::Rect> banner) const {

@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
+#include "engine/signals/Event.h"
 
 namespace Korvel::Engine {
 class Canvas;
@@ -35,6 +36,9 @@ public:
         float itemPitch = 0;  // the distance between two items' centres in landscape
         Engine::Vector2 landscapeSize;
     };
+
+    // After each new layout, with whether it is the landscape one: for the overlays laid out alike.
+    Engine::Event<bool> LaidOut;
 
     HudLayout(Engine::Canvas& canvas, Column chips, Column controls, BottomPanelOffset& bottomPanel,
               std::vector<Engine::Component*> portraitOnly);
