@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/DevToolsOverlay.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
@@ -16,12 +17,20 @@ namespace {
 // Canvas units a single line may pass its rectangle by: the glyphs' side bearings.
 constexpr float LINE_SLACK = 2.0f;
 
+// The development tools' read-outs show the newest log lines cut to their band, by design.
+bool OnTheDevTools(const Engine::GameObject& object) {
+    for (const Engine::GameObject* at = &object; at != nullptr; at = at->Parent())
+        if (at->GetComponent<DevToolsOverlay>() != nullptr)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> LabelFitCheck::Faults() {
     std::vector<std::string> faults;
     for (Engine::Text* text : Engine::Object::FindObjectsOfType<Engine::Text>()) {
-        if (text->ShownText().empty())
+        if (text->ShownText().empty() || OnTheDevTools(text->GameObject()))
             continue;
         const auto& rect = static_cast<const Engine::RectTransform&>(text->Transform());
         if (rect.Size().x <= 0)

@@ -126,6 +126,15 @@ TEST_F(GameRun, AutoplayReachesLevelSixtyKeepingThePlayedGamesInvariants) {
     EXPECT_GE(Stored("Level_Number") + 1, 60);
 }
 
+// The development tools' on-screen log shows its newest lines cut to its band: that is no label that
+// outgrows its control, so a run with the tools (every Debug build) keeps the invariants too.
+TEST_F(GameRun, AutoplayWithTheDevelopmentToolsKeepsTheInvariants) {
+    ASSERT_EQ(0, Run({"--headless", "--autoplay", "--dev-tools", "--ads=none", "--frames", "3000"})) << Log();
+    const std::string log = Log();
+    EXPECT_EQ(std::string::npos, log.find("[Invariants]")) << Around(log, "[Invariants]");
+    EXPECT_NE(std::string::npos, log.find("[Autoplay] Reached level "));
+}
+
 // Tall levels on the shapes players use and on extreme windows: the board stays clear of the display's
 // controls and of the banner on every frame, in portrait and in landscape.
 class GameRunWindow : public GameRun, public testing::WithParamInterface<const char*> {};
