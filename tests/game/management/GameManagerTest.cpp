@@ -18,7 +18,7 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/input/Input.h"
-#include "game/management/GameManagerScene.h"
+#include "game/support/GameSceneFixture.h"
 #include "game/management/LevelManager.h"
 #include "game/management/ScoreController.h"
 #include "game/management/Timer.h"
@@ -27,7 +27,8 @@
 namespace Korvel::Game::Management {
 namespace {
 
-using Testing::GameManagerScene;
+using Game::Testing::GameSceneFixture;
+using Game::Testing::LevelFlow;
 using Rows = std::vector<std::string>;
 
 // What the probe features of a play did, in order: "<name> start" and "<name> end".
@@ -74,7 +75,7 @@ protected:
         ASSERT_TRUE(_scene.RunUntil([this] { return !_scene.IsBlocked(); }));
     }
 
-    GameManagerScene _scene;
+    GameSceneFixture _scene{LevelFlow()};
 };
 
 TEST_F(GameManagerTest, AScriptedPlayRunsTheFeaturesInOrderAndEndsInVictory) {
@@ -145,7 +146,7 @@ TEST(GameManagerShuffle, AMergeLeavingNoPairShufflesUntilOneExistsWithTapsBlocke
     int runsWithSeveralShuffles = 0;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        GameManagerScene scene(seed);
+        GameSceneFixture scene{LevelFlow(seed)};
         scene.Load(DEAD_END_LEVEL);
         scene.driver.Step();
         struct Shuffle {
@@ -433,7 +434,7 @@ TEST_F(GameManagerTutorial, SkipAtTheFirstStepFreesEveryTileAndALaterPlayOnlyHin
 }
 
 TEST(GameManagerTutorialReplay, ALaterPlayOfTheTutorialLevelOnlyStartsTheHint) {
-    GameManagerScene scene;
+    GameSceneFixture scene{LevelFlow()};
     Engine::StoredSettings::SetInt("tutorial_showed", 1);
     scene.Load(TUTORIAL_LEVEL);
     scene.driver.Step(2);

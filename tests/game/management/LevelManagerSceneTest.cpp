@@ -17,7 +17,7 @@
 #include "game/pathfinding/PairFinder.h"
 #include "game/settings/IconsGeneratorSettings.h"
 #include "game/settings/LevelList.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Management {
 namespace {
@@ -70,7 +70,7 @@ struct Play {
         return count;
     }
 
-    Testing::TestScene scene;
+    Testing::GameSceneFixture scene;
     std::unique_ptr<Settings::IconsGeneratorSettings> iconSettings;
     Timer* timer = nullptr;
     LevelManager* levelManager = nullptr;
