@@ -85,17 +85,21 @@ std::shared_ptr<const Settings::Level> LevelFromJson(const std::string& text) {
     return report.HasErrors() ? nullptr : level;
 }
 
-GameSceneOptions LevelFlow(std::uint32_t seed) {
+GameSceneOptions WholePlay() {
     GameSceneOptions options;
     options.scope = GameSceneOptions::Scope::Play;
+    return options;
+}
+
+GameSceneOptions LevelFlow(std::uint32_t seed) {
+    GameSceneOptions options = WholePlay();
     options.seed = seed;
     options.tutorial = true;
     return options;
 }
 
 GameSceneOptions UnderScreens() {
-    GameSceneOptions options;
-    options.scope = GameSceneOptions::Scope::Play;
+    GameSceneOptions options = WholePlay();
     options.screens = true;
     return options;
 }
@@ -180,6 +184,7 @@ void GameSceneFixture::Load(std::vector<std::shared_ptr<const Settings::Level>> 
     ApplyBoard(parts);
     bus = parts.signalBus;
     levelManager = parts.levelManager;
+    levelSaver = parts.levelSaver;
     timer = parts.timer;
     gameManager = parts.gameManager;
     starSpawner = parts.starSpawner;
@@ -198,6 +203,12 @@ void GameSceneFixture::Load(std::vector<std::shared_ptr<const Settings::Level>> 
     _connections.push_back(bus->Subscribe<Management::TimeIsOverSignal>([this] { ++timeIsOver; }));
     container.Initialize();
     ASSERT_TRUE(levelManager->IsPrepared());
+}
+
+void GameSceneFixture::Load(const std::string& levelJson) {
+    std::shared_ptr<const Settings::Level> level = LevelFromJson(levelJson);
+    ASSERT_NE(nullptr, level) << "the level does not read";
+    Load({std::move(level)});
 }
 
 void GameSceneFixture::Start(std::vector<std::shared_ptr<const Settings::Level>> levels) {

@@ -57,6 +57,7 @@ class PairMergeController;
 namespace Korvel::Game::Management {
 class GameManager;
 class LevelManager;
+class LevelSaver;
 class ScoreController;
 class Timer;
 }  // namespace Korvel::Game::Management
@@ -101,6 +102,8 @@ struct GameSceneOptions {
     bool screens = false;
 };
 
+// The whole play; the test opens the stored settings.
+GameSceneOptions WholePlay();
 // The level flow on its own: the whole play, its own stored settings and the tutorial stand-in.
 GameSceneOptions LevelFlow(std::uint32_t seed = 1);
 // The whole play under the screens, whose test opens the stored settings.
@@ -129,7 +132,7 @@ public:
     // Play scope. Binds what the test bound before (the screens), injects the scene, so the level
     // manager prepares the play of the stored level number among the levels; the next frame starts it.
     void Load(std::vector<std::shared_ptr<const Settings::Level>> levels);
-    void Load(const std::string& levelJson) { Load({LevelFromJson(levelJson)}); }
+    void Load(const std::string& levelJson);
     // Loads and runs the first frame.
     void Start(std::vector<std::shared_ptr<const Settings::Level>> levels);
 
@@ -195,6 +198,7 @@ public:
     Input::PairMergeController* merge = nullptr;
     Management::ScoreController* score = nullptr;
     Management::LevelManager* levelManager = nullptr;
+    Management::LevelSaver* levelSaver = nullptr;
     Management::Timer* timer = nullptr;
     Management::GameManager* gameManager = nullptr;
     Effects::StarSpawner* starSpawner = nullptr;
