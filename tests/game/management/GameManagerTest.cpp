@@ -444,5 +444,24 @@ TEST(GameManagerTutorialReplay, ALaterPlayOfTheTutorialLevelOnlyStartsTheHint) {
         EXPECT_FALSE(tile->Block());
 }
 
+// The grid is fitted to the screen it is shown on: taps through the pointer dispatch find every tile and
+// win the level whatever the screen's shape.
+TEST(GameManagerScreens, TapsOnTheFittedGridWinTheLevelOnEveryScreenShape) {
+    const std::vector<Engine::Vector2Int> screens = {{1080, 1920}, {540, 960}, {1280, 720}, {2560, 1080}};
+    for (const Engine::Vector2Int screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        Game::Testing::GameSceneOptions options = LevelFlow();
+        options.screen = screen;
+        GameSceneFixture scene{options};
+        scene.Load(R"({"gridSettings": {"size": [6, 4]}, "uniqueImages": 12, "time": 90,
+                       "matrix": [[0, 1, 2, 3, 4, 5], [0, 1, 2, 3, 4, 5],
+                                  [6, 7, 8, 9, 10, 11], [6, 7, 8, 9, 10, 11]]})");
+        scene.driver.Step();
+        EXPECT_TRUE(scene.PlayToTheEnd());
+        // Victory comes once the last merge's effects have played.
+        EXPECT_TRUE(scene.RunUntil([&scene] { return !scene.victories.empty(); }, 64 * 2));
+    }
+}
+
 }  // namespace
 }  // namespace Korvel::Game::Management

@@ -105,7 +105,7 @@ GameSceneOptions UnderScreens() {
 }
 
 GameSceneFixture::GameSceneFixture(GameSceneOptions options)
-    : options(options), driver(runtime, options.frameTime) {
+    : options(options), driver(runtime, FRAME_TIME) {
     if (options.seed) {
         folder.emplace("korvel-scene");
         Engine::StoredSettings::Open(folder->Path());

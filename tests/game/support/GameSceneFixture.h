@@ -89,9 +89,6 @@ struct GameSceneOptions {
     Scope scope = Scope::Board;
     // The screen in pixels; the default is a phone held upright.
     Engine::Vector2Int screen{1080, 1920};
-    // 64 frames per second make the animations' lengths whole frames.
-    static constexpr double FRAME_TIME = 1.0 / 64.0;
-    double frameTime = FRAME_TIME;
     // When set, the stored settings live in a real SQLite file of a fresh folder and the random generator
     // starts from this seed; otherwise the test opens the settings itself.
     std::optional<std::uint32_t> seed;
@@ -117,7 +114,8 @@ class GameSceneFixture {
 public:
     using Scope = GameSceneOptions::Scope;
     using TileFactory = Engine::Factory<Grid::Tile&(Engine::Sprite, std::int32_t)>;
-    static constexpr double FRAME_TIME = GameSceneOptions::FRAME_TIME;
+    // 64 frames per second make the animations' lengths whole frames.
+    static constexpr double FRAME_TIME = 1.0 / 64.0;
 
     explicit GameSceneFixture(GameSceneOptions options = {});
     ~GameSceneFixture();
