@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/locale/Localization.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/PngWriter.h"
