@@ -5,16 +5,12 @@
 #include "ads/device/DeviceDataManager.h"
 #include "ads/manager/AdsSdk.h"
 #include "ads/manager/AdsTimer.h"
-#include "ads/network/CheckInternetConnectionRequest.h"
 #include "ads/network/NetworkServices.h"
 #include "ads/sdk/VexaNetwork.h"
 #include "analytics/parameters/UserIpParameter.h"
 #include "analytics/services/FirebaseServices.h"
-#include "engine/log/Log.h"
-#include "engine/routines/Wait.h"
 
 #include <memory>
-#include <string>
 
 namespace Korvel::Ads {
 
@@ -72,18 +68,11 @@ void AdsManager::InitializeAds() {
 }
 
 Engine::Routine AdsManager::CheckNetworkConnection() {
-    CheckInternetConnectionRequest probe;
-    co_await probe.Send();
-    _isNetworkReachable = probe.Response() && probe.Response()->IsNetworkReachable();
-    Engine::Log::Info(std::string("Network connection - <b><color=#") + (_isNetworkReachable ? "00FF00" : "FF0000") +
-                      ">" + (_isNetworkReachable ? "TRUE" : "FALSE") + "</color></b>");
+    return _probe.Check();
 }
 
 Engine::Routine AdsManager::CheckNetworkConnectionLoop() {
-    for (;;) {
-        co_await Engine::Seconds(NETWORK_CHECK_INTERVAL_SECONDS);
-        co_await CheckNetworkConnection();
-    }
+    return _probe.CheckLoop();
 }
 
 std::int32_t AdsManager::BannerCount() const {

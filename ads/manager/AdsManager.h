@@ -8,6 +8,7 @@
 #include "ads/manager/BottomBanner.h"
 #include "ads/manager/InstallReport.h"
 #include "ads/manager/InterstitialAds.h"
+#include "ads/manager/NetworkProbe.h"
 #include "ads/manager/RewardedVideos.h"
 #include "ads/sdk/VexaEvent.h"
 #include "core/lifetime/SingletonBehaviour.h"
@@ -43,7 +44,7 @@ public:
     static constexpr const char* PLACEMENT_INTERSTITIAL = InterstitialAds::PLACEMENT_INTERSTITIAL;
     static constexpr const char* PLACEMENT_REWARDED = RewardedVideos::PLACEMENT_REWARDED;
     // The connectivity probe loop's pause.
-    static constexpr float NETWORK_CHECK_INTERVAL_SECONDS = 10;
+    static constexpr float NETWORK_CHECK_INTERVAL_SECONDS = NetworkProbe::INTERVAL_SECONDS;
     // An analytics SDK that never becomes ready (its start-up failed) must not hold ads back for the whole
     // run: the start-up goes on without it after this much real time.
     static constexpr double ANALYTICS_WAIT_LIMIT_SECONDS = 5.0;
@@ -75,7 +76,7 @@ public:
     // The probe once (its answer in the log and in IsProbeReachable), or every 10 seconds for ever.
     Engine::Routine CheckNetworkConnection();
     Engine::Routine CheckNetworkConnectionLoop();
-    bool IsProbeReachable() const { return _isNetworkReachable; }
+    bool IsProbeReachable() const { return _probe.IsReachable(); }
 
     // Stored counts of ads shown, kept as a record.
     std::int32_t BannerCount() const;
@@ -107,7 +108,8 @@ protected:
 private:
     Engine::Routine StartUp();
 
-    // In the order of their dependencies: each is built from those above it.
+    // In the order they are built: each takes references to those above it, and the handlers that reach
+    // those below run only after construction.
     AdCounters _counters;
     AdsEventRelay _events;
     AdsSdkStart _sdk;
@@ -117,7 +119,7 @@ private:
     AdsStartUpWait _startUpWait;
     InstallReport _installReport;
     AdsConsent _consent;
-    bool _isNetworkReachable = false;
+    NetworkProbe _probe;
     Engine::Event<> _initializationComplete;
 };
 
