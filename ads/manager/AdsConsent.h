@@ -28,7 +28,8 @@ public:
     };
 
     // The host runs the consent routine; adsAllowed runs once consent no longer holds ads back.
-    AdsConsent(Engine::Component& host, AdsSdkStart& sdk, Services services, std::function<void()> adsAllowed);
+    AdsConsent(Engine::Component& host, AdsSdkStart& sdk, Services services,
+               std::function<void()> adsAllowed);
 
     // The decision has been taken (the popup may still be open).
     bool IsInitialized() const { return _consentInitialized; }

@@ -15,15 +15,17 @@
 namespace Korvel::Ads {
 
 AdsManager::AdsManager()
-    : _sdk(*this, [] { return std::make_unique<VexaSdk::VexaNetwork>(AdsSdk::Bridge(), AdsSdk::Manager()); },
-           [] { return ConfigManager::Instance(); }, _events,
-           {.started = [this] { _consent.OnSdkStarted(); }, .rewarded = [this] { AdsOnRewardedComplete(); }}),
+    : _sdk(
+          *this, [] { return std::make_unique<VexaSdk::VexaNetwork>(AdsSdk::Bridge(), AdsSdk::Manager()); },
+          [] { return ConfigManager::Instance(); }, _events,
+          {.started = [this] { _consent.OnSdkStarted(); }, .rewarded = [this] { AdsOnRewardedComplete(); }}),
       _interstitials([this] { return Ads(); }, [] { return AdsTimer::Instance(); }, _counters),
       _rewarded([this] { return Ads(); }, [] { return AdsTimer::Instance(); }, _counters),
       _banner([this] { return Ads(); }, _counters),
-      _startUpWait(*this, &Analytics::FirebaseServices::IsInitialized, &Analytics::UserIpParameter::GetIpRoutine,
-                   ANALYTICS_WAIT_LIMIT_SECONDS),
-      _installReport(_counters, [] { return ConsentManager::Instance(); }, &AdsManager::IsNetworkReachable),
+      _startUpWait(*this, &Analytics::FirebaseServices::IsInitialized,
+                   &Analytics::UserIpParameter::GetIpRoutine, ANALYTICS_WAIT_LIMIT_SECONDS),
+      _installReport(
+          _counters, [] { return ConsentManager::Instance(); }, &AdsManager::IsNetworkReachable),
       _consent(*this, _sdk,
                {.consent = [] { return ConsentManager::Instance(); },
                 .devices = [] { return DeviceDataManager::Instance(); },

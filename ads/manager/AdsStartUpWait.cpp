@@ -29,7 +29,8 @@ Engine::Routine AdsStartUpWait::Run() {
         }
         co_await Engine::NextFrame();
     }
-    auto lookedUp = Engine::Until([userIp] { return !Engine::Runtime::Current().Routines().IsRunning(userIp); });
+    auto lookedUp =
+        Engine::Until([userIp] { return !Engine::Runtime::Current().Routines().IsRunning(userIp); });
     co_await lookedUp;
 }
 

@@ -12,8 +12,9 @@ Engine::Routine NetworkProbe::Check() {
     CheckInternetConnectionRequest probe;
     co_await probe.Send();
     _isNetworkReachable = probe.Response() && probe.Response()->IsNetworkReachable();
-    Engine::Log::Info(std::string("Network connection - <b><color=#") + (_isNetworkReachable ? "00FF00" : "FF0000") +
-                      ">" + (_isNetworkReachable ? "TRUE" : "FALSE") + "</color></b>");
+    Engine::Log::Info(std::string("Network connection - <b><color=#") +
+                      (_isNetworkReachable ? "00FF00" : "FF0000") + ">" +
+                      (_isNetworkReachable ? "TRUE" : "FALSE") + "</color></b>");
 }
 
 Engine::Routine NetworkProbe::CheckLoop() {

@@ -27,7 +27,8 @@ TEST_F(AdCountersTest, EachCountIsItsOwnKeyAndSurvivesARestart) {
     };
     const Case cases[] = {
         {AdCounters::BANNER_COUNT, &AdCounters::BannerCount, &AdCounters::SetBannerCount, 7},
-        {AdCounters::INTERSTITIAL_COUNT, &AdCounters::InterstitialCount, &AdCounters::SetInterstitialCount, 3},
+        {AdCounters::INTERSTITIAL_COUNT, &AdCounters::InterstitialCount, &AdCounters::SetInterstitialCount,
+         3},
         {AdCounters::REWARDED_COUNT, &AdCounters::RewardedCount, &AdCounters::SetRewardedCount, 11},
     };
     for (const Case& c : cases) {

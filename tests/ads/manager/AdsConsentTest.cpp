@@ -65,18 +65,20 @@ public:
                     [] { return nullptr; },
                     relay,
                     {.started = [this] { consent.OnSdkStarted(); }, .rewarded = [] {}}};
-    AdsConsent consent{host, sdk,
-                       {.consent = [this] { return _withConsentManager ? ConsentManager::Instance() : nullptr; },
-                        .devices = [] { return DeviceDataManager::Instance(); },
-                        .isNetworkReachable = [this] { return reachability.reachable; }},
-                       [this] { ++allowed; }};
+    AdsConsent consent{
+        host,
+        sdk,
+        {.consent = [this] { return _withConsentManager ? ConsentManager::Instance() : nullptr; },
+         .devices = [] { return DeviceDataManager::Instance(); },
+         .isNetworkReachable = [this] { return reachability.reachable; }},
+        [this] { ++allowed; }};
 
 private:
     bool _withConsentManager;
     int _popups = 0;
-    Engine::Connection _shown = _withConsentManager
-                                    ? ConsentManager::Instance()->ShowConsent().AddListener([this] { ++_popups; })
-                                    : Engine::Connection();
+    Engine::Connection _shown =
+        _withConsentManager ? ConsentManager::Instance()->ShowConsent().AddListener([this] { ++_popups; })
+                            : Engine::Connection();
 };
 
 class AdsConsentTest : public ::testing::Test {
@@ -104,9 +106,11 @@ TEST_F(AdsConsentTest, TheStoredAnswerDecidesBetweenPopupAndAds) {
         {"no rules", true, true, false, false, false, "InitializeSdk(false, false)", false},
         {"GDPR applies", true, true, true, false, false, "InitializeSdk(false, true)", true},
         {"GDPR applies, confirmed before", true, true, true, true, true, "InitializeSdk(false, true)", false},
-        {"no rules, popup left open before", true, true, false, false, true, "InitializeSdk(false, false)", true},
+        {"no rules, popup left open before", true, true, false, false, true, "InitializeSdk(false, false)",
+         true},
         {"no answer yet, offline", false, false, false, false, false, "InitializeSdk(false, true)", true},
-        {"no rules, offline, never asked", false, true, false, false, false, "InitializeSdk(false, false)", true},
+        {"no rules, offline, never asked", false, true, false, false, false, "InitializeSdk(false, false)",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

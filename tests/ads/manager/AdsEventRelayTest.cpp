@@ -29,7 +29,8 @@ struct Sdk {
 class AdsEventRelayTest : public ::testing::Test {
 protected:
     AdsEventRelayTest() {
-        _relayed = relay.VexaEvent().AddListener([this](const VexaSdk::VexaEvent& e) { names.push_back(e.name); });
+        _relayed =
+            relay.VexaEvent().AddListener([this](const VexaSdk::VexaEvent& e) { names.push_back(e.name); });
     }
 
     AdsEventRelay relay;
@@ -45,7 +46,8 @@ TEST_F(AdsEventRelayTest, TheSdksEventsAndTheWrappersReadinessEventsAreRaised) {
     Engine::Connection connection =
         relay.VexaEvent().AddListener([&events](const VexaSdk::VexaEvent& e) { events.push_back(e); });
     relay.Listen(sdk.ads);
-    sdk.manager.AdsEvent(R"({"eventName":"ad_shown","service":"adjust","eventKeys":["a"],"eventVals":["1"]})");
+    sdk.manager.AdsEvent(
+        R"({"eventName":"ad_shown","service":"adjust","eventKeys":["a"],"eventVals":["1"]})");
     sdk.bridge.interstitialState = static_cast<std::int32_t>(VexaSdk::AdInterstitialReadyState::NotCached);
     EXPECT_FALSE(sdk.ads.HasInterstitial(true));
 

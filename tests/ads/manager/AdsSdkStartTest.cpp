@@ -30,7 +30,8 @@ protected:
         NetworkServices::SetReachability(&reachability);
         reachability.reachable = false;
         Engine::StoredSettings::SetString(ConfigManager::PREVIOUS_CONFIG_KEY, R"({"stored":1})");
-        _relayed = relay.VexaEvent().AddListener([this](const VexaSdk::VexaEvent& e) { relayed.push_back(e.name); });
+        _relayed =
+            relay.VexaEvent().AddListener([this](const VexaSdk::VexaEvent& e) { relayed.push_back(e.name); });
     }
     void TearDown() override { NetworkServices::SetReachability(nullptr); }
 
@@ -73,7 +74,8 @@ TEST_F(AdsSdkStartTest, StartsDisabledThenEnablesOnceWithTheConfiguration) {
     sdk.EnableAds();
     sdk.EnableAds();
     ASSERT_TRUE(ConfigurationHandedOver());
-    EXPECT_EQ((std::vector<std::string>{"SetBannerPosition(1)", "EnableAds(-1)", R"(InitializeConfig({"stored":1}, ads))"}),
+    EXPECT_EQ((std::vector<std::string>{"SetBannerPosition(1)", "EnableAds(-1)",
+                                        R"(InitializeConfig({"stored":1}, ads))"}),
               bridge.calls);
     EXPECT_TRUE(log.Contains("ads config loaded. reinitialize vexa"));
     EXPECT_EQ(1, starts) << "the SDK's report after the configuration is not a new start";

@@ -66,7 +66,8 @@ TEST(AdsStartUpWaitTest, EndsWhenBothAreDoneOrTheLimitRunsOut) {
         } else {
             EXPECT_EQ(NEVER, endedAt);
         }
-        EXPECT_EQ(c.warned, log.Contains("<b>[AdsManager]</b> The analytics SDK is not ready; ads start without it"));
+        EXPECT_EQ(c.warned,
+                  log.Contains("<b>[AdsManager]</b> The analytics SDK is not ready; ads start without it"));
     }
 }
 

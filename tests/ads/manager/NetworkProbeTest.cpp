@@ -74,7 +74,8 @@ TEST_F(NetworkProbeTest, TheLoopProbesAfterEveryPause) {
     EXPECT_EQ(1u, Probes());
     EXPECT_TRUE(probe.IsReachable());
     const double answered = loop.Realtime();
-    ASSERT_TRUE(loop.RunUntil([this, answered, almostAPause] { return loop.Realtime() >= answered + almostAPause; }));
+    ASSERT_TRUE(
+        loop.RunUntil([this, answered, almostAPause] { return loop.Realtime() >= answered + almostAPause; }));
     EXPECT_EQ(1u, Probes());
     EXPECT_TRUE(loop.RunUntil([this] { return Probes() >= 2; }));
 }
