@@ -29,7 +29,7 @@ AdsConsent::AdsConsent(Engine::Component& host, AdsSdkStart& sdk, Services servi
     : _host(host), _sdk(sdk), _services(std::move(services)), _adsAllowed(std::move(adsAllowed)) {}
 
 void AdsConsent::Initialize() {
-    if (_consentInitialized) {
+    if (consentInitialized) {
         return;
     }
     Log::Info("<color=#FF0000>Initialize consent..</color>");
@@ -49,14 +49,14 @@ Engine::Routine AdsConsent::ConsentRoutine() {
     co_await bothDone;
 
     if (consent->IsConsentWasLoaded()) {
-        _ccpaApplied = consent->CcpaApplied() || consent->GdprApplied();
+        ccpaApplied = consent->CcpaApplied() || consent->GdprApplied();
     } else {
         Log::Info("Consent not loaded.");
-        _ccpaApplied = true;
+        ccpaApplied = true;
     }
     // Without a device record nothing says the user allows tracking, so it is taken as limited.
     const bool limitTracking = devices->DeviceInfo() ? devices->DeviceInfo()->LimitAdTrackingEnabled() : true;
-    _sdk.Start(_ccpaApplied, limitTracking);
+    _sdk.Start(ccpaApplied, limitTracking);
 }
 
 void AdsConsent::OnSdkStarted() {
@@ -65,7 +65,7 @@ void AdsConsent::OnSdkStarted() {
         return;
     }
     const bool popupNeeded =
-        ConsentRules::IsPopupNeeded(_ccpaApplied, consent->IsConsentConfirmed(),
+        ConsentRules::IsPopupNeeded(ccpaApplied, consent->IsConsentConfirmed(),
                                     consent->IsConsentWasShowed(), !_services.isNetworkReachable());
     if (popupNeeded) {
         Log::Info("should open consent dialog");
@@ -76,7 +76,7 @@ void AdsConsent::OnSdkStarted() {
         consent->SetIsConsentConfirmed(true);
         _adsAllowed();
     }
-    _consentInitialized = true;
+    consentInitialized = true;
 }
 
 void AdsConsent::OnConsentGranted() {

@@ -32,9 +32,9 @@ public:
                std::function<void()> adsAllowed);
 
     // The decision has been taken (the popup may still be open).
-    bool IsInitialized() const { return _consentInitialized; }
+    bool IsInitialized() const { return consentInitialized; }
     // Privacy rules apply (from the consent server's answer, or assumed without one).
-    bool CcpaApplied() const { return _ccpaApplied; }
+    bool CcpaApplied() const { return ccpaApplied; }
 
     // Once per run: starts the consent routine.
     void Initialize();
@@ -49,8 +49,8 @@ private:
     AdsSdkStart& _sdk;
     Services _services;
     std::function<void()> _adsAllowed;
-    bool _consentInitialized = false;
-    bool _ccpaApplied = false;
+    bool consentInitialized = false;
+    bool ccpaApplied = false;
     Engine::Connection _consentAccepted;
 };
 

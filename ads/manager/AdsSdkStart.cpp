@@ -21,35 +21,35 @@ AdsSdkStart::AdsSdkStart(Engine::Component& host,
 
 void AdsSdkStart::Start(bool ccpaApplied, bool limitTracking) {
     Release();
-    _ccpaApplied = ccpaApplied;
-    _limitTracking = limitTracking;
-    _ads = _makeWrapper();
-    _relay.Listen(*_ads);
-    _startedListener = _ads->ConsentInitialized().AddListener([this] {
-        _ads->ConsentInitialized().RemoveListener(_startedListener);
+    ccpaApplied = ccpaApplied;
+    limitTracking = limitTracking;
+    ads = _makeWrapper();
+    _relay.Listen(*ads);
+    _startedListener = ads->ConsentInitialized().AddListener([this] {
+        ads->ConsentInitialized().RemoveListener(_startedListener);
         _handlers.started();
     });
-    _ads->InitForConsent(ccpaApplied, limitTracking);
+    ads->InitForConsent(ccpaApplied, limitTracking);
 }
 
 void AdsSdkStart::EnableAds() {
-    if (_adsInited || _ads == nullptr) {
+    if (adsInited || ads == nullptr) {
         return;
     }
-    _adsInited = true;
-    _ads->SetBannerPosition(VexaSdk::BannerPosition::Bottom, 0);
-    _rewardedListener = _ads->RewardedComplete().AddListener([this] { _handlers.rewarded(); });
-    _ads->EnableAds(VexaSdk::AdShowType::Everything);
+    adsInited = true;
+    ads->SetBannerPosition(VexaSdk::BannerPosition::Bottom, 0);
+    _rewardedListener = ads->RewardedComplete().AddListener([this] { _handlers.rewarded(); });
+    ads->EnableAds(VexaSdk::AdShowType::Everything);
     (void)_host.StartRoutine(ConfigRoutine());
 }
 
 void AdsSdkStart::Release() {
-    if (_ads != nullptr) {
-        _relay.Forget(*_ads);
-        _ads->ConsentInitialized().RemoveListener(_startedListener);
-        _ads->RewardedComplete().RemoveListener(_rewardedListener);
+    if (ads != nullptr) {
+        _relay.Forget(*ads);
+        ads->ConsentInitialized().RemoveListener(_startedListener);
+        ads->RewardedComplete().RemoveListener(_rewardedListener);
     }
-    _ads.reset();
+    ads.reset();
 }
 
 Engine::Routine AdsSdkStart::ConfigRoutine() {
@@ -58,11 +58,11 @@ Engine::Routine AdsSdkStart::ConfigRoutine() {
         co_return;
     }
     co_await config->LoadConfig();
-    if (_ads == nullptr) {
+    if (ads == nullptr) {
         co_return;
     }
     // Handed over even when empty: the SDK then keeps its own defaults.
-    _ads->Initialize(config->Config().value_or(""), _limitTracking, _ccpaApplied);
+    ads->Initialize(config->Config().value_or(""), limitTracking, ccpaApplied);
     Engine::Log::Info("ads config loaded. reinitialize vexa");
 }
 

@@ -39,7 +39,7 @@ public:
     AdsSdkStart& operator=(const AdsSdkStart&) = delete;
 
     // Null before Start and after Release.
-    VexaSdk::VexaNetwork* Ads() const { return _ads.get(); }
+    VexaSdk::VexaNetwork* Ads() const { return ads.get(); }
 
     // A new wrapper in place of any earlier one, starting the SDK with every ad kind disabled and no
     // configuration. The privacy answers are kept for the configuration.
@@ -57,10 +57,10 @@ private:
     std::function<ConfigManager*()> _config;
     AdsEventRelay& _relay;
     Handlers _handlers;
-    std::unique_ptr<VexaSdk::VexaNetwork> _ads;
-    bool _ccpaApplied = false;
-    bool _limitTracking = false;
-    bool _adsInited = false;
+    std::unique_ptr<VexaSdk::VexaNetwork> ads;
+    bool ccpaApplied = false;
+    bool limitTracking = false;
+    bool adsInited = false;
     VexaSdk::SdkEvent<>::ListenerId _startedListener = 0;
     VexaSdk::SdkEvent<>::ListenerId _rewardedListener = 0;
 };

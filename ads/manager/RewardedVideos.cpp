@@ -8,10 +8,10 @@ namespace Korvel::Ads {
 
 void RewardedVideos::Request() {
     VexaSdk::VexaNetwork* ads = _ads();
-    if (_rewardVideoRequested || ads == nullptr) {
+    if (rewardVideoRequested || ads == nullptr) {
         return;
     }
-    _rewardVideoRequested = true;
+    rewardVideoRequested = true;
     ads->EnableAds(VexaSdk::AdShowType::Rewarded);
 }
 
@@ -24,7 +24,7 @@ bool RewardedVideos::Show() {
     if (AdsTimer* timer = _timer()) {
         timer->SetRewardedAdsCount(timer->RewardedAdsCount() + 1);
     }
-    _rewardVideoRequested = false;
+    rewardVideoRequested = false;
     return true;
 }
 

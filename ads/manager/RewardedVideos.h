@@ -38,7 +38,7 @@ private:
     std::function<VexaSdk::VexaNetwork*()> _ads;
     std::function<AdsTimer*()> _timer;
     AdCounters& _counters;
-    bool _rewardVideoRequested = false;
+    bool rewardVideoRequested = false;
     Engine::Event<> _rewardedComplete;
 };
 
