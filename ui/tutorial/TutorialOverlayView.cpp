@@ -13,6 +13,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "ui/tutorial/TutorialPopup.h"
+#include "ui/tutorial/UiAnchor.h"
+#include "ui/tutorial/UiLine.h"
+#include "ui/tutorial/UiLineAnchorsConnector.h"
 #include "ui/tutorial/WorldAnchor.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/ConnectionKeeper.h"
@@ -44,6 +47,13 @@ constexpr Vector2 SKIP_POSITION{-170, 330};
 constexpr float SIDE_MARGIN = 40;
 constexpr Vector2 LANDSCAPE_CAPTION_SIZE{310, 270};
 constexpr int LANDSCAPE_CAPTION_MIN_FONT = 30;
+constexpr float PAIR_LINE_WIDTH = 12;
+constexpr Engine::Color PAIR_LINE_COLOR{1, 0.76f, 0.1f, 0.85f};
+
+// Steps 1 and 3 are the twins' steps: they draw the lines.
+bool IsTwinStep(std::int32_t step) {
+    return step == 1 || step == 3;
+}
 
 std::string StepClipName(std::int32_t step) {
     return "Tutorial_Step_" + std::to_string(step);
@@ -137,7 +147,16 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
     Engine::Text* text = &ScreenKit::Label(captionText, "tutorial_step_0", CAPTION_FONT, ScreenStyle::TITLE, true);
     view.captionText = text;
 
+    // Before the pointer, so the hand covers the line's start.
+    for (int i = 0; i < 2; ++i) {
+        Engine::RectTransform& line = ScreenKit::At(content, "PairLine" + std::to_string(i), {0, 0}, {}, {});
+        view.pairLines[i] = &line.GameObject().AddComponent<UiLine>();
+        view.pairLines[i]->SetWidth(PAIR_LINE_WIDTH);
+        view.pairLines[i]->SetColor(PAIR_LINE_COLOR);
+        line.GameObject().SetActive(false);
+    }
     view.pointer = &ScreenKit::At(content, "Pointer", {0, 0}, {}, {RING_SIZE, RING_SIZE});
+    view.pointerAnchor = &view.pointer->GameObject().AddComponent<UiAnchor>();
     Engine::RectTransform& ring = ScreenKit::Stretch(*view.pointer, "Ring");
     Engine::CircleStyle ringStyle;
     ringStyle.diameter = static_cast<int>(RING_SIZE * ScreenStyle::SPRITE_DENSITY);
@@ -182,6 +201,17 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
             if (pointer)
                 pointer->SetActive(!last);
         }));
+        if (IsTwinStep(i)) {
+            ObjectRef<Engine::GameObject> line(&view.pairLines[i / 2]->GameObject());
+            wiring.Keep(step.Begin.AddListener([line] {
+                if (line)
+                    line->SetActive(true);
+            }));
+            wiring.Keep(step.End.AddListener([line] {
+                if (line)
+                    line->SetActive(false);
+            }));
+        }
     }
     group.SetAlpha(0);
     content.GameObject().SetActive(false);
@@ -193,6 +223,23 @@ void TutorialOverlayView::PointAt(std::int32_t step, Engine::Transform& target) 
     if (!anchor)
         anchor = &target.GameObject().AddComponent<WorldAnchor>(camera);
     overlay->GetStep(step).RectAndAnchors = {{pointer, anchor}};
+}
+
+void TutorialOverlayView::ShowPath(std::int32_t step, const std::vector<Engine::Transform*>& corners) const {
+    if (!IsTwinStep(step))
+        return;
+    UiLine& line = *pairLines[step / 2];
+    if (line.GameObject().GetComponent<UiLineAnchorsConnector>())
+        return;
+    std::vector<ObjectRef<Anchor>> anchors;
+    for (Engine::Transform* corner : corners) {
+        auto* anchor = corner->GameObject().GetComponent<WorldAnchor>();
+        if (!anchor)
+            anchor = &corner->GameObject().AddComponent<WorldAnchor>(camera);
+        anchors.emplace_back(anchor);
+    }
+    // Hung from the hand, which the step has just moved onto the twin.
+    line.GameObject().AddComponent<UiLineAnchorsConnector>(line, pointerAnchor, std::move(anchors));
 }
 
 void TutorialOverlayView::LayOut(bool landscape) const {
