@@ -118,7 +118,8 @@ protected:
 
 TEST_P(TutorialLayout, TheCaptionCoversNoTileNorControlAndSkipStaysClearOfTheControls) {
     const Engine::RectTransform* caption = Part("TutorialOverlay", "Caption");
-    const Engine::RectTransform* skip = Part("TutorialOverlay", "Skip");
+    // The skip pill as the player sees it: its face reaches beyond its label.
+    const Engine::RectTransform* skip = Part("TutorialOverlay", "SkipFace");
     ASSERT_TRUE(caption && skip) << "the tutorial is shown";
     const Rect captionRect = UI::Widgets::HudLayout::PixelRect(*caption);
     const Rect skipRect = UI::Widgets::HudLayout::PixelRect(*skip);

@@ -19,6 +19,7 @@
 #include "ui/tutorial/WorldAnchor.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/ConnectionKeeper.h"
+#include "ui/widgets/EmojiPill.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/TopOffset.h"
 
@@ -41,6 +42,12 @@ constexpr int CAPTION_FONT = ScreenStyle::BODY_SIZE + 4;
 constexpr Vector2 SKIP_AREA_SIZE{280, 100};
 // Above the bottom controls: the top bar carries the score.
 constexpr Vector2 SKIP_POSITION{-170, 330};
+// The skip pill widens with its word away from the window's edge: to the left on a phone, whose skip
+// stands at the right, and to the right in landscape, whose skip stands at the left.
+constexpr Vector2 SKIP_ANCHOR_PORTRAIT{1, 0.5f};
+constexpr Vector2 SKIP_INSIDE_PORTRAIT{-10, 0};
+constexpr Vector2 SKIP_ANCHOR_LANDSCAPE{0, 0.5f};
+constexpr Vector2 SKIP_INSIDE_LANDSCAPE{10, 0};
 // In landscape, the left column of the display: its chips (310 wide, 410 tall) centred on the height,
 // 40 from the window's edge. The caption stands below them and the skip control above them, neither
 // wider than the chips, so the board beside the column stays clear.
@@ -173,8 +180,11 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
     view.skipArea = &skipArea;
     auto& skipGroup = skipArea.GameObject().AddComponent<Engine::CanvasGroup>();
     skipGroup.SetIgnoreParentGroups(true);
-    view.skip = &ScreenKit::PillButton(skipArea, "Skip", "skip", ScreenStyle::SECONDARY, {0.5f, 0.5f}, {},
-                                       {260, 96}, "⏭️");
+    // "Skip" is a long word in some languages: the pill widens with it.
+    view.skip = &Widgets::EmojiPill::BuildFitted(skipArea, "Skip", "skip", ScreenStyle::SECONDARY,
+                                                 SKIP_ANCHOR_PORTRAIT, SKIP_INSIDE_PORTRAIT, 96, "⏭️")
+                     .element.GameObject()
+                     .AddComponent<Widgets::Button>();
     TutorialPopup* overlay = view.overlay;
     wiring.Keep(view.skip->AfterAnimationClick.AddListener([overlay] { overlay->SkipTutorial(); }));
 
@@ -252,6 +262,9 @@ void TutorialOverlayView::LayOut(bool landscape) const {
         caption->Configure({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, CAPTION_Y}, CAPTION_SIZE);
         skipArea->Configure({1, 0}, {1, 0}, {0.5f, 0.5f}, SKIP_POSITION, SKIP_AREA_SIZE);
     }
+    Widgets::EmojiPill::PlaceFitted(static_cast<Engine::RectTransform&>(skip->Transform()),
+                                    landscape ? SKIP_ANCHOR_LANDSCAPE : SKIP_ANCHOR_PORTRAIT,
+                                    landscape ? SKIP_INSIDE_LANDSCAPE : SKIP_INSIDE_PORTRAIT);
 }
 
 }  // namespace Korvel::UI::Tutorial

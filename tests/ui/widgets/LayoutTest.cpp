@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/locale/Localization.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "ui/ScreenTestScene.h"
 #include "ui/widgets/BottomPanelOffset.h"
+#include "ui/widgets/EmojiPill.h"
 #include "ui/widgets/TextSizeFitter.h"
 #include "ui/widgets/TopOffset.h"
 
@@ -71,6 +75,47 @@ TEST_F(LayoutTest, TextSizeFitterFollowsTheText) {
     EXPECT_FLOAT_EQ(text.PreferredWidth(), badge.SizeDelta().x);
     EXPECT_GT(badge.SizeDelta().x, narrow * 3);
 }
+
+// A pill fitted to its word, in each language: the word keeps its font size and the pill's face holds
+// it and the emoji (on the reading start), its right end staying where it was placed.
+class FittedPillTest : public ::testing::TestWithParam<const char*> {
+protected:
+    FittedPillTest() { screen.scene.graphics.SetTerms(&terms); }
+
+    static Engine::Rect Box(const RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+
+    Engine::Localization terms{Engine::Localization::DefaultFolder(), GetParam()};
+    Testing::ScreenTestScene screen{{540, 960}};
+};
+
+TEST_P(FittedPillTest, TheWordKeepsItsSizeAndThePillGrowsAwayFromItsPlace) {
+    RectTransform& area = screen.Panel("Area", {300, 300}, {200, 100});
+    EmojiPill::Parts pill =
+        EmojiPill::BuildFitted(area, "Skip", "skip", ScreenStyle::SECONDARY, {1, 0.5f}, {-10, 0}, 96, "⏭️");
+    screen.Frames(2);
+    const Engine::Rect face = Box(static_cast<const RectTransform&>(pill.element.GetChild(0)));
+    const Engine::Rect label = Box(static_cast<const RectTransform&>(pill.label.Transform()));
+    const Engine::Rect emoji = Box(static_cast<const RectTransform&>(pill.emoji.Transform()));
+
+    EXPECT_EQ(ScreenStyle::BUTTON_TEXT_SIZE, pill.label.ShownFontSize()) << "not shrunk";
+    EXPECT_GE(label.width + 0.5f, pill.label.PreferredWidth() * pill.label.Transform().LossyScale().x);
+    EXPECT_NEAR(Box(area).Max().x - 10, face.Max().x, 0.5f) << "the right end stays";
+    EXPECT_LE(face.x, label.x);
+    EXPECT_GE(face.Max().x, label.Max().x);
+    const bool rightToLeft = std::string(GetParam()) == "ar";
+    if (rightToLeft) {
+        EXPECT_GE(emoji.x, label.Max().x - 1);
+    } else {
+        EXPECT_LE(emoji.Max().x, label.x + 1);
+    }
+    EXPECT_GE(emoji.x, face.x);
+    EXPECT_LE(emoji.Max().x, face.Max().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FittedPillTest, testing::Values("en", "ru", "ar"));
 
 }  // namespace
 }  // namespace Korvel::UI::Widgets
