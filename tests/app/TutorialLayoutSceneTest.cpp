@@ -14,6 +14,8 @@
 #include "engine/input/InputQueue.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/sdl/Application.h"
 #include "engine/settings/StoredSettings.h"
@@ -169,6 +171,35 @@ TEST_P(TutorialLayout, PopupTextsStayReadableAndOnTheWindow) {
         popup->ClosePopup();
         for (int frame = 0; frame < 60; ++frame)
             _application->Step();
+    }
+}
+
+// A gesture bar's inset at the bottom: the controls stand above it, also when it comes while the level
+// is played, the board makes room for them and the tutorial's skip keeps off them.
+TEST_P(TutorialLayout, TheControlsStandAboveABottomInsetAndTheBoardMakesRoom) {
+    const auto before = Controls();
+    constexpr float INSET = 120;
+    Engine::Graphics::Current().GetScreen().SetSafeAreaInsets({0, 0, 0, INSET});
+    for (int frame = 0; frame < 5; ++frame)
+        _application->Step();
+    const auto after = Controls();
+    ASSERT_EQ(before.size(), after.size());
+    const bool portrait = GetParam().y > GetParam().x;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const auto& [name, rect] = after[i];
+        EXPECT_GE(rect.y, INSET - 0.5f) << name << " over the inset";
+        if (portrait && (name == "Pause" || name == "Shuffle")) {
+            EXPECT_NEAR(before[i].second.y + INSET, rect.y, 0.5f) << name << " rose by the inset";
+        }
+    }
+    const Engine::RectTransform* skip = Part("TutorialOverlay", "SkipFace");
+    ASSERT_NE(nullptr, skip);
+    for (const auto& [name, rect] : after)
+        EXPECT_FALSE(PlayInvariants::Overlap(UI::Widgets::HudLayout::PixelRect(*skip), rect)) << "Skip over " << name;
+    for (const Rect& tile : Tiles()) {
+        EXPECT_GE(tile.y, INSET - 0.5f) << "tile over the inset";
+        for (const auto& [name, rect] : after)
+            EXPECT_FALSE(PlayInvariants::Overlap(tile, rect)) << "tile under " << name;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "ui/tutorial/UiLine.h"
 #include "ui/tutorial/UiLineAnchorsConnector.h"
 #include "ui/tutorial/WorldAnchor.h"
+#include "ui/widgets/BottomPanelOffset.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/ConnectionKeeper.h"
 #include "ui/widgets/EmojiPill.h"
@@ -178,6 +179,9 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
 
     Engine::RectTransform& skipArea = ScreenKit::At(content, "SkipArea", {1, 0}, SKIP_POSITION, SKIP_AREA_SIZE);
     view.skipArea = &skipArea;
+    view.skipOffset = &skipArea.GameObject().AddComponent<Widgets::BottomPanelOffset>(skipArea, SKIP_POSITION.y,
+                                                                                      SKIP_POSITION.y);
+    view.skipOffset->SetOffsetNoAds();
     auto& skipGroup = skipArea.GameObject().AddComponent<Engine::CanvasGroup>();
     skipGroup.SetIgnoreParentGroups(true);
     // "Skip" is a long word in some languages: the pill widens with it.
@@ -254,6 +258,7 @@ void TutorialOverlayView::ShowPath(std::int32_t step, const std::vector<Engine::
 
 void TutorialOverlayView::LayOut(bool landscape) const {
     captionOffset->SetEnabled(!landscape);
+    skipOffset->SetEnabled(!landscape);
     captionText->SetAutoSize(landscape, LANDSCAPE_CAPTION_MIN_FONT, CAPTION_FONT);
     if (landscape) {
         caption->Configure({0, 0}, {0, 0}, {0, 0}, {SIDE_MARGIN, SIDE_MARGIN}, LANDSCAPE_CAPTION_SIZE);
@@ -261,6 +266,7 @@ void TutorialOverlayView::LayOut(bool landscape) const {
     } else {
         caption->Configure({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, CAPTION_Y}, CAPTION_SIZE);
         skipArea->Configure({1, 0}, {1, 0}, {0.5f, 0.5f}, SKIP_POSITION, SKIP_AREA_SIZE);
+        skipOffset->Reapply();
     }
     Widgets::EmojiPill::PlaceFitted(static_cast<Engine::RectTransform&>(skip->Transform()),
                                     landscape ? SKIP_ANCHOR_LANDSCAPE : SKIP_ANCHOR_PORTRAIT,

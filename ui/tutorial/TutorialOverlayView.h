@@ -11,6 +11,7 @@ class Text;
 class Transform;
 }  // namespace Korvel::Engine
 namespace Korvel::UI::Widgets {
+class BottomPanelOffset;
 class Button;
 class TopOffset;
 }  // namespace Korvel::UI::Widgets
@@ -51,6 +52,8 @@ struct TutorialOverlayView {
     Engine::Text* captionText = nullptr;
     Widgets::TopOffset* captionOffset = nullptr;
     Engine::RectTransform* skipArea = nullptr;
+    // Above the display's bottom controls, which stand on the screen's bottom inset: so does the skip.
+    Widgets::BottomPanelOffset* skipOffset = nullptr;
 
     static TutorialOverlayView Create(Engine::Transform& canvas, Engine::CameraComponent* camera,
                                       std::function<bool()> timed = {});

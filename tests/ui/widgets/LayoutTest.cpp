@@ -59,6 +59,33 @@ TEST_F(LayoutTest, BottomPanelMakesRoomForTheBanner) {
     EXPECT_EQ((Vector2{10, 16}), panel.AnchoredPosition());
 }
 
+// The panel's heights count from the top of the bottom inset, and it follows a change of the inset.
+TEST_F(LayoutTest, BottomPanelStandsOnTheBottomInset) {
+    RectTransform& panel = Engine::Testing::UiTestScene::Element("Bottom", *screen.canvas, {0.5f, 0},
+                                                                 {0.5f, 0}, {0.5f, 0}, {10, 16}, {600, 150});
+    BottomPanelOffset& offset = panel.GameObject().AddComponent<BottomPanelOffset>(panel);
+    struct Case {
+        float insetPixels;
+        bool banner;
+        float expectedY;  // canvas units at 0.5 pixels per unit
+    };
+    for (const Case& c : {Case{0, false, 16}, Case{34, false, 16 + 68}, Case{34, true, 66 + 68},
+                          Case{0, true, 66}}) {
+        SCOPED_TRACE(testing::Message() << "inset " << c.insetPixels << (c.banner ? " with" : " without")
+                                        << " a banner");
+        screen.scene.graphics.GetScreen().SetSafeAreaInsets({0, 0, 0, c.insetPixels});
+        if (c.banner) {
+            offset.SetOffsetAds();
+        } else {
+            offset.SetOffsetNoAds();
+        }
+        screen.Frames(1);
+        EXPECT_FLOAT_EQ(c.expectedY, panel.AnchoredPosition().y);
+        EXPECT_FLOAT_EQ(10, panel.AnchoredPosition().x);
+        EXPECT_GE(panel.GetWorldCorners()[0].y + 0.01f, c.insetPixels) << "the panel clears the inset";
+    }
+}
+
 TEST_F(LayoutTest, TextSizeFitterFollowsTheText) {
     RectTransform& badge = screen.Panel("Badge", {100, 100}, {10, 80});
     Engine::Text& text = badge.GameObject().AddComponent<Engine::Text>();
