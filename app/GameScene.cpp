@@ -42,6 +42,7 @@
 #include "game/effects/StarSpawner.h"
 #include "game/features/BombTemplate.h"
 #include "game/features/TutorialFeature.h"
+#include "game/generators/TileSetPreference.h"
 #include "game/grid/GridFitter.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
@@ -205,7 +206,7 @@ void LeaveOutVideos(const Popups& popups) {
 
 // The pause screen's controls that act on the play: restart, home, the language and the tile set.
 void BindPause(SceneContext& context, const UI::Popup::PausePopupView& pause, GameHud& hud,
-               Engine::Localization& terms, Grid::IconsSwitcher& switcher) {
+               Engine::Localization& terms, Grid::IconsSwitcher& switcher, Management::LevelManager& levelManager) {
     UI::Popup::PausePopup* popup = pause.popup;
     SceneKit::Connect(context, pause.restart->AfterAnimationClick, [&hud] {
         Management::LevelManager::SetIsRestarted(true);
@@ -215,9 +216,11 @@ void BindPause(SceneContext& context, const UI::Popup::PausePopupView& pause, Ga
     pause.languageLabel->SetText(LanguageChoice::NameOf(terms.Language()));
     SceneKit::Connect(context, pause.language->AfterAnimationClick,
                       [&terms, label = pause.languageLabel] { label->SetText(LanguageChoice::Next(terms)); });
-    // The new tiles show once the screen is closed.
-    SceneKit::Connect(context, pause.tileSet->AfterAnimationClick, [&switcher, popup] {
+    // The new tiles show once the screen is closed; the next deals keep them, as the menu's choice would.
+    SceneKit::Connect(context, pause.tileSet->AfterAnimationClick, [&switcher, &levelManager, popup] {
         switcher.SwitchIcons();
+        if (const auto& collection = levelManager.Progression().IconsCollection())
+            Generators::TileSetPreference::Store(collection->Name());
         popup->ClosePopup();
     });
 }
@@ -436,7 +439,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto& music = root.AddComponent<Core::AudioMixerVolumeController>(
         &application.Audio().Mixer(), Core::AudioMixerVolumeController::Music());
     const Popups popups = MakePopups(context, overlays, hud, *game.timer, effects, music);
-    BindPause(context, popups.pause, hud, application.Terms(), *game.switcher);
+    BindPause(context, popups.pause, hud, application.Terms(), *game.switcher, *game.levelManager);
     SceneKit::Connect(context, view.pause->AfterAnimationClick,
                       [popup = popups.pause.popup] { popup->ShowPopup(); });
     DiskSpaceNotice::Build(overlays, 0.2f);  // above the hint and shuffle controls
