@@ -119,9 +119,9 @@ private:
     Engine::Event<const VexaSdk::VexaEvent&> _vexaEvent;
     Engine::Event<> _initializationComplete;
 
-    VexaSdk::SdkEvent<>::ListenerId _consentInitializedListener = 0;
-    VexaSdk::SdkEvent<const VexaSdk::VexaEvent&>::ListenerId _adsEventListener = 0;
-    VexaSdk::SdkEvent<>::ListenerId _rewardedListener = 0;
+    Engine::Connection _consentInitializedListener;
+    Engine::Connection _adsEventListener;
+    Engine::Connection _rewardedListener;
     Engine::Connection _consentAccepted;
 };
 
