@@ -5,8 +5,8 @@
 
 #include "core/development/DevTools.h"
 #include "engine/render/Image.h"
-#include "engine/render/PngReader.h"
-#include "tests/app/support/GameRun.h"
+#include "support/PngReader.h"
+#include "app/support/GameRun.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Image.h"
-#include "engine/render/PngReader.h"
-#include "tests/app/support/GameRun.h"
+#include "support/PngReader.h"
+#include "app/support/GameRun.h"
 #include "tools/standin/StandinServer.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "ads/consent/NewApplicationInstallRequest.h"
 
 #include "ads/support/AdsTestSupport.h"
-#include "engine/log/LogCapture.h"
-#include "tests/ads/network/FaultServer.h"
+#include "support/LogCapture.h"
+#include "ads/network/FaultServer.h"
 
 #include <gtest/gtest.h>
 

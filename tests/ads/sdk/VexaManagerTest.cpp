@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/messaging/MainThreadQueue.h"
 #include "engine/signals/Connection.h"
 
