@@ -93,7 +93,7 @@ GameObject* InputDispatcher::Pick(Vector2 screenPoint) {
     if (!Runtime::TryCurrent())
         return nullptr;
     HitTester tester;
-    std::vector<HitTester::Registration> registrations;
+    std::vector<Connection> registrations;
     for (IHitTarget* target : Object::FindObjectsOfType<IHitTarget>())
         registrations.push_back(tester.Register(*target));
     auto* hit = dynamic_cast<Component*>(tester.HitTest(screenPoint, MainCamera()));
