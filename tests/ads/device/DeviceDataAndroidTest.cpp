@@ -3,7 +3,7 @@
 #include "ads/support/AdsTestSupport.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/jni/StandIns.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/FramePhase.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
@@ -45,7 +45,7 @@ protected:
     Engine::MainThreadQueue queue;
     Engine::JavaMessageBridge bridge{queue};
     Engine::Runtime runtime;
-    Engine::HookHandle drain =
+    Engine::Connection drain =
         runtime.AddFrameHook(Engine::FramePhase::PlatformEvents, [this] { queue.Drain(); });
     Engine::HeadlessDriver driver{runtime};
     Testing::RoutineHost& host = Engine::GameObject::Create("Host").AddComponent<Testing::RoutineHost>();

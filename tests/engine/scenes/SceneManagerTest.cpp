@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
@@ -91,7 +91,7 @@ TEST_F(SceneManagerTest, SingleLoadSwitchesAtTheEndOfTheFrameAndKeepsPersistentO
 }
 
 TEST_F(SceneManagerTest, BuiltHookRunsAfterEveryAwakeAndBeforeAnyStart) {
-    std::vector<HookHandle> hooks;
+    std::vector<Connection> hooks;
     hooks.push_back(
         SceneManager::AddSceneBuiltHook([&](Scene& scene) { events.push_back("inject " + scene.Name()); }));
     hooks.push_back(SceneManager::AddSceneLoadedListener([&](Scene& scene, LoadSceneMode mode) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/components/SpriteFilling.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Random.h"
 #include "engine/signals/SignalBus.h"

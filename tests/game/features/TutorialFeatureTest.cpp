@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/input/InputEvent.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/features/FeatureTestSupport.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/Random.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analytics/parameters/TileSetParameter.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/TemporaryFolder.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsTestSupport.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/RectTransform.h"
 #include "game/features/Bomb.h"

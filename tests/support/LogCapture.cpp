@@ -1,4 +1,4 @@
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ LogCapture::LogCapture() {
 }
 
 LogCapture::~LogCapture() {
-    Log::RemoveListener(_listener);
+    _listener.Disconnect();
     Log::SetConsoleEnabled(true);
 }
 
