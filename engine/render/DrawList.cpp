@@ -45,13 +45,34 @@ void DrawList::AddQuad(QuadDraw quad, DrawSpace space, SortKey key) {
     _commands.push_back({space, key, std::move(quad)});
 }
 
+void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const int> indices, DrawSpace space,
+                       SortKey key) {
+    if (vertices.empty() || indices.size() < 3)
+        return;
+    MeshDraw mesh{static_cast<std::uint32_t>(_meshVertices.size()), static_cast<std::uint32_t>(vertices.size()),
+                  static_cast<std::uint32_t>(_meshIndices.size()), static_cast<std::uint32_t>(indices.size())};
+    _meshVertices.insert(_meshVertices.end(), vertices.begin(), vertices.end());
+    _meshIndices.insert(_meshIndices.end(), indices.begin(), indices.end());
+    _commands.push_back({space, key, mesh});
+}
+
 void DrawList::Clear() {
     _commands.clear();
     _linePoints.clear();
+    _meshVertices.clear();
+    _meshIndices.clear();
 }
 
 std::span<const Vector2> DrawList::LinePoints(const LineDraw& line) const {
     return std::span<const Vector2>(_linePoints).subspan(line.firstPoint, line.pointCount);
+}
+
+std::span<const MeshVertex> DrawList::MeshVertices(const MeshDraw& mesh) const {
+    return std::span<const MeshVertex>(_meshVertices).subspan(mesh.firstVertex, mesh.vertexCount);
+}
+
+std::span<const int> DrawList::MeshIndices(const MeshDraw& mesh) const {
+    return std::span<const int>(_meshIndices).subspan(mesh.firstIndex, mesh.indexCount);
 }
 
 void DrawList::Sorted(std::vector<const DrawCommand*>& out) const {

@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/Fill.h"
+#include "engine/render/MeshVertex.h"
 
 namespace Korvel::Engine {
 
@@ -55,10 +56,21 @@ struct LineDraw {
     bool operator==(const LineDraw&) const = default;
 };
 
+// Untextured triangles with colours blended from their corners: index triples into the mesh's vertices,
+// which lie in the command's space.
+struct MeshDraw {
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+
+    bool operator==(const MeshDraw&) const = default;
+};
+
 struct DrawCommand {
     DrawSpace space = DrawSpace::World;
     SortKey key;
-    std::variant<QuadDraw, LineDraw> shape;
+    std::variant<QuadDraw, LineDraw, MeshDraw> shape;
 
     bool operator==(const DrawCommand&) const = default;
 };
@@ -79,12 +91,17 @@ class DrawList {
     void AddLine(std::span<const Vector2> points, float width, Color color,
                  DrawSpace space = DrawSpace::World, SortKey key = {});
     void AddQuad(QuadDraw quad, DrawSpace space, SortKey key);
+    // `indices` count from the first of `vertices`, three to a triangle.
+    void AddMesh(std::span<const MeshVertex> vertices, std::span<const int> indices, DrawSpace space,
+                 SortKey key);
 
     void Clear();
     // The same commands with the same pictures: drawing either gives the same frame.
     bool operator==(const DrawList&) const = default;
     std::size_t Size() const { return _commands.size(); }
     std::span<const Vector2> LinePoints(const LineDraw& line) const;
+    std::span<const MeshVertex> MeshVertices(const MeshDraw& mesh) const;
+    std::span<const int> MeshIndices(const MeshDraw& mesh) const;
 
     // Fills `out` with the commands in drawing order: by layer, then order, then submission.
     void Sorted(std::vector<const DrawCommand*>& out) const;
@@ -92,6 +109,8 @@ class DrawList {
   private:
     std::vector<DrawCommand> _commands;
     std::vector<Vector2> _linePoints;
+    std::vector<MeshVertex> _meshVertices;
+    std::vector<int> _meshIndices;
 };
 
 }  // namespace Korvel::Engine

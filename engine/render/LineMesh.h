@@ -5,13 +5,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/MeshVertex.h"
 
 namespace Korvel::Engine {
-
-struct MeshVertex {
-    Vector2 position;  // pixels
-    Color color;
-};
 
 // Triangles of an anti-aliased line strip in pixel space: an opaque core with a band `feather`
 // pixels wide on each side fading to transparent, feathered ends, and round outer joints with

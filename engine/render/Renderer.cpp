@@ -78,8 +78,19 @@ void Renderer::Draw(const DrawList& list, const Camera& camera) {
         const bool world = command->space == DrawSpace::World;
         if (const auto* quad = std::get_if<QuadDraw>(&command->shape)) {
             DrawQuad(*quad, world, camera);
+        } else if (const auto* line = std::get_if<LineDraw>(&command->shape)) {
+            DrawLine(list, *line, world, camera);
         } else {
-            DrawLine(list, std::get<LineDraw>(command->shape), world, camera);
+            const MeshDraw& mesh = std::get<MeshDraw>(command->shape);
+            const Affine2 toPixels = world ? camera.WorldToScreen() : Affine2::Identity();
+            _vertices.clear();
+            for (const MeshVertex& v : list.MeshVertices(mesh)) {
+                const Vector2 p = toPixels.Apply(v.position);
+                _vertices.push_back({{p.x, p.y}, ToSdl(v.color), {0, 0}});
+            }
+            const std::span<const int> indices = list.MeshIndices(mesh);
+            _indices.assign(indices.begin(), indices.end());
+            DrawTriangles(nullptr, _indices);
         }
     }
 }

@@ -248,6 +248,27 @@ TEST_F(RendererTest, TintAndSolidQuads) {
     EXPECT_EQ(0, image.At(75, 75).g);
 }
 
+TEST_F(RendererTest, MeshBlendsItsCornerColoursInEitherSpace) {
+    Open({100, 100});
+    const Color red(1, 0, 0, 1), blue(0, 0, 1, 1), green(0, 1, 0, 1);
+    // Screen pixels: red on the left edge, blue on the right, over the top 40 rows.
+    const MeshVertex band[] = {{{0, 0}, red}, {{100, 0}, blue}, {{100, 40}, blue}, {{0, 40}, red}};
+    const int quad[] = {0, 1, 2, 0, 2, 3};
+    list.AddMesh(band, quad, DrawSpace::Screen, {});
+    // World units, 10 pixels each: x -2..2, y -4..-2 is pixels 30..70 across, 70..90 down.
+    const MeshVertex patch[] = {{{-2, -4}, green}, {{2, -4}, green}, {{2, -2}, green}, {{-2, -2}, green}};
+    list.AddMesh(patch, quad, DrawSpace::World, {});
+    const Image image = Render();
+    EXPECT_GT(image.At(2, 20).r, 240);
+    EXPECT_LT(image.At(2, 20).b, 15);
+    EXPECT_GT(image.At(97, 20).b, 240);
+    EXPECT_NEAR(128, image.At(50, 20).r, 16);
+    EXPECT_NEAR(128, image.At(50, 20).b, 16);
+    EXPECT_EQ((Pixel{0, 255, 0, 255}), image.At(50, 80));
+    EXPECT_EQ(0, image.At(50, 65).a);
+    EXPECT_EQ(0, image.At(20, 80).a);
+}
+
 TEST_F(RendererTest, TexturesAndRenderersMayGoInEitherOrder) {
     Open({32, 32});
     auto early = std::make_shared<Texture>(Image(4, 4, RED));
