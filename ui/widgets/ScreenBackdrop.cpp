@@ -1,12 +1,10 @@
 #include "ui/widgets/ScreenBackdrop.h"
 
-#include <string>
-
-#include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "ui/widgets/RayFan.h"
 #include "ui/widgets/RaysRotator.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -49,18 +47,10 @@ Engine::RectTransform& ScreenBackdrop::Rays(Engine::Transform& parent, Engine::V
     Picture(glow, sprites.Circle(glowStyle), GLOW);
 
     // Each ray fades out towards its tip, so the fan has no hard outer edge.
-    Engine::GradientStyle rayStyle;
-    rayStyle.size = {4, 256};
-    rayStyle.from = Engine::Color::Clear();
-    rayStyle.to = Engine::Color::White();
-    const Engine::Sprite ray = sprites.Gradient(rayStyle);
     Engine::RectTransform& rays = ScreenKit::At(parent, "Rays", anchor, position, {0, 0});
-    for (int i = 0; i < RAY_COUNT; ++i) {
-        Engine::RectTransform& element = ScreenKit::Element(rays, "Ray" + std::to_string(i), {0.5f, 0.5f},
-                                                            {0.5f, 0.5f}, {0.5f, 0}, {}, {RAY_WIDTH, length});
-        element.SetLocalRotation(Engine::Quaternion::Euler(0, 0, 360.0f * i / RAY_COUNT));
-        Picture(element, ray, RAY);
-    }
+    Engine::Graphic& fan = rays.GameObject().AddComponent<RayFan>(RAY_COUNT, RAY_WIDTH, length);
+    fan.SetColor(RAY);
+    fan.SetRaycastTarget(false);
     rays.GameObject().AddComponent<RaysRotator>(RAYS_ANGLE_PER_SECOND);
     return rays;
 }

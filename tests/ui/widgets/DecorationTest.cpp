@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/IFillTarget.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/ScreenTestScene.h"
 #include "ui/UiTestSupport.h"
 #include "ui/widgets/AmbientCovers.h"
 #include "ui/widgets/FillingTile.h"
 #include "ui/widgets/IdleBob.h"
 #include "ui/widgets/Link.h"
+#include "ui/widgets/RayFan.h"
 #include "ui/widgets/RaysRotator.h"
 
 namespace Korvel::UI::Widgets {
@@ -81,6 +84,31 @@ TEST_F(DecorationTest, LinkOpensOnlyWebLinks) {
     link.SetUrl("file:///etc/passwd");
     link.Open();
     EXPECT_EQ(std::vector<std::string>{"https://pairs.korvel.example/about"}, links.Opened());
+}
+
+// Four rays 40 wide and 150 long about the canvas point (200, 400): ray 0 points up the screen.
+TEST(RayFanTest, RaysFadeFromTheCentreToTheirTipsAndTurnWithTheirElement) {
+    Testing::ScreenTestScene screen;
+    Engine::RectTransform& rays = Engine::Testing::UiTestScene::Element(
+        "Rays", *screen.canvas, {0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 400}, {0, 0});
+    rays.GameObject().AddComponent<RayFan>(4, 40.0f, 150.0f).SetColor(Engine::Color::White());
+    // Target pixels, y down: the centre is (200, 400). Light is how much brighter than a far corner.
+    const auto light = [](const Engine::Image& image, int x, int y) {
+        return int(image.At(x, y).g) - int(image.At(5, 5).g);
+    };
+
+    Engine::Image image = screen.scene.Frame();
+    EXPECT_GT(light(image, 200, 385), 150);
+    EXPECT_LT(light(image, 200, 270), light(image, 200, 330));
+    EXPECT_GT(light(image, 200, 270), 0);
+    EXPECT_EQ(0, light(image, 200, 230));  // past the tip
+    EXPECT_GT(light(image, 300, 400), 0);  // the ray a quarter turn on
+    EXPECT_EQ(0, light(image, 260, 340));  // between two rays
+
+    rays.SetLocalRotation(Engine::Quaternion::Euler(0, 0, 45));
+    image = screen.scene.Frame();
+    EXPECT_GT(light(image, 260, 340), 0);
+    EXPECT_EQ(0, light(image, 200, 300));
 }
 
 }  // namespace
