@@ -6,14 +6,15 @@ function(korvel_library name)
 endfunction()
 
 # korvel_test(NAME LABEL label SOURCES ... LIBS ...) builds one GoogleTest executable and registers
-# its cases with CTest under the label.
+# its cases with CTest under the label. Its main (tests/support/WorldPerTest.cpp) gives every test a
+# fresh World.
 function(korvel_test name)
   cmake_parse_arguments(KT "" "LABEL" "SOURCES;LIBS" ${ARGN})
   if(NOT KT_LABEL)
     set(KT_LABEL unit)
   endif()
   add_executable(${name} ${KT_SOURCES})
-  target_link_libraries(${name} PRIVATE ${KT_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${KT_LIBS} korvel_test_main GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${KT_LABEL}
@@ -21,10 +22,11 @@ function(korvel_test name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# korvel_bench(NAME SOURCES ... LIBS ...) builds one Google Benchmark executable.
+# korvel_bench(NAME SOURCES ... LIBS ...) builds one Google Benchmark executable; its main
+# (bench/WorldMain.cpp) runs it in one World.
 function(korvel_bench name)
   cmake_parse_arguments(KB "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${KB_SOURCES})
-  target_link_libraries(${name} PRIVATE ${KB_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${KB_LIBS} korvel_bench_main benchmark::benchmark)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
 endfunction()

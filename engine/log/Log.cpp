@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/log/RichText.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Engine {
 namespace {
@@ -25,8 +26,14 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    return World::Current().Get<LogState>();
+}
+
+// The current world's log when one has been set up; a line written before, or with no world, goes to the
+// console alone.
+LogState* Existing() {
+    const World* world = World::TryCurrent();
+    return world != nullptr ? world->Find<LogState>() : nullptr;
 }
 
 }  // namespace
@@ -48,8 +55,13 @@ void Log::Write(LogLevel level, std::string_view text, const GameObject* context
     LogMessage message{level, std::string(text), context};
     std::vector<std::shared_ptr<ILogSink>> sinks;
     std::vector<std::shared_ptr<ListenerEntry>> listeners;
+    LogState* existing = Existing();
+    if (existing == nullptr) {
+        ConsoleLogSink().Write(message);
+        return;
+    }
     {
-        auto& state = State();
+        auto& state = *existing;
         std::lock_guard lock(state.mutex);
         sinks = state.sinks;
         if (state.consoleEnabled) sinks.push_back(state.console);

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+#include "engine/world/World.h"
 
 #include <SDL.h>
 
@@ -25,8 +26,7 @@ struct State {
 };
 
 State& Current() {
-    static State state;
-    return state;
+    return World::Current().Get<State>();
 }
 
 // The DOM parser that keeps where and why the text failed instead of throwing: besides syntax errors,

@@ -19,6 +19,7 @@
 #include "game/management/LevelManager.h"
 #include "game/replay/GridDigest.h"
 #include "game/replay/ReplayStart.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,8 +36,10 @@ bool IsFileName(std::string_view name) {
 
 // The replay object between the game scene that carried it over and the one that takes it.
 Engine::ObjectRef<Engine::GameObject>& Carried() {
-    static Engine::ObjectRef<Engine::GameObject> carried;
-    return carried;
+    struct Slot {
+        Engine::ObjectRef<Engine::GameObject> carried;
+    };
+    return Engine::World::Current().Get<Slot>().carried;
 }
 
 }  // namespace
