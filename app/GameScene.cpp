@@ -2,6 +2,7 @@
 
 #include "ads/manager/Banner.h"
 #include "ads/simulator/SimulatorScreen.h"
+#include "app/AdsSingletons.h"
 #include "app/Autoplay.h"
 #include "app/SoakMoves.h"
 #include "app/BoardEffects.h"
@@ -220,7 +221,8 @@ void BindPause(SceneContext& context, const UI::Popup::PausePopupView& pause, Ga
 }
 
 Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud, Management::Timer& timer,
-                  Core::AudioMixerVolumeController& effects, Core::AudioMixerVolumeController& music) {
+                  Core::AudioMixerVolumeController& effects, Core::AudioMixerVolumeController& music,
+                  const AdsSingletons& ads) {
     Popups popups{
         UI::Popup::VictoryPopupView::Create(canvas),
         UI::Popup::ContinuePopupViews::CreateTimeIsOver(canvas),
@@ -246,7 +248,7 @@ Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud
     // A replay for stars credits no rewards: no video for doubling them.
     if (Management::LevelProgression::IsReplay())
         popups.victory.claimX2->GameObject().SetActive(false);
-    if (UI::Popup::RewardedVideoPopup::AdsManager())
+    if (ads.manager != nullptr)
         hud.SetGetExtra(popups.getExtra.popup, LabelOfTerm(*popups.getExtra.popup, GameHud::HINT_OFFER_TERM));
     else
         LeaveOutVideos(popups);
@@ -320,6 +322,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     Engine::GameObject& root = scene.CreateGameObject("SceneContext");
     auto& context = root.AddComponent<SceneContext>();
     Engine::Container& container = context.Container();
+    const AdsSingletons ads = AdsSingletons::Find();
+    ads.BindTo(container);
     // Replays: made before the level is prepared; a replay's player first, so the recorder takes the
     // replayed start. A restart or the next level goes on with the previous scene's.
     Engine::GameObject* replayObject = Replay::ReplayRecorder::TakeCarried();
@@ -352,7 +356,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto& hud = canvas.GameObject().AddComponent<GameHud>(view);
     game.starSpawner->SetTarget(static_cast<const Engine::RectTransform*>(&view.score->Transform()), &camera);
     // The banner asks the ad manager, which it would make when there is none: only with ads.
-    if (UI::Popup::RewardedVideoPopup::AdsManager()) {
+    if (ads.manager != nullptr) {
         auto& banner = canvas.GameObject().AddComponent<Ads::Banner>();
         UI::Widgets::BottomPanelOffset* bottomPanel = view.bottomPanel;
         SceneKit::Connect(context, banner.BannerIsShown(), [bottomPanel] { bottomPanel->SetOffsetAds(); });
@@ -391,7 +395,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto& effects = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer());
     auto& music = root.AddComponent<Core::AudioMixerVolumeController>(
         &application.Audio().Mixer(), Core::AudioMixerVolumeController::Music());
-    const Popups popups = MakePopups(context, overlays, hud, *game.timer, effects, music);
+    const Popups popups = MakePopups(context, overlays, hud, *game.timer, effects, music, ads);
     BindPause(context, popups.pause, hud, application.Terms(), *game.switcher);
     SceneKit::Connect(context, view.pause->AfterAnimationClick,
                       [popup = popups.pause.popup] { popup->ShowPopup(); });

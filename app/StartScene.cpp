@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "ads/simulator/SimulatorScreen.h"
+#include "app/AdsSingletons.h"
 #include "app/AdsStartup.h"
 #include "app/Autoplay.h"
 #include "app/SoakMoves.h"
@@ -44,7 +45,7 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
     SceneKit::MakeSplash(canvas);
     RunObjects::Build(application);
     Engine::GameObject& router = scene.CreateGameObject("Start");
-    // The ad manager exists before the tutorial check wakes, so that the check listens to it.
+    // The ad manager exists before the router's components are made, so that they are handed it.
     if (AdsStartup* ads = AdsStartup::Current()) {
         if (UI::Popup::DataProtectionPopup* consent =
                 ads->BuildStart(router.AddComponent<SceneContext>(), canvas)) {
@@ -69,9 +70,10 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
         if (options.soak)
             bot.AddComponent<SoakMoves>(*options.soak, application.Window());
     }
-    router.AddComponent<Game::SceneLoader>();
-    router.AddComponent<Game::TutorialSceneChecker>();
-    router.AddComponent<StartRouter>();
+    const AdsSingletons ads = AdsSingletons::Find();
+    router.AddComponent<Game::SceneLoader>().Constructor(ads.timer, ads.manager);
+    router.AddComponent<Game::TutorialSceneChecker>().Constructor(ads.manager);
+    router.AddComponent<StartRouter>().Constructor(ads.manager, ads.consent);
 }
 
 }  // namespace Korvel::App::Scenes

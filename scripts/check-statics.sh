@@ -13,7 +13,7 @@ for folder in engine core game ui ads analytics notifications app tools; do
 done
 allow="scripts/statics-allow-list.txt"
 
-type='(?:[\w:<>,\*&]+(?:\s+|(?<=[\*&])))+'
+type='(?:(?:[\w:,\*&]|<[^;={}]*>)+(?:\s+|(?<=[\*&])))+'
 name='(?:\w+::)*[a-z_]\w*'
 # Static or thread_local data, at any depth, unless const or constexpr (a pointer to const is mutable).
 local_pattern="^\s*(?:inline\s+)?(?:static|thread_local)\s+(?:inline\s+|thread_local\s+|static\s+)*(?!constexpr\b)(?:const\s+(?=[\w:<>,\s]+\*\s*$name\s*[;={(\[]))?(?!const\b)$type$name\s*[;={(\[]"

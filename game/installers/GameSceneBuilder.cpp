@@ -1,5 +1,7 @@
 #include "game/installers/GameSceneBuilder.h"
 
+#include "ads/manager/AdsManager.h"
+#include "ads/manager/AdsTimer.h"
 #include "engine/di/Container.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"

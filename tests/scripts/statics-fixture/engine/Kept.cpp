@@ -10,6 +10,7 @@ const char* _name = "kept";
 std::atomic<bool> ready{false};
 thread_local int t_depth;
 int g_listed = 1;
+std::atomic<double (*)()> source{nullptr};
 
 constexpr int LIMIT = 3;
 const std::string TITLE = "fixed";
