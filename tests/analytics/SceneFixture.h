@@ -21,14 +21,12 @@ namespace Korvel::Analytics::TestSupport {
 class SceneFixture : public ::testing::Test {
 protected:
     SceneFixture() {
-        FirebaseServices::Reset();
         Engine::StoredSettings::Open(_folder.Path());
         Sdk::AnalyticsSdk::Open(_folder.Path());
     }
     ~SceneFixture() override {
         Sdk::AnalyticsSdk::Close();
         Engine::StoredSettings::Close();
-        FirebaseServices::Reset();
     }
 
     // Starts the SDK as the game does and waits, as the worker thread needs no frame, until it is ready.
