@@ -52,6 +52,11 @@ int Font::Kerning(char32_t previous, char32_t codepoint) const {
     return TTF_GetFontKerningSizeGlyphs32(_font, previous, codepoint);
 }
 
+void Font::DropRenderedGlyphs() const {
+    // Setting the size again is SDL_ttf's only way to empty that cache.
+    TTF_SetFontSizeDPI(_font, std::max(_pixelSize, 1), 72, 72);
+}
+
 Glyph Font::Render(char32_t codepoint) const {
     Glyph glyph;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;

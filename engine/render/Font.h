@@ -29,6 +29,9 @@ class Font {
     int Kerning(char32_t previous, char32_t codepoint) const;
     // The glyph in white (colour glyphs in colour); an empty picture for blanks and failures.
     Glyph Render(char32_t codepoint) const;
+    // SDL_ttf keeps the pixels of each rendered glyph in a cache of its own (up to 256 per font); a caller
+    // that keeps its own pictures drops them, or a colour emoji font holds ~70 KB for every emoji ever drawn.
+    void DropRenderedGlyphs() const;
     TTF_Font* Handle() const { return _font; }
 
   private:

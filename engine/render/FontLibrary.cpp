@@ -128,6 +128,7 @@ std::shared_ptr<const Texture> FontLibrary::EmojiTexture(std::string_view utf8, 
         TTF_RenderUTF8_Blended(emoji->Handle(), key.first.c_str(), SDL_Color{255, 255, 255, 255});
     Image image = rendered ? Image::FromSurface(*rendered) : Image();
     SDL_FreeSurface(rendered);
+    emoji->DropRenderedGlyphs();  // the texture below is the one copy kept
     if (image.Empty()) {
         Log::Warning(Format("<b>[FontLibrary]</b> Cannot render emoji \"{0}\": {1}", utf8, SDL_GetError()));
         _emojiTextures.emplace(key, nullptr);
