@@ -73,10 +73,6 @@ protected:
         Engine::SceneManager::LoadScene("Start");
         driver.Step(2);  // the switch, then Start
     }
-    void TearDown() override {
-        Ads::AdsSdk::Uninstall();
-        Engine::SteadyClock::SetSource(nullptr);
-    }
 
     // Frames of the given length, real seconds passing alongside unless sleepless.
     void RunFor(double seconds, bool sleepless = false) {
