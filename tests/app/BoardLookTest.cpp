@@ -17,7 +17,7 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Image.h"
-#include "engine/render/PngReader.h"
+#include "support/PngReader.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"

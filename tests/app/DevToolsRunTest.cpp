@@ -5,7 +5,7 @@
 
 #include "core/development/DevTools.h"
 #include "engine/render/Image.h"
-#include "engine/render/PngReader.h"
+#include "support/PngReader.h"
 #include "app/support/GameRun.h"
 
 namespace {

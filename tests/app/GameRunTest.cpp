@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Image.h"
-#include "engine/render/PngReader.h"
+#include "support/PngReader.h"
 #include "app/support/GameRun.h"
 #include "tools/standin/StandinServer.h"
 

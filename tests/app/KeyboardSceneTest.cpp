@@ -18,7 +18,7 @@
 #include "engine/objects/ObjectRef.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Image.h"
-#include "engine/render/PngReader.h"
+#include "support/PngReader.h"
 #include "engine/sdl/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "app/StartupSequence.h"
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

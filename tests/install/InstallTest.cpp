@@ -13,7 +13,7 @@
 
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Image.h"
-#include "engine/render/PngReader.h"
+#include "support/PngReader.h"
 
 extern char** environ;
 

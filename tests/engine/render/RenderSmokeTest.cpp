@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/PngReader.h"
+#include "support/PngReader.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/Renderer.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Texture.h"

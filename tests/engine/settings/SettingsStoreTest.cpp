@@ -1,8 +1,8 @@
 #include "engine/settings/SettingsStore.h"
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/FakeClock.h"
+#include "support/FakeClock.h"
 #include "engine/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputQueue.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "engine/render/PngReader.h"
+#include "support/PngReader.h"
 #include "engine/sdl/Application.h"
 #include "engine/ui/CanvasGroup.h"
 

@@ -1,10 +1,11 @@
 #include "engine/world/World.h"
 
-#include "engine/log/LogCapture.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/FakeClock.h"
 #include "engine/platform/Random.h"
 #include "engine/settings/StoredSettings.h"
+
+#include "support/FakeClock.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/locale/Localization.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/PngWriter.h"
@@ -24,7 +24,7 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/pathfinding/PairFinder.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 #include "ui/UiTestSupport.h"
 #include "ui/tutorial/TutorialPopup.h"
 #include "ui/widgets/Button.h"
@@ -99,7 +99,7 @@ protected:
     Engine::LogCapture log;
     Testing::StoredSettingsFolder settings;
     Engine::Localization terms{Engine::Localization::DefaultFolder(), "en"};
-    Game::Testing::TestScene scene;
+    Game::Testing::GameSceneFixture scene;
     std::unique_ptr<Engine::SoftwareTarget> target = Engine::SoftwareTarget::Create({1080, 1920});
     Engine::RenderPass pass{scene.runtime, scene.graphics};
     TutorialOverlayView view;
