@@ -1,5 +1,7 @@
 #include "game/grid/IconsSwitcher.h"
 
+#include "support/StoredSettingsFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 #include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/generators/IconsGenerator.h"
 #include "game/grid/GridTiles.h"
@@ -33,8 +34,6 @@ std::shared_ptr<const IconsCollection> Collection(std::string name, std::vector<
 
 class IconsSwitcherTest : public ::testing::Test {
 protected:
-    IconsSwitcherTest() { Engine::StoredSettings::Open(folder.Path()); }
-    ~IconsSwitcherTest() override { Engine::StoredSettings::Close(); }
 
     void Switch(std::vector<IconCollectionSettings> collections) {
         settings = Settings::IconsGeneratorSettings(std::move(collections));
@@ -46,7 +45,7 @@ protected:
         return scene.At(x, y).Image().GetTexture().get();
     }
 
-    Engine::TemporaryFolder folder{"korvel_icons_switcher"};
+    Engine::StoredSettingsFolder storedSettings{"korvel_icons_switcher"};
     GameSceneFixture scene;
     IconsSwitcher& switcher = scene.grid->GameObject().AddComponent<IconsSwitcher>();
     Management::LevelProgression progression{Management::LevelManagerSettings{}};

@@ -107,8 +107,7 @@ GameSceneOptions UnderScreens() {
 GameSceneFixture::GameSceneFixture(GameSceneOptions options)
     : options(options), driver(runtime, FRAME_TIME) {
     if (options.seed) {
-        folder.emplace("korvel-scene");
-        Engine::StoredSettings::Open(folder->Path());
+        storedSettings.emplace("korvel-scene");
         Engine::Random::InitState(*options.seed);
     }
     graphics.GetScreen().SetSize(options.screen.x, options.screen.y);
@@ -125,10 +124,7 @@ GameSceneFixture::GameSceneFixture(GameSceneOptions options)
         BuildBoardScope();
 }
 
-GameSceneFixture::~GameSceneFixture() {
-    if (options.seed)
-        Engine::StoredSettings::Close();
-}
+GameSceneFixture::~GameSceneFixture() = default;
 
 void GameSceneFixture::BuildBoardScope() {
     container.Bind<Engine::SignalBus>().AsSingle();

@@ -18,7 +18,6 @@
 #include "engine/loop/Runtime.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
-#include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +27,8 @@
 #include "game/installers/GameSceneBuilder.h"
 #include "game/management/VictorySignal.h"
 #include "game/settings/Level.h"
+
+#include "support/StoredSettingsFolder.h"
 
 namespace Korvel::Engine {
 class CameraComponent;
@@ -173,7 +174,7 @@ public:
     static Engine::SpriteRenderer& Overlay(const Grid::Tile& tile);
 
     const GameSceneOptions options;
-    std::optional<Engine::TemporaryFolder> folder;
+    std::optional<Engine::StoredSettingsFolder> storedSettings;
     Engine::Graphics graphics;
     std::optional<Engine::Localization> terms;
     Engine::Runtime runtime;
