@@ -58,10 +58,6 @@ TEST(ProductEventsAsset, TheLevelNumberGoesOutOneBasedFromTheStoredSettings) {
 class ProductEventsFileTest : public ::testing::Test {
 protected:
     ProductEventsFileTest() { Engine::Resources::SetFolder(_folder.Path()); }
-    ~ProductEventsFileTest() override {
-        Engine::Resources::SetFolder({});
-        ProductEventSystem::SetSettings(nullptr);
-    }
 
     Engine::TemporaryFolder _folder{"korvel-events-file"};
     Engine::LogCapture _log;

@@ -138,10 +138,7 @@ TEST(TimestampParameter, WholeMicrosecondsSinceTheUnixEpochOfTheEngineClock) {
     Engine::Clock::SetCurrent(&clock);
     std::unique_ptr<Parameter> parameter = Make(R"({"type": "TimestampParameter"})");
 
-    std::optional<std::string> value = parameter->Value();
-    Engine::Clock::SetCurrent(nullptr);
-
-    EXPECT_EQ("1714590000000012", value);
+    EXPECT_EQ("1714590000000012", parameter->Value());
 }
 
 TEST(DurationParameter, WholeSecondsOfTheSessionTruncated) {
@@ -170,7 +167,6 @@ TEST(UniqueDeviceIdParameter, TheInstalledFactsIdOrEmpty) {
     EXPECT_EQ("", parameter.Value());
     UniqueDeviceIdParameter::SetDeviceFacts(&facts);
     EXPECT_EQ(facts.UniqueDeviceId(), parameter.Value());
-    UniqueDeviceIdParameter::SetDeviceFacts(nullptr);
 }
 
 // The platform's answer at the edge: whether any network is up.
