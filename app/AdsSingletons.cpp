@@ -9,7 +9,8 @@
 namespace Korvel::App {
 
 AdsSingletons AdsSingletons::Find() {
-    return {Engine::Object::FindObjectOfType<Ads::AdsManager>(), Engine::Object::FindObjectOfType<Ads::AdsTimer>(),
+    return {Engine::Object::FindObjectOfType<Ads::AdsManager>(),
+            Engine::Object::FindObjectOfType<Ads::AdsTimer>(),
             Engine::Object::FindObjectOfType<Ads::ConsentManager>()};
 }
 

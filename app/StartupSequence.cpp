@@ -11,7 +11,8 @@ StartupSequence::~StartupSequence() {
     Stop();
 }
 
-bool StartupSequence::Step(std::string_view name, const std::function<bool()>& start, std::function<void()> stop) {
+bool StartupSequence::Step(std::string_view name, const std::function<bool()>& start,
+                           std::function<void()> stop) {
     if (!start()) {
         Engine::Log::Error("<b>[StartupSequence]</b> Start-up stopped at \"" + std::string(name) + "\"");
         return false;
@@ -20,8 +21,15 @@ bool StartupSequence::Step(std::string_view name, const std::function<bool()>& s
     return true;
 }
 
-void StartupSequence::Then(std::string_view name, const std::function<void()>& start, std::function<void()> stop) {
-    Step(name, [&start] { start(); return true; }, std::move(stop));
+void StartupSequence::Then(std::string_view name, const std::function<void()>& start,
+                           std::function<void()> stop) {
+    Step(
+        name,
+        [&start] {
+            start();
+            return true;
+        },
+        std::move(stop));
 }
 
 void StartupSequence::Stop() {

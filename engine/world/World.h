@@ -34,8 +34,9 @@ public:
     T& Get() {
         if (void* value = _slots[SlotOf<T>()].load(std::memory_order_acquire))
             return *static_cast<T*>(value);
-        return *static_cast<T*>(Make(SlotOf<T>(), [] { return std::unique_ptr<Holder>(new Typed<T>()); },
-                                     [](Holder& holder) -> void* { return &static_cast<Typed<T>&>(holder).value; }));
+        return *static_cast<T*>(Make(
+            SlotOf<T>(), [] { return std::unique_ptr<Holder>(new Typed<T>()); },
+            [](Holder& holder) -> void* { return &static_cast<Typed<T>&>(holder).value; }));
     }
 
     // The world's T when it has been made, otherwise null; never makes it.

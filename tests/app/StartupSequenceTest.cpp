@@ -11,7 +11,7 @@ namespace Korvel::App {
 namespace {
 
 class StartupSequenceTest : public ::testing::Test {
-  protected:
+protected:
     // A step that records its start and, when asked to, its stop.
     void Add(StartupSequence& startup, const std::string& name, bool stops = true) {
         startup.Then(

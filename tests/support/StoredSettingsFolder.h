@@ -11,7 +11,7 @@ namespace Korvel::Engine {
 // is closed here only because its folder goes with this object. Restart() closes the file and opens it
 // again, as a new run of the game does.
 class StoredSettingsFolder {
-  public:
+public:
     explicit StoredSettingsFolder(std::string_view prefix = "korvel-settings");
     ~StoredSettingsFolder();
     StoredSettingsFolder(const StoredSettingsFolder&) = delete;
@@ -20,7 +20,7 @@ class StoredSettingsFolder {
     void Restart();
     const std::filesystem::path& Path() const { return _folder.Path(); }
 
-  private:
+private:
     TemporaryFolder _folder;
 };
 

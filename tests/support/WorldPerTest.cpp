@@ -10,11 +10,13 @@
 namespace {
 
 class WorldPerTest final : public ::testing::EmptyTestEventListener {
-  public:
-    void OnTestStart(const ::testing::TestInfo&) override { _world = std::make_unique<Korvel::Engine::World>(); }
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        _world = std::make_unique<Korvel::Engine::World>();
+    }
     void OnTestEnd(const ::testing::TestInfo&) override { _world.reset(); }
 
-  private:
+private:
     std::unique_ptr<Korvel::Engine::World> _world;
 };
 

@@ -143,26 +143,26 @@ FakeClock& InnerClock() {
 
 INSTANTIATE_TEST_SUITE_P(
     Each, FacadeState,
-    ::testing::Values(
-        FacadeCase{"StoredSettings", [] { StoredSettings::SetInt("Level_Number", 4); },
-                   [] {
-                       EXPECT_FALSE(StoredSettings::HasKey("Level_Number"));
-                       StoredSettings::SetInt("Level_Number", 9);
-                   },
-                   [] { return StoredSettings::GetInt("Level_Number") == 4; }},
-        FacadeCase{"Random", [] { Random::InitState(42); },
-                   [] {
-                       Random::InitState(42);
-                       for (int i = 0; i < 5; ++i)
-                           Random::NextUInt();
-                   },
-                   [] {
-                       const std::uint32_t next = Random::NextUInt();
-                       Random::InitState(42);
-                       return next == Random::NextUInt();
-                   }},
-        FacadeCase{"Clock", [] { Clock::SetCurrent(nullptr); }, [] { Clock::SetCurrent(&InnerClock()); },
-                   [] { return &Clock::Current() != &InnerClock(); }}),
+    ::testing::Values(FacadeCase{"StoredSettings", [] { StoredSettings::SetInt("Level_Number", 4); },
+                                 [] {
+                                     EXPECT_FALSE(StoredSettings::HasKey("Level_Number"));
+                                     StoredSettings::SetInt("Level_Number", 9);
+                                 },
+                                 [] { return StoredSettings::GetInt("Level_Number") == 4; }},
+                      FacadeCase{"Random", [] { Random::InitState(42); },
+                                 [] {
+                                     Random::InitState(42);
+                                     for (int i = 0; i < 5; ++i)
+                                         Random::NextUInt();
+                                 },
+                                 [] {
+                                     const std::uint32_t next = Random::NextUInt();
+                                     Random::InitState(42);
+                                     return next == Random::NextUInt();
+                                 }},
+                      FacadeCase{"Clock", [] { Clock::SetCurrent(nullptr); },
+                                 [] { Clock::SetCurrent(&InnerClock()); },
+                                 [] { return &Clock::Current() != &InnerClock(); }}),
     [](const ::testing::TestParamInfo<FacadeCase>& info) { return info.param.name; });
 
 }  // namespace
