@@ -12,17 +12,19 @@
 #include "engine/loop/Time.h"
 #include "engine/messaging/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneSet.h"
+#include "engine/sdl/DataFolder.h"
 #include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/SdlFontLoader.h"
+#include "engine/sdl/SdlMixerBackend.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SoftwareTarget.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/text/Format.h"
 
@@ -34,7 +36,7 @@
 namespace Korvel::Engine {
 
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {
-    _graphics = std::make_unique<Graphics>();
+    _graphics = std::make_unique<Graphics>(std::make_unique<SdlFontLoader>());
     _terms = std::make_unique<Localization>(
         Localization::DefaultFolder(),
         _options.language.empty() ? Localization::SystemLanguage() : _options.language);
@@ -99,7 +101,7 @@ bool Application::Open() {
         _renderPass->SetTarget(&_window->GetRenderer(), true);
         _window->GetRenderer().Device()->SetSoleUser(true);
         screen.SetDpi(_window->Dpi());
-        _audio = std::make_unique<AudioSystem>();
+        _audio = std::make_unique<AudioSystem>(std::make_unique<SdlMixerBackend>());
     }
     _dataFolder = DataFolder::Resolve(_options.dataDir);
     StoredSettings::Open(_dataFolder);

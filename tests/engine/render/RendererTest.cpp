@@ -6,9 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/sdl/SoftwareTarget.h"
 
 #include <cmath>
 #include <memory>

@@ -15,7 +15,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/SoftwareTarget.h"
+#include "engine/sdl/SdlFontLoader.h"
+#include "engine/sdl/SoftwareTarget.h"
 #include "engine/signals/SignalBus.h"
 #include "game/grid/GridSettings.h"
 #include "game/grid/GridTiles.h"
@@ -49,7 +50,7 @@ protected:
         return image.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 
-    Engine::Graphics graphics;
+    Engine::Graphics graphics{std::make_unique<Engine::SdlFontLoader>()};
     Engine::Runtime runtime;
     Engine::HeadlessDriver driver{runtime, 1.0 / 64.0};
     std::unique_ptr<Engine::SoftwareTarget> target = Engine::SoftwareTarget::Create({600, 400});

@@ -13,6 +13,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Graphics.h"
+#include "engine/sdl/SdlFontLoader.h"
 #include "engine/signals/Connection.h"
 #include "game/installers/GameSceneBuilder.h"
 #include "game/management/VictorySignal.h"
@@ -90,7 +91,7 @@ public:
     }
 
     Engine::TemporaryFolder folder{"korvel-flow"};
-    Engine::Graphics graphics;
+    Engine::Graphics graphics{std::make_unique<Engine::SdlFontLoader>()};
     Engine::Runtime runtime;
     Engine::HeadlessDriver driver{runtime, FRAME_TIME};
     Engine::InputQueue inputQueue;

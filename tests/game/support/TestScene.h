@@ -14,6 +14,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
+#include "engine/sdl/SdlFontLoader.h"
 #include "engine/signals/SignalBus.h"
 #include "game/grid/GridSettings.h"
 
@@ -74,7 +75,7 @@ public:
     static Engine::SpriteRenderer& Icon(const Grid::Tile& tile);
     static Engine::SpriteRenderer& Overlay(const Grid::Tile& tile);
 
-    Engine::Graphics graphics;
+    Engine::Graphics graphics{std::make_unique<Engine::SdlFontLoader>()};
     Engine::Runtime runtime;
     Engine::HeadlessDriver driver{runtime, FRAME_TIME};
     Engine::InputQueue inputQueue;

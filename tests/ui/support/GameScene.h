@@ -13,6 +13,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPass.h"
+#include "engine/sdl/SdlFontLoader.h"
 #include "game/installers/GameSceneBuilder.h"
 #include "game/settings/Level.h"
 
@@ -63,7 +64,7 @@ public:
     // Taps a screen element at its centre.
     void Tap(const Engine::RectTransform& element);
 
-    Engine::Graphics graphics;
+    Engine::Graphics graphics{std::make_unique<Engine::SdlFontLoader>()};
     Engine::Localization terms{Engine::Localization::DefaultFolder(), "en"};
     Engine::Runtime runtime;
     Engine::HeadlessDriver driver{runtime};

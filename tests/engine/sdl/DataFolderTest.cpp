@@ -1,4 +1,4 @@
-#include "engine/platform/DataFolder.h"
+#include "engine/sdl/DataFolder.h"
 
 #include "engine/log/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
