@@ -67,7 +67,7 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
         bot.AddComponent<Autoplay>(application.Input(), nullptr)
             .AddControl("Test ad", std::string(Ads::SimulatorScreen::CLOSE_NAME));
         if (options.soak)
-            bot.AddComponent<SoakMoves>(*options.soak, application.Window());
+            bot.AddComponent<SoakMoves>(*options.soak, application);
     }
     router.AddComponent<Game::SceneLoader>();
     router.AddComponent<Game::TutorialSceneChecker>();

@@ -12,6 +12,7 @@
 #include "engine/loop/Time.h"
 #include "engine/messaging/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
+#include "engine/null/HeadlessEventPump.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderDevice.h"
@@ -70,17 +71,15 @@ Application::~Application() {
 bool Application::Open() {
     if (_opened)
         return true;
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        _error = Format("Cannot start SDL's events: {0}", SDL_GetError());
-        Log::Error(Format("<b>[Application]</b> {0}", _error));
-        return false;
-    }
-    _eventsInitialised = true;
     Screen& screen = _graphics->GetScreen();
     screen.SetSafeAreaInsets(_options.safeArea);
     if (_options.RunsHeadless()) {
+        // The null backend: no SDL subsystem, events only from the process, silence; the software
+        // target draws only when a screenshot is asked for.
         screen.SetSize(_options.windowSize.x, _options.windowSize.y);
-        _pump = std::make_unique<SdlEventPump>(_options.windowSize);
+        auto events = std::make_unique<HeadlessEventPump>();
+        _headlessEvents = events.get();
+        _pump = std::move(events);
         if (!_options.screenshot.empty()) {
             _softwareTarget = SoftwareTarget::Create(_options.windowSize);
             if (!_softwareTarget) {
@@ -92,6 +91,12 @@ bool Application::Open() {
         }
         _audio = std::make_unique<AudioSystem>(std::make_unique<SilentAudioBackend>());
     } else {
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+            _error = Format("Cannot start SDL's events: {0}", SDL_GetError());
+            Log::Error(Format("<b>[Application]</b> {0}", _error));
+            return false;
+        }
+        _eventsInitialised = true;
         _window = SdlWindow::Open({_options.title, _options.windowSize, true, _options.vsync}, _error);
         if (!_window) {
             Log::Error(Format("<b>[Application]</b> {0}", _error));
