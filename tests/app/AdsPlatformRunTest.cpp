@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/app/support/GameRun.h"
+#include "app/support/GameRun.h"
 #include "tools/standin/StandinConfig.h"
 
 namespace Korvel::Testing {

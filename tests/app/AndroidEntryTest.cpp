@@ -19,7 +19,7 @@
 #include "engine/jni/StandIns.h"
 #include "engine/jni/TestJvm.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "tests/app/support/StandinAddresses.h"
+#include "app/support/StandinAddresses.h"
 #include "tools/standin/StandinConfig.h"
 #include "tools/standin/StandinServer.h"
 

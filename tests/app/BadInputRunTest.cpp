@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/settings/StoredSettings.h"
-#include "tests/app/support/GameRun.h"
+#include "app/support/GameRun.h"
 
 namespace {
 

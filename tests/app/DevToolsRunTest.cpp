@@ -6,7 +6,7 @@
 #include "core/development/DevTools.h"
 #include "engine/render/Image.h"
 #include "engine/render/PngReader.h"
-#include "tests/app/support/GameRun.h"
+#include "app/support/GameRun.h"
 
 namespace {
 

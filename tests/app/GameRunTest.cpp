@@ -18,7 +18,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/PngReader.h"
-#include "tests/app/support/GameRun.h"
+#include "app/support/GameRun.h"
 #include "tools/standin/StandinServer.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/settings/StoredSettings.h"
-#include "tests/app/support/GameRun.h"
+#include "app/support/GameRun.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/settings/StoredSettings.h"
-#include "tests/app/support/GameRun.h"
+#include "app/support/GameRun.h"
 #include "tools/standin/StandinServer.h"
 
 namespace {

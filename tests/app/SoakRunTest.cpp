@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/app/support/GameRun.h"
+#include "app/support/GameRun.h"
 
 namespace {
 

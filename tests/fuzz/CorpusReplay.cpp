@@ -1,6 +1,6 @@
 // A fuzz target as a plain program: runs every file of the corpus folders (or files) it is given through
 // the target once, so that an input that once crashed it stays fixed in a build without libFuzzer.
-#include "tests/fuzz/FuzzInput.h"
+#include "fuzz/FuzzInput.h"
 
 #include <cstdio>
 #include <filesystem>

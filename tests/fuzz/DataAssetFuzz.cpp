@@ -1,5 +1,5 @@
 // The game's data assets: the first byte picks the asset type, the rest is the file's text.
-#include "tests/fuzz/FuzzInput.h"
+#include "fuzz/FuzzInput.h"
 
 #include "engine/resources/Resources.h"
 #include "game/features/FeatureTypes.h"

@@ -1,5 +1,5 @@
 // The level tool's JSON-lines queries; the first byte says whether the query asks for a path's ends.
-#include "tests/fuzz/FuzzInput.h"
+#include "fuzz/FuzzInput.h"
 
 #include "tools/level/Board.h"
 

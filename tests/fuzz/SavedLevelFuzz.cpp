@@ -1,4 +1,4 @@
-#include "tests/fuzz/FuzzInput.h"
+#include "fuzz/FuzzInput.h"
 
 #include "engine/resources/AssetReport.h"
 #include "game/management/SavedLevel.h"

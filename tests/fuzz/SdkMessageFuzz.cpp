@@ -1,6 +1,6 @@
 // The SDK's messages, and the UTF-8/UTF-16 conversion every text crossing the JNI bridge takes. The
 // first byte picks the path, the rest is the message.
-#include "tests/fuzz/FuzzInput.h"
+#include "fuzz/FuzzInput.h"
 
 #include "ads/sdk/VexaEventData.h"
 #include "ads/sdk/VexaInitData.h"

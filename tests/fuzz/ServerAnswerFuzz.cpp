@@ -1,5 +1,5 @@
 // The servers' answers: the first byte picks the exchange, the rest is the body.
-#include "tests/fuzz/FuzzInput.h"
+#include "fuzz/FuzzInput.h"
 
 #include "ads/config/ConfigResponse.h"
 #include "ads/consent/NewApplicationInstallResponse.h"

@@ -1,4 +1,4 @@
-#include "tests/fuzz/FuzzInput.h"
+#include "fuzz/FuzzInput.h"
 
 #include "ads/network/ServiceAddresses.h"
 #include "engine/resources/Resources.h"

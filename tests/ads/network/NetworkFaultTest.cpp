@@ -5,7 +5,7 @@
 
 #include "ads/support/AdsTestSupport.h"
 #include "engine/log/LogCapture.h"
-#include "tests/ads/network/FaultServer.h"
+#include "ads/network/FaultServer.h"
 
 #include <gtest/gtest.h>
 

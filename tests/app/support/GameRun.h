@@ -17,7 +17,7 @@
 
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
-#include "tests/app/support/StandinAddresses.h"
+#include "app/support/StandinAddresses.h"
 #include "tools/standin/StandinServer.h"
 
 extern char** environ;

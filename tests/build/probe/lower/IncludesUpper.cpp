@@ -1,0 +1,3 @@
+#include "upper/Upper.h"
+
+int LowerUsesUpper() { return UpperValue(); }

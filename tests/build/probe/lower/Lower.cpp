@@ -1,0 +1,3 @@
+#include "lower/Lower.h"
+
+int LowerValue() { return 1; }

@@ -1,0 +1,5 @@
+#include "upper/Upper.h"
+
+#include "lower/Lower.h"
+
+int UpperValue() { return LowerValue() + 1; }

@@ -1,0 +1,2 @@
+#include "engine/objects/Escape.h"
+#include "Near.h"
