@@ -3,7 +3,6 @@
 #include "ads/manager/Banner.h"
 #include "ads/simulator/SimulatorScreen.h"
 #include "app/Autoplay.h"
-#include "app/SoakMoves.h"
 #include "app/BoardEffects.h"
 #include "app/BoardLook.h"
 #include "app/BombTemplate.h"
@@ -17,6 +16,7 @@
 #include "app/RateUsMoment.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "app/SoakMoves.h"
 #include "core/components/AudioMixerVolumeController.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/DeviceFacts.h"
@@ -41,10 +41,10 @@
 #include "game/effects/StarSpawner.h"
 #include "game/features/BombTemplate.h"
 #include "game/features/TutorialFeature.h"
+#include "game/generators/IconsSwitcher.h"
 #include "game/grid/GridFitter.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
-#include "game/grid/IconsSwitcher.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/ControlFocus.h"
@@ -202,7 +202,7 @@ void LeaveOutVideos(const Popups& popups) {
 
 // The pause screen's controls that act on the play: restart, home, the language and the tile set.
 void BindPause(SceneContext& context, const UI::Popup::PausePopupView& pause, GameHud& hud,
-               Engine::Localization& terms, Grid::IconsSwitcher& switcher) {
+               Engine::Localization& terms, Generators::IconsSwitcher& switcher) {
     UI::Popup::PausePopup* popup = pause.popup;
     SceneKit::Connect(context, pause.restart->AfterAnimationClick, [&hud] {
         Management::LevelManager::SetIsRestarted(true);

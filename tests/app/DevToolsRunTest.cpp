@@ -3,10 +3,10 @@
 #include <fstream>
 #include <string>
 
-#include "core/development/DevTools.h"
-#include "engine/render/Image.h"
-#include "engine/render/PngReader.h"
 #include "app/support/GameRun.h"
+#include "core/development/DevTools.h"
+#include "engine/image/PngReader.h"
+#include "engine/render/Image.h"
 
 namespace {
 

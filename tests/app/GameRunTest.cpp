@@ -16,9 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/Image.h"
-#include "engine/render/PngReader.h"
 #include "app/support/GameRun.h"
+#include "engine/image/PngReader.h"
+#include "engine/render/Image.h"
 #include "tools/standin/StandinServer.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
+#include "engine/image/PngReader.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputQueue.h"
 #include "engine/objects/GameObject.h"
@@ -18,7 +19,6 @@
 #include "engine/objects/ObjectRef.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Image.h"
-#include "engine/render/PngReader.h"
 #include "engine/sdl/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Button.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/image/PngReader.h"
+#include "engine/image/PngWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/PngReader.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"

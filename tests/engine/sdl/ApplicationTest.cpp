@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/image/PngReader.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/locale/Localization.h"
@@ -14,7 +15,6 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/PngReader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scenes/Scene.h"

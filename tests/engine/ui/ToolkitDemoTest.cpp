@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/image/PngReader.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputQueue.h"
 #include "engine/log/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "engine/render/PngReader.h"
 #include "engine/sdl/Application.h"
 #include "engine/ui/CanvasGroup.h"
 

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/image/PngWriter.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/RenderPass.h"
 #include "engine/sdl/SdlFontLoader.h"
 #include "engine/sdl/SoftwareTarget.h"

@@ -11,11 +11,11 @@
 #include "engine/render/Texture.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
+#include "game/grid/TileClickSignal.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/AddScoreSignal.h"
 #include "game/input/MergeSignal.h"
 #include "game/input/PathIsFoundSignal.h"
-#include "game/input/TileClickSignal.h"
 #include "game/installers/GameSceneBuilder.h"
 #include "game/management/TimeIsOverSignal.h"
 
@@ -45,7 +45,7 @@ TestScene::TestScene() {
     // The signals of the merge chain and the countdown only: tests of other parts declare theirs.
     container.Bind<Engine::SignalBus>().AsSingle();
     bus = &container.Resolve<Engine::SignalBus>();
-    bus->DeclareSignal<Input::TileClickSignal>();
+    bus->DeclareSignal<Grid::TileClickSignal>();
     bus->DeclareSignal<Input::MergeSignal>();
     bus->DeclareSignal<Input::PathIsFoundSignal>();
     bus->DeclareSignal<Input::AddScoreSignal>();

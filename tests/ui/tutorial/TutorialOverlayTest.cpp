@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/image/PngWriter.h"
 #include "engine/locale/Localization.h"
 #include "engine/log/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/RenderPass.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/sdl/SoftwareTarget.h"

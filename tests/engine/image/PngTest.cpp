@@ -1,9 +1,9 @@
-#include "engine/render/PngWriter.h"
+#include "engine/image/PngWriter.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/image/PngReader.h"
 #include "engine/log/LogCapture.h"
-#include "engine/render/PngReader.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "engine/render/GifWriter.h"
+#include "engine/image/GifWriter.h"
 
 #include <gtest/gtest.h>
 
