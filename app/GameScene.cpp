@@ -24,6 +24,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/ObjectRef.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -42,6 +43,7 @@
 #include "game/features/BombTemplate.h"
 #include "game/features/TutorialFeature.h"
 #include "game/generators/IconsSwitcher.h"
+#include "game/generators/TileSetPreference.h"
 #include "game/grid/GridFitter.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
@@ -60,6 +62,8 @@
 #include "game/management/LevelSaver.h"
 #include "game/management/ScoreController.h"
 #include "game/management/Timer.h"
+#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/IPathNode.h"
 #include "game/pathfinding/PairFinder.h"
 #include "game/replay/ReplayControls.h"
 #include "game/replay/ReplayPlayer.h"
@@ -202,7 +206,7 @@ void LeaveOutVideos(const Popups& popups) {
 
 // The pause screen's controls that act on the play: restart, home, the language and the tile set.
 void BindPause(SceneContext& context, const UI::Popup::PausePopupView& pause, GameHud& hud,
-               Engine::Localization& terms, Generators::IconsSwitcher& switcher) {
+               Engine::Localization& terms, Generators::IconsSwitcher& switcher, Management::LevelManager& levelManager) {
     UI::Popup::PausePopup* popup = pause.popup;
     SceneKit::Connect(context, pause.restart->AfterAnimationClick, [&hud] {
         Management::LevelManager::SetIsRestarted(true);
@@ -212,9 +216,11 @@ void BindPause(SceneContext& context, const UI::Popup::PausePopupView& pause, Ga
     pause.languageLabel->SetText(LanguageChoice::NameOf(terms.Language()));
     SceneKit::Connect(context, pause.language->AfterAnimationClick,
                       [&terms, label = pause.languageLabel] { label->SetText(LanguageChoice::Next(terms)); });
-    // The new tiles show once the screen is closed.
-    SceneKit::Connect(context, pause.tileSet->AfterAnimationClick, [&switcher, popup] {
+    // The new tiles show once the screen is closed; the next deals keep them, as the menu's choice would.
+    SceneKit::Connect(context, pause.tileSet->AfterAnimationClick, [&switcher, &levelManager, popup] {
         switcher.SwitchIcons();
+        if (const auto& collection = levelManager.Progression().IconsCollection())
+            Generators::TileSetPreference::Store(collection->Name());
         popup->ClosePopup();
     });
 }
@@ -297,9 +303,36 @@ UI::Widgets::Button& MakeUnpairableNotice(SceneContext& context, Engine::Transfo
     return restart;
 }
 
+// The objects a path line runs through: the two tiles at its ends and, between them, a marker on the
+// grid at each cell where the path turns (in the margin or on a freed cell).
+std::vector<Engine::Transform*> PathCorners(Grid::GridTiles& grid,
+                                            const std::vector<const Pathfinding::IPathNode*>& path) {
+    std::vector<Engine::Transform*> corners;
+    if (path.size() < 2)
+        return corners;
+    Grid::Tile* start = grid.GetCell(path.front()->Position());
+    Grid::Tile* end = grid.GetCell(path.back()->Position());
+    if (!start || !end)
+        return corners;
+    corners.push_back(&start->Transform());
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+        const Engine::Vector2Int in = path[i]->Position() - path[i - 1]->Position();
+        const Engine::Vector2Int out = path[i + 1]->Position() - path[i]->Position();
+        if (in == out)
+            continue;
+        Engine::GameObject& marker = Engine::GameObject::Create("PathCorner");
+        marker.Transform().SetParent(&grid.Transform());
+        marker.Transform().SetPosition(grid.GridToWorldPosition(path[i]->Position()));
+        corners.push_back(&marker.Transform());
+    }
+    corners.push_back(&end->Transform());
+    return corners;
+}
+
 // Points the tutorial overlay's steps at the first level's guided tiles, once the grid is built.
-void PointTutorial(const UI::Tutorial::TutorialOverlayView& view, Management::LevelManager& levelManager,
-                   const Grid::GridTiles& grid) {
+void PointTutorial(SceneContext& context, const UI::Tutorial::TutorialOverlayView& view,
+                   Management::LevelManager& levelManager, Grid::GridTiles& grid,
+                   Pathfinding::GridTilesPathfinder& pathfinder) {
     Settings::ILevel* level = levelManager.Level();
     if (!level)
         return;
@@ -311,6 +344,20 @@ void PointTutorial(const UI::Tutorial::TutorialOverlayView& view, Management::Le
         for (std::size_t step = 0; step < cells.size(); ++step)
             if (Grid::Tile* tile = grid.GetCell(cells[step]))
                 view.PointAt(static_cast<std::int32_t>(step), tile->Transform());
+        // The twins' steps show the path that joins the pair, found when the step begins: the second
+        // pair connects only once the first has gone.
+        for (std::int32_t step : {1, 3}) {
+            if (static_cast<std::size_t>(step) >= cells.size())
+                break;
+            Engine::ObjectRef<Grid::GridTiles> tiles(&grid);
+            Engine::ObjectRef<Pathfinding::GridTilesPathfinder> paths(&pathfinder);
+            const Engine::Vector2Int from = cells[step - 1];
+            const Engine::Vector2Int to = cells[step];
+            SceneKit::Connect(context, view.overlay->GetStep(step).Begin, [view, tiles, paths, from, to, step] {
+                if (tiles && paths)
+                    view.ShowPath(step, PathCorners(*tiles, paths->FindPath(from, to)));
+            });
+        }
     }
 }
 
@@ -392,7 +439,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto& music = root.AddComponent<Core::AudioMixerVolumeController>(
         &application.Audio().Mixer(), Core::AudioMixerVolumeController::Music());
     const Popups popups = MakePopups(context, overlays, hud, *game.timer, effects, music);
-    BindPause(context, popups.pause, hud, application.Terms(), *game.switcher);
+    BindPause(context, popups.pause, hud, application.Terms(), *game.switcher, *game.levelManager);
     SceneKit::Connect(context, view.pause->AfterAnimationClick,
                       [popup = popups.pause.popup] { popup->ShowPopup(); });
     DiskSpaceNotice::Build(overlays, 0.2f);  // above the hint and shuffle controls
@@ -530,7 +577,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     }
     if (!game.levelManager->IsPrepared())
         ShowLevelUnavailable(canvas);
-    PointTutorial(tutorial, *game.levelManager, *game.grid);
+    PointTutorial(context, tutorial, *game.levelManager, *game.grid, *game.pathfinder);
 }
 
 }  // namespace Korvel::App::Scenes

@@ -3,6 +3,7 @@
 #include "app/DiskSpaceNotice.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "app/TileSetControl.h"
 #include "core/components/AudioMixerVolumeController.h"
 #include "core/components/SafeAreaFitter.h"
 #include "core/development/PrefsCleaner.h"
@@ -73,7 +74,9 @@ constexpr float ROW_X = 175;
 constexpr float MAP_ROW_Y = -400;
 constexpr float SOUND_ROW_Y = -550;
 constexpr Vector2 ROW_SIZE{330, 116};
-constexpr Vector2 CLEANER_POSITION{0, -700};
+constexpr float TILE_SET_Y = -700;
+// Development builds: above the logo, apart from the player's controls.
+constexpr Vector2 CLEANER_POSITION{0, 820};
 constexpr Vector2 CLEANER_SIZE{480, 100};
 constexpr float LINKS_FROM_BOTTOM = 110;
 constexpr Vector2 LINK_SIZE{400, 80};
@@ -175,6 +178,8 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
         UI::Widgets::SoundSwitch::Build(canvas, "Music", UI::Widgets::SoundSwitch::MUSIC, musicVolume, CHIP,
                                         CENTRE, {ROW_X, SOUND_ROW_Y}, ROW_SIZE);
 
+    UI::Widgets::Button* tileSet = TileSetControl::Build(context, canvas, TILE_SET_Y);
+
     auto links =
         launcher ? std::make_shared<Engine::LinkOpener>(*launcher) : std::make_shared<Engine::LinkOpener>();
     context.Keep(links);
@@ -206,7 +211,7 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
     // Without a pointer: Tab through the controls in reading order, Enter or Space presses. The
     // cleaner's object is gone in release builds, so the order holds weak references.
     std::vector<Engine::ObjectRef<Engine::Button>> order = {
-        playButton, mapButton, statisticsButton, toggle, musicToggle, privacyLink, termsLink, clearButton};
+        playButton, mapButton, statisticsButton, toggle, musicToggle, tileSet, privacyLink, termsLink, clearButton};
     const std::vector<const Engine::GameObject*> popups = {&map.map->GameObject(),
                                                            &statistics.popup->GameObject()};
     auto& focus = root.AddComponent<Game::Input::ControlFocus>(

@@ -1,10 +1,12 @@
 #include "app/MusicPlayer.h"
 
 #include "core/components/AudioMixerVolumeController.h"
+#include "core/components/DpsFix.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/ObjectRef.h"
+#include "engine/resources/Resources.h"
 
 namespace Korvel::App {
 
@@ -14,7 +16,7 @@ MusicPlayer::MusicPlayer(Engine::AudioSystem& audio) : _audio(audio), _playback(
     _playback.SetVolume(VOLUME);
 }
 
-MusicPlayer& MusicPlayer::Create(Engine::AudioSystem& audio) {
+MusicPlayer& MusicPlayer::Create(Engine::AudioSystem& audio, const std::string& deviceModel) {
     // One loop for the run, however often the start scene is built.
     static Engine::ObjectRef<MusicPlayer> current;
     if (MusicPlayer* player = current.Get())
@@ -24,6 +26,8 @@ MusicPlayer& MusicPlayer::Create(Engine::AudioSystem& audio) {
     object.AddComponent<Core::AudioMixerVolumeController>(&audio.Mixer(),
                                                           Core::AudioMixerVolumeController::Music());
     MusicPlayer& player = object.AddComponent<MusicPlayer>(audio);
+    if (auto settings = Engine::Resources::Load<Core::DpsFix::Settings>(DPS_FIX_ASSET))
+        object.AddComponent<Core::DpsFix>(audio, deviceModel, *settings, &player.Playback());
     current = &player;
     return player;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioPlayback.h"
 #include "engine/objects/Component.h"
@@ -18,14 +19,18 @@ namespace Korvel::App {
 class MusicPlayer : public Engine::Component {
 public:
     static constexpr float VOLUME = 0.45f;
+    // The devices whose audio needs another DSP buffer (DpsFix's settings).
+    static constexpr const char* DPS_FIX_ASSET = "DpsFix";
 
     explicit MusicPlayer(Engine::AudioSystem& audio);
 
     // The run's music player: made on the first call, on an object of its own that survives scene loads,
-    // with the music's switch beside it.
-    static MusicPlayer& Create(Engine::AudioSystem& audio);
+    // with the music's switch beside it and, from DPS_FIX_ASSET, the audio buffer fix for this device's
+    // model (a bad asset is logged and the audio is left as it is).
+    static MusicPlayer& Create(Engine::AudioSystem& audio, const std::string& deviceModel);
 
     bool IsPlaying() const { return _playback.IsPlaying(); }
+    Engine::AudioPlayback& Playback() { return _playback; }
 
 protected:
     // Each frame until the loop is ready: asks for it, and plays it once it is there.

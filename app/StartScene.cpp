@@ -3,15 +3,16 @@
 #include "ads/simulator/SimulatorScreen.h"
 #include "app/AdsStartup.h"
 #include "app/Autoplay.h"
-#include "app/SoakMoves.h"
 #include "app/GameOptions.h"
 #include "app/MusicPlayer.h"
 #include "app/RunObjects.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "app/SoakMoves.h"
 #include "app/StartRouter.h"
 #include "core/components/AudioMixerVolumeController.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/device/DeviceFacts.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "engine/scenes/Scene.h"
@@ -39,7 +40,7 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
     scene.CreateGameObject("Sound").AddComponent<Core::AudioMixerVolumeController>(
         &application.Audio().Mixer());
     // Once per run: the start scene is not loaded again.
-    MusicPlayer::Create(application.Audio());
+    MusicPlayer::Create(application.Audio(), Engine::DeviceFacts(application.DataFolder()).DeviceModel());
     Engine::RectTransform& canvas = SceneKit::MakeCanvas(scene);
     SceneKit::MakeSplash(canvas);
     RunObjects::Build(application);

@@ -90,14 +90,15 @@ function(korvel_check_layers)
 endfunction()
 
 # korvel_test(NAME LABEL label SOURCES ... LIBS ...) builds one GoogleTest executable and registers
-# its cases with CTest under the label. It sees the include roots of the libraries it links, and tests/.
+# its cases with CTest under the label. It sees the include roots of the libraries it links, and tests/
+# with the shared test support.
 function(korvel_test name)
   cmake_parse_arguments(KT "" "LABEL" "SOURCES;LIBS" ${ARGN})
   if(NOT KT_LABEL)
     set(KT_LABEL unit)
   endif()
   add_executable(${name} ${KT_SOURCES})
-  target_link_libraries(${name} PRIVATE ${KT_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${KT_LIBS} korvel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${KT_LABEL}

@@ -1,13 +1,20 @@
 #pragma once
 
-#include "ads/sdk/SdkEvent.h"
+#include "ads/manager/AdCounters.h"
+#include "ads/manager/AdsConsent.h"
+#include "ads/manager/AdsEventRelay.h"
+#include "ads/manager/AdsSdkStart.h"
+#include "ads/manager/AdsStartUpWait.h"
+#include "ads/manager/BottomBanner.h"
+#include "ads/manager/InstallReport.h"
+#include "ads/manager/InterstitialAds.h"
+#include "ads/manager/NetworkProbe.h"
+#include "ads/manager/RewardedVideos.h"
 #include "ads/sdk/VexaEvent.h"
 #include "core/lifetime/SingletonBehaviour.h"
-#include "engine/signals/Connection.h"
 #include "engine/signals/Event.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace VexaSdk {
 class VexaNetwork;
@@ -23,20 +30,21 @@ namespace Korvel::Ads {
 // event.
 //
 // Before the SDK wrapper exists (the start-up has not got that far) the ad operations do nothing and
-// answer false.
+// answer false. Each job is a small class of its own; this component owns them, wires them together and
+// keeps the one surface the game calls.
 class AdsManager final : public Core::SingletonBehaviour<AdsManager> {
 public:
     static constexpr const char* FULL_NAME = "Korvel.Ads.AdsManager";
     static constexpr const char* SHORT_NAME = "AdsManager";
-    static constexpr const char* FIRST_LAUCH_KEY = "firstLaunch";
-    static constexpr const char* BANNER_COUNT = "banner_count";
-    static constexpr const char* INTERSTITIAL_COUNT = "interstitial_count";
-    static constexpr const char* REWARDED_COUNT = "rewarded_count";
-    static constexpr const char* PLACEMENT_BANNER = "bottom";
-    static constexpr const char* PLACEMENT_INTERSTITIAL = "main";
-    static constexpr const char* PLACEMENT_REWARDED = "hint";
+    static constexpr const char* FIRST_LAUCH_KEY = AdCounters::FIRST_LAUCH_KEY;
+    static constexpr const char* BANNER_COUNT = AdCounters::BANNER_COUNT;
+    static constexpr const char* INTERSTITIAL_COUNT = AdCounters::INTERSTITIAL_COUNT;
+    static constexpr const char* REWARDED_COUNT = AdCounters::REWARDED_COUNT;
+    static constexpr const char* PLACEMENT_BANNER = BottomBanner::PLACEMENT_BANNER;
+    static constexpr const char* PLACEMENT_INTERSTITIAL = InterstitialAds::PLACEMENT_INTERSTITIAL;
+    static constexpr const char* PLACEMENT_REWARDED = RewardedVideos::PLACEMENT_REWARDED;
     // The connectivity probe loop's pause.
-    static constexpr float NETWORK_CHECK_INTERVAL_SECONDS = 10;
+    static constexpr float NETWORK_CHECK_INTERVAL_SECONDS = NetworkProbe::INTERVAL_SECONDS;
     // An analytics SDK that never becomes ready (its start-up failed) must not hold ads back for the whole
     // run: the start-up goes on without it after this much real time.
     static constexpr double ANALYTICS_WAIT_LIMIT_SECONDS = 5.0;
@@ -53,8 +61,8 @@ public:
     void ShowBannerClick();
     void HideBannerClick();
 
-    bool BannerIsShowed() const { return _bannerIsShowed; }
-    bool ConsentInitialized() const { return consentInitialized; }
+    bool BannerIsShowed() const { return _banner.IsShowed(); }
+    bool ConsentInitialized() const { return _consent.IsInitialized(); }
     // The platform reports some network (not the probe's last answer).
     static bool IsNetworkReachable();
 
@@ -62,13 +70,13 @@ public:
     void InitializeAds();
     void OnInitAdsClick() { InitializeAds(); }
     void OnInitializationComplete() { _initializationComplete.Invoke(); }
-    void OnAdsEvent(const VexaSdk::VexaEvent& adsEvent) { _vexaEvent.Invoke(adsEvent); }
+    void OnAdsEvent(const VexaSdk::VexaEvent& adsEvent) { _events.Raise(adsEvent); }
     void AdsOnRewardedComplete();
 
     // The probe once (its answer in the log and in IsProbeReachable), or every 10 seconds for ever.
     Engine::Routine CheckNetworkConnection();
     Engine::Routine CheckNetworkConnectionLoop();
-    bool IsProbeReachable() const { return _isNetworkReachable; }
+    bool IsProbeReachable() const { return _probe.IsReachable(); }
 
     // Stored counts of ads shown, kept as a record.
     std::int32_t BannerCount() const;
@@ -82,14 +90,14 @@ public:
     void SetIsFirstLaunch(bool firstLaunch);
 
     // Once per completed rewarded video, for each listener.
-    Engine::Event<>& RewardedComplete() { return _rewardedComplete; }
+    Engine::Event<>& RewardedComplete() { return _rewarded.RewardedComplete(); }
     // Every advertising event, for the scene to carry to analytics.
-    Engine::Event<const VexaSdk::VexaEvent&>& VexaEvent() { return _vexaEvent; }
+    Engine::Event<const VexaSdk::VexaEvent&>& VexaEvent() { return _events.VexaEvent(); }
     // Ads have been initialised after the consent decision.
     Engine::Event<>& InitializationComplete() { return _initializationComplete; }
 
     // The SDK wrapper; null before the start-up created it and after the component was disabled.
-    VexaSdk::VexaNetwork* Ads() const { return ads.get(); }
+    VexaSdk::VexaNetwork* Ads() const { return _sdk.Ads(); }
 
 protected:
     // Starts the start-up routine.
@@ -99,30 +107,20 @@ protected:
 
 private:
     Engine::Routine StartUp();
-    Engine::Routine FirstLaunch();
-    void InitializeConsent();
-    Engine::Routine ConsentRoutine();
-    void OnConsentInitialized();
-    void OnConsentGranted();
-    Engine::Routine ConfigRoutine();
-    void ReleaseAds();
 
-    std::unique_ptr<VexaSdk::VexaNetwork> ads;
-    bool consentInitialized = false;
-    bool ccpaApplied = false;
-    bool limitTracking = false;
-    bool rewardVideoRequested = false;
-    bool adsInited = false;
-    bool _bannerIsShowed = false;
-    bool _isNetworkReachable = false;
-    Engine::Event<> _rewardedComplete;
-    Engine::Event<const VexaSdk::VexaEvent&> _vexaEvent;
+    // In the order they are built: each takes references to those above it, and the handlers that reach
+    // those below run only after construction.
+    AdCounters _counters;
+    AdsEventRelay _events;
+    AdsSdkStart _sdk;
+    InterstitialAds _interstitials;
+    RewardedVideos _rewarded;
+    BottomBanner _banner;
+    AdsStartUpWait _startUpWait;
+    InstallReport _installReport;
+    AdsConsent _consent;
+    NetworkProbe _probe;
     Engine::Event<> _initializationComplete;
-
-    VexaSdk::SdkEvent<>::ListenerId _consentInitializedListener = 0;
-    VexaSdk::SdkEvent<const VexaSdk::VexaEvent&>::ListenerId _adsEventListener = 0;
-    VexaSdk::SdkEvent<>::ListenerId _rewardedListener = 0;
-    Engine::Connection _consentAccepted;
 };
 
 }  // namespace Korvel::Ads

@@ -6,9 +6,21 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/text/Format.h"
 
 namespace Korvel::Core {
+
+DpsFix::Settings DpsFix::Settings::FromJson(Engine::JsonReader& reader) {
+    Settings settings;
+    if (reader.Optional("dspBufferSize", settings.dspBufferSize) && settings.dspBufferSize <= 0) {
+        reader.Error("dspBufferSize", Engine::Format("must be positive, found {0}", settings.dspBufferSize));
+        settings.dspBufferSize = Settings{}.dspBufferSize;
+    }
+    reader.Optional("usePause", settings.usePause);
+    reader.Required("deviceModels", settings.deviceModels);
+    return settings;
+}
 
 DpsFix::DpsFix(Engine::AudioSystem& audioSystem, std::string deviceModel, Settings settings,
                Engine::AudioPlayback* audioSource)
@@ -39,6 +51,9 @@ void DpsFix::Awake() {
     }
     Engine::AudioConfiguration configuration = _audioSystem.GetConfiguration();
     configuration.dspBufferSize = _dspBufferSize;
+    Engine::Log::Info(Engine::Format("<b>[DpsFix]</b> '{0}' is listed: the audio reopens with a DSP buffer of {1}",
+                                     _deviceModel, _dspBufferSize),
+                      &GameObject());
     if (!_audioSystem.Reset(configuration)) {
         Engine::Log::Warning(
             Engine::Format("<b>[DpsFix]</b> The audio system did not reopen with a DSP buffer of {0}",

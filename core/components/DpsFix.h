@@ -8,6 +8,7 @@
 namespace Korvel::Engine {
 class AudioPlayback;
 class AudioSystem;
+class JsonReader;
 }  // namespace Korvel::Engine
 
 namespace Korvel::Core {
@@ -22,6 +23,10 @@ public:
         int dspBufferSize = 64;
         bool usePause = false;                  // pause (true) or stop (false) the source meanwhile
         std::vector<std::string> deviceModels;  // model names or parts of them; "" matches every device
+
+        // The data asset's form: {"dspBufferSize": 64, "usePause": false, "deviceModels": ["SM-J7"]};
+        // the list is required, a buffer size must be positive.
+        static Settings FromJson(Engine::JsonReader& reader);
     };
 
     // deviceModel is this device's model name (DeviceFacts::DeviceModel()). The audio system and the

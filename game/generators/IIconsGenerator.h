@@ -18,6 +18,8 @@ public:
     // One of the enabled collections that is not excluded, uniformly at random; none when nothing is left.
     virtual std::shared_ptr<const Settings::IIconsCollection> GetRandomIconsCollection(
         std::span<const Settings::IIconsCollection* const> excludedCollections = {}) const = 0;
+    // The enabled collections, in the settings' order.
+    virtual std::vector<std::shared_ptr<const Settings::IIconsCollection>> IconsCollections() const = 0;
     // Up to count distinct icons of the collection in random order; their positions are the icon
     // numbers 0 to n − 1 of the play. Nothing for a negative count (logged) or no collection.
     virtual std::vector<std::string> GetRandomIcons(const Settings::IIconsCollection* collection,

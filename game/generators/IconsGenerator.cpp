@@ -31,6 +31,12 @@ std::shared_ptr<const Settings::IIconsCollection> IconsGenerator::GetRandomIcons
     return chosen;
 }
 
+std::vector<std::shared_ptr<const Settings::IIconsCollection>> IconsGenerator::IconsCollections() const {
+    if (_generatorSettings == nullptr)
+        return {};
+    return _generatorSettings->IconsCollections();
+}
+
 std::vector<std::string> IconsGenerator::GetRandomIcons(const Settings::IIconsCollection* collection,
                                                         std::int32_t count) const {
     if (count < 0) {

@@ -14,6 +14,7 @@ public:
 
     std::shared_ptr<const Settings::IIconsCollection> GetRandomIconsCollection(
         std::span<const Settings::IIconsCollection* const> excludedCollections = {}) const override;
+    std::vector<std::shared_ptr<const Settings::IIconsCollection>> IconsCollections() const override;
     std::vector<std::string> GetRandomIcons(const Settings::IIconsCollection* collection,
                                             std::int32_t count) const override;
 

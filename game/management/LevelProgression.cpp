@@ -6,6 +6,7 @@
 #include "engine/text/Format.h"
 #include "game/generators/LevelChoice.h"
 #include "game/generators/TilePlanGenerator.h"
+#include "game/generators/TileSetPreference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +75,13 @@ std::optional<PreparedPlay> LevelProgression::Prepare(const SavedLevel& saved,
         if (auto* injectable = dynamic_cast<Engine::IInjectable*>(feature))
             container.QueueForInject(*injectable);
 
+    // Drawn also when the player chose a set, so a seeded run (a replay) deals the same tiles either way.
     _iconsCollection = icons.GetRandomIconsCollection();
+    if (auto chosen = Generators::TileSetPreference::Find(icons.IconsCollections(), _level->UniqueImages())) {
+        _iconsCollection = std::move(chosen);
+        Engine::Log::Info(Engine::Format("<b>[Level Manager]</b> The player's tile set: {0}",
+                                         _iconsCollection->ToString()));
+    }
     const std::vector<std::string> pictures =
         icons.GetRandomIcons(_iconsCollection.get(), _level->UniqueImages());
     const Engine::Vector2Int size = _level->GridSettings()->Size();

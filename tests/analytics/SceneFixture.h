@@ -8,7 +8,7 @@
 #include "analytics/AnalyticsTestSupport.h"
 #include "analytics/sdk/AnalyticsSdk.h"
 #include "analytics/services/FirebaseServices.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/TemporaryFolder.h"

@@ -11,7 +11,6 @@
 #include "app/CountdownWarning.h"
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
-#include "engine/image/PngReader.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputQueue.h"
 #include "engine/objects/GameObject.h"
@@ -38,6 +37,7 @@
 #include "game/management/Timer.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/settings/IconsCollection.h"
+#include "support/PngReader.h"
 #include "ui/widgets/FloatToTimeString.h"
 
 namespace Korvel::App {

@@ -5,8 +5,10 @@
 
 #include "app/support/GameRun.h"
 #include "core/development/DevTools.h"
-#include "engine/image/PngReader.h"
+#include "core/development/DevTools.h"
 #include "engine/render/Image.h"
+#include "engine/render/Image.h"
+#include "support/PngReader.h"
 
 namespace {
 

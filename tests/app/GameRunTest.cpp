@@ -17,8 +17,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/support/GameRun.h"
-#include "engine/image/PngReader.h"
 #include "engine/render/Image.h"
+#include "engine/render/Image.h"
+#include "support/PngReader.h"
 #include "tools/standin/StandinServer.h"
 
 namespace {

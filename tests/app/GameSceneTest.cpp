@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/features/FeatureTypes.h"
+#include "game/generators/TileSetPreference.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
@@ -213,7 +214,9 @@ TEST_F(GameSceneTest, ThePauseScreenChangesTheTilesAndRestartsOrLeavesTheLevel) 
     Tap("TileSet");
     Frames(30);
     EXPECT_FALSE(Shown("PausePopup")) << "closed to show the new tiles";
-    EXPECT_NE(before, levels->Progression().IconsCollection()->Name());
+    const std::string switched = levels->Progression().IconsCollection()->Name();
+    EXPECT_NE(before, switched);
+    EXPECT_EQ(switched, Game::Generators::TileSetPreference::Stored()) << "kept for the next deals";
 
     Tap("Pause");
     Frames(BUTTON_FRAMES);
@@ -224,6 +227,11 @@ TEST_F(GameSceneTest, ThePauseScreenChangesTheTilesAndRestartsOrLeavesTheLevel) 
     Frames(10);
     EXPECT_EQ(TIMED_LEVEL, StoredSettings::GetInt("Level_Number"));
     EXPECT_FALSE(Shown("PausePopup"));
+    EXPECT_EQ(switched, Engine::Object::FindObjectOfType<Game::Management::LevelManager>()
+                            ->Progression()
+                            .IconsCollection()
+                            ->Name())
+        << "the new deal keeps the chosen tiles";
 
     Tap("Pause");
     Frames(BUTTON_FRAMES);

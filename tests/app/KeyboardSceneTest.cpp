@@ -11,7 +11,6 @@
 
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
-#include "engine/image/PngReader.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputQueue.h"
 #include "engine/objects/GameObject.h"
@@ -33,6 +32,7 @@
 #include "game/management/LevelManager.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/pathfinding/PairFinder.h"
+#include "support/PngReader.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/TimeIsOverPopup.h"
 #include "ui/popups/VictoryPopup.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/ui/Text.h"
 #include "ui/ScreenTestScene.h"
 

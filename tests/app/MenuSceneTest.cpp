@@ -10,6 +10,7 @@
 
 #include "app/LabelFitCheck.h"
 #include "app/Scenes.h"
+#include "app/TileSetControl.h"
 #include "core/development/DevTools.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/ILinkLauncher.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/features/FeatureTypes.h"
+#include "game/generators/TileSetPreference.h"
 #include "game/management/LevelProgression.h"
 #include "game/management/LevelRecords.h"
 #include "game/management/PlayStatistics.h"
@@ -208,6 +210,29 @@ INSTANTIATE_TEST_SUITE_P(Levels, MenuPlayTest,
 
 // Level 11 is the stored one: the map opens on its page (the second), level 9 is won with two stars and
 // replays for stars, level 12 is locked, and level 11 is simply played on.
+// The tile-set control steps the stored choice through the shipped sets, in their order, and back to
+// random; its emoji shows the choice, also when the menu is opened again.
+TEST_F(MenuSceneTest, TheTileSetControlStoresTheChoiceAndShowsIt) {
+    OpenMenu();
+    EXPECT_EQ(std::string(TileSetControl::RANDOM_EMOJI), Shown("TileSetEmoji"));
+    const struct {
+        const char* stored;
+        const char* emoji;
+    } presses[] = {{"Fruits", "🍎"}, {"Animals", "🐶"}};
+    for (const auto& press : presses) {
+        Tap("TileSet");
+        EXPECT_EQ(press.stored, Game::Generators::TileSetPreference::Stored());
+        EXPECT_EQ(press.emoji, Shown("TileSetEmoji"));
+    }
+    Engine::SceneManager::LoadScene(Scenes::MENU);
+    Step(3);
+    EXPECT_EQ("🐶", Shown("TileSetEmoji"));
+    for (int press = 0; press < 6; ++press)
+        Tap("TileSet");  // the other five sets, then random
+    EXPECT_EQ("", Game::Generators::TileSetPreference::Stored());
+    EXPECT_EQ(std::string(TileSetControl::RANDOM_EMOJI), Shown("TileSetEmoji"));
+}
+
 TEST_F(MenuSceneTest, TheLevelMapReplaysAWonLevelForStarsAndLocksTheLevelsAhead) {
     StoredSettings::SetInt("Level_Number", 10);
     Game::Management::LevelRecords::Record(8, {2, 40, 30});
@@ -315,12 +340,14 @@ TEST_F(MenuSceneTest, TheKeyboardWalksTheControlsAndPressesThem) {
     Key(Engine::KeyCode::Tab);
     EXPECT_EQ("Music", Ringed());
     Key(Engine::KeyCode::Tab);
+    EXPECT_EQ("TileSet", Ringed());
+    Key(Engine::KeyCode::Tab);
     EXPECT_EQ("Privacy", Ringed());
     Key(Engine::KeyCode::Return);
     EXPECT_EQ(std::vector<std::string>{UI::Popup::DataProtectionPopup::DEFAULT_PRIVACY_POLICY_URL},
               _launcher.launched);
     Key(Engine::KeyCode::Tab, true);
-    EXPECT_EQ("Music", Ringed()) << "Shift+Tab goes back";
+    EXPECT_EQ("TileSet", Ringed()) << "Shift+Tab goes back";
 }
 
 TEST_F(MenuSceneTest, ArabicPutsTheEmojiAndTheFirstLinkAtTheRightHandReadingStart) {

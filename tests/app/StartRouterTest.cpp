@@ -8,7 +8,7 @@
 #include "ads/sdk/VexaBase.h"
 #include "ads/sdk/VexaManager.h"
 #include "ads/support/AdsTestSupport.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/messaging/MainThreadQueue.h"

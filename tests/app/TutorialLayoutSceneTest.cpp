@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,8 +10,12 @@
 #include "app/GameOptions.h"
 #include "app/PlayInvariants.h"
 #include "app/Scenes.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputQueue.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/sdl/Application.h"
 #include "engine/settings/StoredSettings.h"
@@ -24,6 +29,7 @@
 #include "ui/popups/GetExtraPopup.h"
 #include "ui/popups/PausePopup.h"
 #include "ui/popups/TimeIsOverPopup.h"
+#include "ui/tutorial/UiLine.h"
 #include "ui/widgets/ScreenStyle.h"
 #include "ui/widgets/HudLayout.h"
 
@@ -94,6 +100,19 @@ protected:
                rect.Max().y <= static_cast<float>(size.y) + 0.5f;
     }
 
+    // Where the hand points, as a canvas point (pixels, y up).
+    static Engine::Vector2 Hand() {
+        const Engine::RectTransform* pointer = Part("TutorialOverlay", "Pointer");
+        return pointer ? Engine::Vector2(pointer->Position()) : Engine::Vector2{-1, -1};
+    }
+    void Tap(Engine::Vector2 point) {
+        const Engine::Vector2 pixel{point.x, static_cast<float>(GetParam().y) - point.y};
+        for (auto type : {Engine::InputEventType::PointerDown, Engine::InputEventType::PointerUp})
+            _application->Input().Push(Engine::InputEvent::Pointer(type, Engine::PointerButton::Left, pixel));
+        for (int frame = 0; frame < 60; ++frame)
+            _application->Step();
+    }
+
     Engine::TemporaryFolder _folder{"korvel-tutorial-layout"};
     GameOptions _options;
     std::unique_ptr<Engine::Application> _application;
@@ -101,7 +120,8 @@ protected:
 
 TEST_P(TutorialLayout, TheCaptionCoversNoTileNorControlAndSkipStaysClearOfTheControls) {
     const Engine::RectTransform* caption = Part("TutorialOverlay", "Caption");
-    const Engine::RectTransform* skip = Part("TutorialOverlay", "Skip");
+    // The skip pill as the player sees it: its face reaches beyond its label.
+    const Engine::RectTransform* skip = Part("TutorialOverlay", "SkipFace");
     ASSERT_TRUE(caption && skip) << "the tutorial is shown";
     const Rect captionRect = UI::Widgets::HudLayout::PixelRect(*caption);
     const Rect skipRect = UI::Widgets::HudLayout::PixelRect(*skip);
@@ -151,6 +171,57 @@ TEST_P(TutorialLayout, PopupTextsStayReadableAndOnTheWindow) {
         popup->ClosePopup();
         for (int frame = 0; frame < 60; ++frame)
             _application->Step();
+    }
+}
+
+// A gesture bar's inset at the bottom: the controls stand above it, also when it comes while the level
+// is played, the board makes room for them and the tutorial's skip keeps off them.
+TEST_P(TutorialLayout, TheControlsStandAboveABottomInsetAndTheBoardMakesRoom) {
+    const auto before = Controls();
+    constexpr float INSET = 120;
+    Engine::Graphics::Current().GetScreen().SetSafeAreaInsets({0, 0, 0, INSET});
+    for (int frame = 0; frame < 5; ++frame)
+        _application->Step();
+    const auto after = Controls();
+    ASSERT_EQ(before.size(), after.size());
+    const bool portrait = GetParam().y > GetParam().x;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const auto& [name, rect] = after[i];
+        EXPECT_GE(rect.y, INSET - 0.5f) << name << " over the inset";
+        if (portrait && (name == "Pause" || name == "Shuffle")) {
+            EXPECT_NEAR(before[i].second.y + INSET, rect.y, 0.5f) << name << " rose by the inset";
+        }
+    }
+    const Engine::RectTransform* skip = Part("TutorialOverlay", "SkipFace");
+    ASSERT_NE(nullptr, skip);
+    for (const auto& [name, rect] : after)
+        EXPECT_FALSE(PlayInvariants::Overlap(UI::Widgets::HudLayout::PixelRect(*skip), rect)) << "Skip over " << name;
+    for (const Rect& tile : Tiles()) {
+        EXPECT_GE(tile.y, INSET - 0.5f) << "tile over the inset";
+        for (const auto& [name, rect] : after)
+            EXPECT_FALSE(PlayInvariants::Overlap(tile, rect)) << "tile under " << name;
+    }
+}
+
+// The twin's step draws the connection: from the tile just selected, around the tile between them
+// through the margin, to the twin under the hand, in straight runs.
+TEST_P(TutorialLayout, TheTwinsStepDrawsThePathFromTheSelectedTileToTheHand) {
+    ASSERT_EQ(nullptr, Part("TutorialOverlay", "PairLine0")) << "no line while the first tile is to tap";
+    const Engine::Vector2 first = Hand();
+    Tap(first);
+    const Engine::RectTransform* line = Part("TutorialOverlay", "PairLine0");
+    ASSERT_NE(nullptr, line) << "the twin's step shows its line";
+    const Engine::Vector2 twin = Hand();
+    ASSERT_GT((twin - first).Magnitude(), 10.0f) << "the hand moved to the twin";
+    std::vector<Engine::Vector2> points;
+    for (Engine::Vector2 point : line->GameObject().GetComponent<UI::Tutorial::UiLine>()->Points())
+        points.emplace_back(line->TransformPoint({point.x, point.y, 0}));
+    ASSERT_GE(points.size(), 3U) << "the path turns around the tile in the way";
+    EXPECT_NEAR(0, (points.front() - first).Magnitude(), 1);
+    EXPECT_NEAR(0, (points.back() - twin).Magnitude(), 1);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Engine::Vector2 run = points[i] - points[i - 1];
+        EXPECT_TRUE(std::abs(run.x) < 0.5f || std::abs(run.y) < 0.5f) << "run " << i << " is straight";
     }
 }
 

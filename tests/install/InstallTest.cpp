@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/image/PngReader.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Image.h"
+#include "support/PngReader.h"
 
 extern char** environ;
 

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "analytics/AnalyticsTestSupport.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/loop/Runtime.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/FakeClock.h"
+#include "support/FakeClock.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/settings/StoredSettings.h"
@@ -22,6 +24,24 @@ namespace Korvel::Notifications::TestSupport {
 
 using Engine::DateTime;
 using Engine::DateTimeKind;
+
+// The frame loop stepped headless, with the player switching away from the game and back as the platform
+// reports it: the focus goes before the pause and comes back after it. Each runs the frame that hears it.
+struct SteppedGame {
+    void Leave() {
+        runtime.SetFocus(false);
+        runtime.SetPaused(true);
+        driver.Step();
+    }
+    void Return() {
+        runtime.SetPaused(false);
+        runtime.SetFocus(true);
+        driver.Step();
+    }
+
+    Engine::Runtime runtime;
+    Engine::HeadlessDriver driver{runtime};
+};
 
 // A local date-time in the test's zone.
 inline DateTime Local(int year, int month, int day, int hour, int minute, int second = 0) {

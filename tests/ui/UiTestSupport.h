@@ -6,11 +6,11 @@
 
 #include "engine/device/ILinkLauncher.h"
 #include "engine/device/LinkOpener.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/FakeClock.h"
+#include "support/FakeClock.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 

@@ -13,9 +13,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "ui/tutorial/TutorialPopup.h"
+#include "ui/tutorial/UiAnchor.h"
+#include "ui/tutorial/UiLine.h"
+#include "ui/tutorial/UiLineAnchorsConnector.h"
 #include "ui/tutorial/WorldAnchor.h"
+#include "ui/widgets/BottomPanelOffset.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/ConnectionKeeper.h"
+#include "ui/widgets/EmojiPill.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/TopOffset.h"
 
@@ -38,12 +43,25 @@ constexpr int CAPTION_FONT = ScreenStyle::BODY_SIZE + 4;
 constexpr Vector2 SKIP_AREA_SIZE{280, 100};
 // Above the bottom controls: the top bar carries the score.
 constexpr Vector2 SKIP_POSITION{-170, 330};
+// The skip pill widens with its word away from the window's edge: to the left on a phone, whose skip
+// stands at the right, and to the right in landscape, whose skip stands at the left.
+constexpr Vector2 SKIP_ANCHOR_PORTRAIT{1, 0.5f};
+constexpr Vector2 SKIP_INSIDE_PORTRAIT{-10, 0};
+constexpr Vector2 SKIP_ANCHOR_LANDSCAPE{0, 0.5f};
+constexpr Vector2 SKIP_INSIDE_LANDSCAPE{10, 0};
 // In landscape, the left column of the display: its chips (310 wide, 410 tall) centred on the height,
 // 40 from the window's edge. The caption stands below them and the skip control above them, neither
 // wider than the chips, so the board beside the column stays clear.
 constexpr float SIDE_MARGIN = 40;
 constexpr Vector2 LANDSCAPE_CAPTION_SIZE{310, 270};
 constexpr int LANDSCAPE_CAPTION_MIN_FONT = 30;
+constexpr float PAIR_LINE_WIDTH = 12;
+constexpr Engine::Color PAIR_LINE_COLOR{1, 0.76f, 0.1f, 0.85f};
+
+// Steps 1 and 3 are the twins' steps: they draw the lines.
+bool IsTwinStep(std::int32_t step) {
+    return step == 1 || step == 3;
+}
 
 std::string StepClipName(std::int32_t step) {
     return "Tutorial_Step_" + std::to_string(step);
@@ -137,7 +155,16 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
     Engine::Text* text = &ScreenKit::Label(captionText, "tutorial_step_0", CAPTION_FONT, ScreenStyle::TITLE, true);
     view.captionText = text;
 
+    // Before the pointer, so the hand covers the line's start.
+    for (int i = 0; i < 2; ++i) {
+        Engine::RectTransform& line = ScreenKit::At(content, "PairLine" + std::to_string(i), {0, 0}, {}, {});
+        view.pairLines[i] = &line.GameObject().AddComponent<UiLine>();
+        view.pairLines[i]->SetWidth(PAIR_LINE_WIDTH);
+        view.pairLines[i]->SetColor(PAIR_LINE_COLOR);
+        line.GameObject().SetActive(false);
+    }
     view.pointer = &ScreenKit::At(content, "Pointer", {0, 0}, {}, {RING_SIZE, RING_SIZE});
+    view.pointerAnchor = &view.pointer->GameObject().AddComponent<UiAnchor>();
     Engine::RectTransform& ring = ScreenKit::Stretch(*view.pointer, "Ring");
     Engine::CircleStyle ringStyle;
     ringStyle.diameter = static_cast<int>(RING_SIZE * ScreenStyle::SPRITE_DENSITY);
@@ -152,10 +179,16 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
 
     Engine::RectTransform& skipArea = ScreenKit::At(content, "SkipArea", {1, 0}, SKIP_POSITION, SKIP_AREA_SIZE);
     view.skipArea = &skipArea;
+    view.skipOffset = &skipArea.GameObject().AddComponent<Widgets::BottomPanelOffset>(skipArea, SKIP_POSITION.y,
+                                                                                      SKIP_POSITION.y);
+    view.skipOffset->SetOffsetNoAds();
     auto& skipGroup = skipArea.GameObject().AddComponent<Engine::CanvasGroup>();
     skipGroup.SetIgnoreParentGroups(true);
-    view.skip = &ScreenKit::PillButton(skipArea, "Skip", "skip", ScreenStyle::SECONDARY, {0.5f, 0.5f}, {},
-                                       {260, 96}, "⏭️");
+    // "Skip" is a long word in some languages: the pill widens with it.
+    view.skip = &Widgets::EmojiPill::BuildFitted(skipArea, "Skip", "skip", ScreenStyle::SECONDARY,
+                                                 SKIP_ANCHOR_PORTRAIT, SKIP_INSIDE_PORTRAIT, 96, "⏭️")
+                     .element.GameObject()
+                     .AddComponent<Widgets::Button>();
     TutorialPopup* overlay = view.overlay;
     wiring.Keep(view.skip->AfterAnimationClick.AddListener([overlay] { overlay->SkipTutorial(); }));
 
@@ -182,6 +215,17 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
             if (pointer)
                 pointer->SetActive(!last);
         }));
+        if (IsTwinStep(i)) {
+            ObjectRef<Engine::GameObject> line(&view.pairLines[i / 2]->GameObject());
+            wiring.Keep(step.Begin.AddListener([line] {
+                if (line)
+                    line->SetActive(true);
+            }));
+            wiring.Keep(step.End.AddListener([line] {
+                if (line)
+                    line->SetActive(false);
+            }));
+        }
     }
     group.SetAlpha(0);
     content.GameObject().SetActive(false);
@@ -195,8 +239,26 @@ void TutorialOverlayView::PointAt(std::int32_t step, Engine::Transform& target) 
     overlay->GetStep(step).RectAndAnchors = {{pointer, anchor}};
 }
 
+void TutorialOverlayView::ShowPath(std::int32_t step, const std::vector<Engine::Transform*>& corners) const {
+    if (!IsTwinStep(step))
+        return;
+    UiLine& line = *pairLines[step / 2];
+    if (line.GameObject().GetComponent<UiLineAnchorsConnector>())
+        return;
+    std::vector<ObjectRef<Anchor>> anchors;
+    for (Engine::Transform* corner : corners) {
+        auto* anchor = corner->GameObject().GetComponent<WorldAnchor>();
+        if (!anchor)
+            anchor = &corner->GameObject().AddComponent<WorldAnchor>(camera);
+        anchors.emplace_back(anchor);
+    }
+    // Hung from the hand, which the step has just moved onto the twin.
+    line.GameObject().AddComponent<UiLineAnchorsConnector>(line, pointerAnchor, std::move(anchors));
+}
+
 void TutorialOverlayView::LayOut(bool landscape) const {
     captionOffset->SetEnabled(!landscape);
+    skipOffset->SetEnabled(!landscape);
     captionText->SetAutoSize(landscape, LANDSCAPE_CAPTION_MIN_FONT, CAPTION_FONT);
     if (landscape) {
         caption->Configure({0, 0}, {0, 0}, {0, 0}, {SIDE_MARGIN, SIDE_MARGIN}, LANDSCAPE_CAPTION_SIZE);
@@ -204,7 +266,11 @@ void TutorialOverlayView::LayOut(bool landscape) const {
     } else {
         caption->Configure({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, CAPTION_Y}, CAPTION_SIZE);
         skipArea->Configure({1, 0}, {1, 0}, {0.5f, 0.5f}, SKIP_POSITION, SKIP_AREA_SIZE);
+        skipOffset->Reapply();
     }
+    Widgets::EmojiPill::PlaceFitted(static_cast<Engine::RectTransform&>(skip->Transform()),
+                                    landscape ? SKIP_ANCHOR_LANDSCAPE : SKIP_ANCHOR_PORTRAIT,
+                                    landscape ? SKIP_INSIDE_LANDSCAPE : SKIP_INSIDE_PORTRAIT);
 }
 
 }  // namespace Korvel::UI::Tutorial

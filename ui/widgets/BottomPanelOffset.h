@@ -10,7 +10,8 @@ class RectTransform;
 namespace Korvel::UI::Widgets {
 
 // Lifts the bottom panel above the banner while one is shown; the screen calls the two setters from the
-// banner's shown and hidden events.
+// banner's shown and hidden events. The heights count from the top of the screen's bottom inset (a
+// gesture bar), which is followed every frame, so the panel stays clear of it when the screen changes.
 class BottomPanelOffset : public Engine::Component {
 public:
     static constexpr float DEFAULT_Y_WITH_BANNER = 66;
@@ -27,6 +28,9 @@ public:
     void SetOffsetNoAds() { SetY(_yPositionWithoutBanner); }
     // Places the panel again as last set, after another layout moved it.
     void Reapply() { SetY(_y); }
+
+protected:
+    void Update() override { Reapply(); }
 
 private:
     void SetY(float y);

@@ -17,6 +17,11 @@ constexpr float BOARD_GAP = 24;
 // The distance of the side columns from the window's edges, in canvas units.
 constexpr float SIDE_MARGIN = 40;
 
+Engine::SafeAreaInsets Insets() {
+    const Engine::Graphics* graphics = Engine::Graphics::TryCurrent();
+    return graphics ? graphics->GetScreen().Insets() : Engine::SafeAreaInsets{};
+}
+
 Engine::Vector2 ScreenSize() {
     const Engine::Graphics* graphics = Engine::Graphics::TryCurrent();
     if (!graphics)
@@ -65,9 +70,11 @@ void HudLayout::Apply() {
     if (screen.x <= 0 || screen.y <= 0)
         return;
     const bool landscape = IsLandscape(screen);
-    if (_landscape == landscape)
+    const Engine::SafeAreaInsets insets = Insets();
+    if (_landscape == landscape && _insets == insets)
         return;
     _landscape = landscape;
+    _insets = insets;
     LayOut(landscape);
 }
 
@@ -86,9 +93,13 @@ void HudLayout::LayOut(bool landscape) {
         }
         _bottomPanel.Reapply();
     } else {
-        // The chips on the left, the controls on the right, each column centred on the window's height.
-        const auto column = [](const Column& parts, Engine::Vector2 anchor, float x) {
-            Place(*parts.column, {anchor, anchor, anchor, {x, 0}, parts.landscapeSize});
+        // The chips on the left, the controls on the right, each column centred on the safe area's
+        // height, clear of the side insets.
+        canvas->RefreshLayout();
+        const float scale = canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+        const float y = (_insets.bottom - _insets.top) / 2 / scale;
+        const auto column = [y](const Column& parts, Engine::Vector2 anchor, float x) {
+            Place(*parts.column, {anchor, anchor, anchor, {x, y}, parts.landscapeSize});
             parts.column->SetLocalScale({1, 1, 1});
             for (std::size_t i = 0; i < parts.items.size(); ++i)
                 Place(*parts.items[i], {{0.5f, 0.5f},
@@ -98,8 +109,8 @@ void HudLayout::LayOut(bool landscape) {
                                                                static_cast<float>(i))},
                                         parts.items[i]->SizeDelta()});
         };
-        column(_chips, {0, 0.5f}, SIDE_MARGIN);
-        column(_controls, {1, 0.5f}, -SIDE_MARGIN);
+        column(_chips, {0, 0.5f}, SIDE_MARGIN + _insets.left / scale);
+        column(_controls, {1, 0.5f}, -SIDE_MARGIN - _insets.right / scale);
     }
     canvas->RefreshLayout();
     LaidOut.Invoke(landscape);

@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
+#include "engine/render/Screen.h"
 #include "engine/signals/Event.h"
 
 namespace Korvel::Engine {
@@ -23,7 +24,8 @@ class BottomPanelOffset;
 // turns it to the sides: the chips in a column on the left, the controls in a column on the right, so
 // the board takes the whole height; the canvas then scales from a landscape reference, so the controls
 // and their labels grow with the window's height instead of shrinking to a phone's. On either shape the
-// canvas fits the whole reference layout into the window, so no control leaves the screen.
+// canvas fits the whole reference layout into the window, so no control leaves the screen. The side
+// columns keep clear of the screen's insets, centred on the safe area's height.
 class HudLayout : public Engine::Component {
 public:
     static constexpr Engine::Vector2 PORTRAIT_REFERENCE{1080, 1920};
@@ -45,7 +47,7 @@ public:
 
     static bool IsLandscape(Engine::Vector2 screen) { return screen.x > screen.y; }
     bool Landscape() const { return _landscape.value_or(false); }
-    // Lays out for the current screen when its shape changed since the last call.
+    // Lays out for the current screen when its shape or its insets changed since the last call.
     void Apply();
     // The screen's part the display leaves to the board, in fractions of the screen, y up; a shown
     // banner (in screen pixels, y up) is kept clear too. Nothing before the first layout.
@@ -73,6 +75,7 @@ private:
     // The phone layout as built, to come back to.
     std::vector<std::pair<Engine::RectTransform*, Placement>> _portrait;
     std::optional<bool> _landscape;
+    Engine::SafeAreaInsets _insets;
 };
 
 }  // namespace Korvel::UI::Widgets

@@ -5,7 +5,7 @@
 #include "ads/network/ServiceAddresses.h"
 #include "ads/support/AdsTestSupport.h"
 #include "engine/device/DeviceFacts.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 #include "tools/standin/StandinConfig.h"

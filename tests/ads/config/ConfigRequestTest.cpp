@@ -3,7 +3,7 @@
 
 #include "ads/device/DeviceInfo.h"
 #include "ads/support/AdsTestSupport.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tools/standin/StandinConfig.h"
 
 #include <gtest/gtest.h>

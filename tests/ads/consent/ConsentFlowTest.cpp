@@ -13,7 +13,7 @@
 #include "analytics/parameters/UserIpParameter.h"
 #include "analytics/services/FirebaseServices.h"
 #include "engine/device/DeviceFacts.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"

@@ -3,7 +3,7 @@
 #include "ads/support/AdsTestSupport.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/jni/StandIns.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/FramePhase.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"

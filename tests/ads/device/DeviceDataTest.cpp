@@ -5,7 +5,7 @@
 #include "ads/device/DeviceDataAndroid.h"
 #include "ads/support/AdsTestSupport.h"
 #include "engine/device/DeviceFacts.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"

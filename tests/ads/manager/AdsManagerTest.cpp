@@ -14,12 +14,12 @@
 #include "ads/support/AdsTestSupport.h"
 #include "ads/support/RecordingBridge.h"
 #include "engine/device/DeviceFacts.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/FakeClock.h"
+#include "support/FakeClock.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 
@@ -33,7 +33,6 @@ namespace Korvel::Ads {
 namespace {
 
 using Engine::StoredSettings;
-using VexaSdk::AdInterstitialReadyState;
 
 // The ad operations of a started AdsManager, offline and with consent already given, over a recording
 // SDK bridge. The pacing clock is the test's.
@@ -118,67 +117,6 @@ TEST_F(AdsManagerTest, FirstTransitionShowsNoInterstitialTheSecondDoes) {
     EXPECT_FALSE(Transition(manager)) << "the next one waits for the interval";
     clock.AdvanceSeconds(60);
     EXPECT_TRUE(Transition(manager));
-}
-
-TEST_F(AdsManagerTest, InterstitialReadinessDecides) {
-    struct Case {
-        AdInterstitialReadyState state;
-        const char* eventName;  // nullptr: no event
-    };
-    const Case cases[] = {
-        {AdInterstitialReadyState::SomethingPresent, nullptr},
-        {AdInterstitialReadyState::StateNotEnabled, nullptr},
-        {AdInterstitialReadyState::NotCached, "ad_interstitial_needed"},
-        {AdInterstitialReadyState::SkipByInterDelay, "ad_interstitial_skipByInterDelay"},
-        {AdInterstitialReadyState::SkipByRewardedDelay, "ad_interstitial_skipByRewardedDelay"},
-    };
-    AdsManager& manager = StartedManager();
-    std::vector<VexaSdk::VexaEvent> events;
-    Engine::Connection relay =
-        manager.VexaEvent().AddListener([&events](const VexaSdk::VexaEvent& e) { events.push_back(e); });
-    Transition(manager);
-    const std::string storedTime = StoredSettings::GetString(AdsTimer::LAST_TIME_KEY);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.state));
-        events.clear();
-        bridge.interstitialState = static_cast<std::int32_t>(c.state);
-        EXPECT_FALSE(Transition(manager));
-        if (c.eventName == nullptr) {
-            EXPECT_TRUE(events.empty());
-        } else {
-            ASSERT_EQ(1u, events.size());
-            EXPECT_EQ(c.eventName, events[0].name);
-            EXPECT_EQ((VexaSdk::VexaParameters{{"connection", "wifi"}}), events[0].parameters);
-            EXPECT_EQ(VexaSdk::EventAnalyticDestination::Everywhere, events[0].destination);
-        }
-    }
-    EXPECT_EQ(storedTime, StoredSettings::GetString(AdsTimer::LAST_TIME_KEY)) << "a refusal changes nothing";
-    EXPECT_EQ(0, StoredSettings::GetInt(AdsManager::INTERSTITIAL_COUNT));
-}
-
-TEST_F(AdsManagerTest, RewardedVideoRequestShowAndReward) {
-    AdsManager& manager = StartedManager();
-    manager.RequestRewarded();
-    manager.RequestRewarded();
-    EXPECT_EQ(1, bridge.Count("EnableAds(4)")) << "a second request before a shown video does nothing";
-
-    bridge.rewardedState = 3;  // not cached
-    EXPECT_FALSE(manager.ShowRewarded());
-    bridge.rewardedState = 0;
-    EXPECT_TRUE(manager.ShowRewarded());
-    EXPECT_EQ(1, bridge.Count("ShowRewarded(hint)"));
-    EXPECT_EQ(1, AdsTimer::Instance()->RewardedAdsCount());
-
-    int first = 0;
-    int second = 0;
-    Engine::Connection a = manager.RewardedComplete().AddListener([&first] { ++first; });
-    Engine::Connection b = manager.RewardedComplete().AddListener([&second] { ++second; });
-    bridge.calls.clear();
-    sdkManager.ShouldReward("");
-    EXPECT_EQ(1, first);
-    EXPECT_EQ(1, second);
-    EXPECT_EQ(1, StoredSettings::GetInt(AdsManager::REWARDED_COUNT));
-    EXPECT_EQ((std::vector<std::string>{"EnableAds(4)"}), bridge.calls) << "the next video is requested";
 }
 
 TEST_F(AdsManagerTest, PopupHandlersAreCalledOncePerReward) {

@@ -1,12 +1,12 @@
 #include "ads/manager/AdsTimer.h"
 
 #include "ads/support/AdsTestSupport.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/FakeClock.h"
+#include "support/FakeClock.h"
 #include "engine/settings/StoredSettings.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "ads/consent/NewApplicationInstallRequest.h"
 
 #include "ads/support/AdsTestSupport.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "ads/network/FaultServer.h"
 
 #include <gtest/gtest.h>

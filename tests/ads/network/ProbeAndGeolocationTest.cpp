@@ -2,7 +2,7 @@
 #include "ads/network/UserIpData.h"
 
 #include "ads/support/AdsTestSupport.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tools/standin/StandinConfig.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "ads/network/UserIpLookup.h"
 
 #include "ads/support/AdsTestSupport.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "tools/standin/StandinConfig.h"
 

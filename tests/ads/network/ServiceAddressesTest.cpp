@@ -1,6 +1,6 @@
 #include "ads/network/ServiceAddresses.h"
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "ads/sdk/VexaManager.h"
 #include "ads/sdk/VexaNetwork.h"
 #include "engine/jni/StandIns.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/messaging/JavaMessageBridge.h"
 #include "engine/messaging/MainThreadQueue.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ads/sdk/VexaInitData.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace VexaSdk {
 namespace {

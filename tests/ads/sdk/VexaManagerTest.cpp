@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/messaging/MainThreadQueue.h"
 
 namespace VexaSdk {

@@ -10,7 +10,7 @@
 #include "ads/simulator/DesktopAdsSdk.h"
 #include "ads/support/AdsTestSupport.h"
 #include "engine/device/DeviceFacts.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/FramePhase.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"

@@ -7,7 +7,7 @@
 
 #include "analytics/AnalyticsTestSupport.h"
 #include "analytics/events/LevelEvent.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Analytics {
 namespace {

@@ -6,7 +6,7 @@
 #include "analytics/AnalyticsTestSupport.h"
 #include "analytics/events/LevelEvent.h"
 #include "analytics/events/ProductEventSystem.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/StoredSettings.h"

@@ -6,7 +6,7 @@
 #include "analytics/events/LevelEvent.h"
 #include "analytics/events/ProductEventSystem.h"
 #include "analytics/parameters/ManualParameter.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/resources/JsonReader.h"
 
 namespace Korvel::Analytics {

@@ -4,7 +4,7 @@
 
 #include "analytics/AnalyticsTestSupport.h"
 #include "analytics/services/AdjustAnalyticsService.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/Resources.h"
 

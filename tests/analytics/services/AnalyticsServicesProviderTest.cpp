@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsTestSupport.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Analytics {
 namespace {

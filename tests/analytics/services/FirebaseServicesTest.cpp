@@ -8,7 +8,7 @@
 
 #include "analytics/AnalyticsTestSupport.h"
 #include "analytics/sdk/AnalyticsSdk.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 
 namespace Korvel::Analytics {

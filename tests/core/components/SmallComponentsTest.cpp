@@ -4,7 +4,7 @@
 
 #include "core/components/AsyncProcessor.h"
 #include "core/components/SpriteFilling.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"

@@ -13,7 +13,7 @@
 #include "core/development/InGameConsoleCommands.h"
 #include "core/development/PrefsCleaner.h"
 #include "core/development/UILog.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"

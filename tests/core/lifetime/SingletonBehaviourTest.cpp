@@ -7,7 +7,7 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"

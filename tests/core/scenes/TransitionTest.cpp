@@ -9,7 +9,7 @@
 #include "core/scenes/TransitionManager.h"
 #include "core/scenes/plugins/SceneLoader.h"
 #include "core/scenes/plugins/TransitionManager.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"

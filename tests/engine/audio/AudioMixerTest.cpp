@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayback.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/log/LogCapture.h"
 #include "engine/sdl/SdlMixerBackend.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputQueue.h"
 #include "engine/log/Log.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/ui/UiTestScene.h"
 
 #include <stdexcept>

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

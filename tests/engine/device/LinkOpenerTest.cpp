@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/device/ProcessLauncher.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

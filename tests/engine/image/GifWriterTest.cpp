@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Image.h"
+#include "support/LogCapture.h"
 
 #include <gif_lib.h>
 

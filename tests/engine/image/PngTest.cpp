@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/image/PngReader.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
+#include "support/PngReader.h"
 
 #include <filesystem>
 #include <fstream>

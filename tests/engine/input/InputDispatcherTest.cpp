@@ -8,7 +8,7 @@
 #include "engine/input/IPointerUpHandler.h"
 #include "engine/input/InputQueue.h"
 #include "engine/input/PointerEventData.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/jni/StandIns.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

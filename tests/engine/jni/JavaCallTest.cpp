@@ -6,7 +6,7 @@
 
 #include "engine/jni/JavaObject.h"
 #include "engine/jni/TestJvm.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

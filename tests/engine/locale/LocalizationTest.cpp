@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/locale/LanguageNames.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

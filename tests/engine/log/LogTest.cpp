@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/log/RichText.h"
 
 namespace Korvel::Engine {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/jni/StandIns.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/messaging/MainThreadQueue.h"
 
 namespace Korvel::Engine {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/platform/Clock.h"
 
-#include "engine/platform/FakeClock.h"
+#include "support/FakeClock.h"
 
 #include <gtest/gtest.h>
 

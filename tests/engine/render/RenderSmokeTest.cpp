@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/image/PngReader.h"
+#include "engine/image/PngWriter.h"
 #include "engine/image/PngWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/sdl/SdlFontLoader.h"
 #include "engine/sdl/SoftwareTarget.h"
+#include "support/PngReader.h"
 
 #include <filesystem>
 #include <iostream>

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log/LogCapture.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/SdlFontLoader.h"
 #include "engine/text/RtlFixer.h"
 #include "engine/text/Utf8.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 #include <filesystem>

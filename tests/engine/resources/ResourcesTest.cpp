@@ -1,6 +1,6 @@
 #include "engine/resources/Resources.h"
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/TypeRegistry.h"
 

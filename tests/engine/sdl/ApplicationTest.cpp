@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/image/PngReader.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/locale/Localization.h"
-#include "engine/log/LogCapture.h"
 #include "engine/loop/Runtime.h"
 #include "engine/messaging/MainThreadQueue.h"
 #include "engine/null/HeadlessEventPump.h"
@@ -20,6 +18,8 @@
 #include "engine/scenes/Scene.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/LogCapture.h"
+#include "support/PngReader.h"
 
 #include <SDL2/SDL.h>
 

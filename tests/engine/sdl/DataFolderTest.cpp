@@ -1,7 +1,7 @@
 #include "engine/sdl/DataFolder.h"
 
-#include "engine/log/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputQueue.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL2/SDL.h>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Renderer.h"
 

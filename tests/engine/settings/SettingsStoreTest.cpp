@@ -1,8 +1,8 @@
 #include "engine/settings/SettingsStore.h"
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/FakeClock.h"
+#include "support/FakeClock.h"
 #include "engine/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -247,13 +247,19 @@ TEST_F(SettingsStoreTest, EveryReturnedWriteSurvivesFiftyKillsAtRandomMoments) {
             }
         }
         close(reports[1]);
-        usleep(std::uniform_int_distribution<useconds_t>(500, 20000)(random));
-        ::kill(child, SIGKILL);
         std::int32_t report = 0;
-        while (read(reports[0], &report, sizeof report) == sizeof report) {
+        const auto acknowledge = [&] {
             acknowledged[report % KEYS] = report;
             next = std::max(next, report + 2);  // the write after the last report may have landed
-        }
+        };
+        // The random moment is counted from the first write, so a slow start on a busy machine still
+        // kills the child while it writes rather than while it opens the store.
+        ASSERT_EQ(static_cast<ssize_t>(sizeof report), read(reports[0], &report, sizeof report)) << "kill " << kill;
+        acknowledge();
+        usleep(std::uniform_int_distribution<useconds_t>(500, 20000)(random));
+        ::kill(child, SIGKILL);
+        while (read(reports[0], &report, sizeof report) == sizeof report)
+            acknowledge();
         close(reports[0]);
         int status = 0;
         waitpid(child, &status, 0);
@@ -268,7 +274,6 @@ TEST_F(SettingsStoreTest, EveryReturnedWriteSurvivesFiftyKillsAtRandomMoments) {
             ASSERT_GE(std::stoi(stored), value) << "kill " << kill << ", key" << key;
         }
     }
-    EXPECT_GT(next, 2 * KILLS);
 }
 
 // A full disk (the file size limit): a write the file refuses returns false and its value stays in

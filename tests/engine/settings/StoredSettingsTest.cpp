@@ -1,6 +1,6 @@
 #include "engine/settings/StoredSettings.h"
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

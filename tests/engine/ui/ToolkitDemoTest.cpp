@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/image/PngReader.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputQueue.h"
-#include "engine/log/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/sdl/Application.h"
 #include "engine/ui/CanvasGroup.h"
+#include "support/LogCapture.h"
+#include "support/PngReader.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/components/SpriteFilling.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Random.h"
 #include "engine/signals/SignalBus.h"
@@ -17,12 +17,12 @@
 #include "game/features/GravityFeature.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Features {
 namespace {
 
-using Game::Testing::TestScene;
+using Game::Testing::GameSceneFixture;
 using Testing::ReadFeature;
 
 constexpr const char* ADD_BOMB = "<b>[BombFeature]</b> Add bomb";
@@ -77,7 +77,7 @@ protected:
     }
 
     Engine::LogCapture _log;
-    TestScene _scene;
+    GameSceneFixture _scene;
     BombTemplate _template{"Bomb", BuildBomb};
     Testing::RoutineHost& _host = Engine::GameObject::Create("Host").AddComponent<Testing::RoutineHost>();
     std::vector<std::unique_ptr<IFeature>> _plays;
@@ -228,7 +228,7 @@ TEST_F(BombFeatureTest, TheBombSlidesWithItsTile) {
 }
 
 TEST(Bomb, CountsDownFifteenSecondsByItselfAndRaisesItsEventOnce) {
-    TestScene scene;
+    GameSceneFixture scene;
     Bomb& bomb = BuildBomb(Engine::GameObject::Create("Tile").Transform());
     int raised = 0;
     auto listener = bomb.TimeIsOver.AddListener([&raised] { ++raised; });

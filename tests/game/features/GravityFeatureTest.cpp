@@ -10,13 +10,13 @@
 #include "game/features/FeatureTestSupport.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Features {
 namespace {
 
 using Engine::Vector2Int;
-using Game::Testing::TestScene;
+using Game::Testing::GameSceneFixture;
 using Testing::ReadFeature;
 
 class GravityFeatureTest : public testing::Test {
@@ -48,7 +48,7 @@ protected:
         return rows;
     }
 
-    TestScene _scene;
+    GameSceneFixture _scene;
     Testing::RoutineHost& _host = Engine::GameObject::Create("Host").AddComponent<Testing::RoutineHost>();
     std::vector<std::unique_ptr<IFeature>> _plays;
 };

@@ -8,16 +8,16 @@
 #include "game/features/FeatureTestSupport.h"
 #include "game/grid/Tile.h"
 #include "game/pathfinding/PairFinder.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Features {
 namespace {
 
-using Game::Testing::TestScene;
+using Game::Testing::GameSceneFixture;
 using Testing::ReadFeature;
 
 TEST(HintsFeatures, StartsTheRepeatingHintWithItsWaitTimeAndEndsAtOnce) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"AB", "AB"});
     auto& host = Engine::GameObject::Create("Host").AddComponent<Testing::RoutineHost>();
     const ReadFeature asset(R"({"type": "HintsFeatures", "waitTime": 1})");

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/input/InputEvent.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/features/FeatureTestSupport.h"
@@ -16,14 +16,14 @@
 #include "game/grid/Tile.h"
 #include "game/input/Input.h"
 #include "game/pathfinding/PairFinder.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Features {
 namespace {
 
 using Engine::StoredSettings;
 using Engine::Vector2Int;
-using Game::Testing::TestScene;
+using Game::Testing::GameSceneFixture;
 using Testing::ReadFeature;
 using Testing::TestOverlay;
 
@@ -59,7 +59,7 @@ protected:
     bool HintsRun() const { return _scene.pairFinder->IsShowingInfiniteHints(); }
 
     Testing::StoredSettingsFolder _settings;
-    TestScene _scene;
+    GameSceneFixture _scene;
     TestOverlay& _overlay = Engine::GameObject::Create("Tutorial").AddComponent<TestOverlay>();
     Testing::RoutineHost& _host = Engine::GameObject::Create("Host").AddComponent<Testing::RoutineHost>();
     std::vector<std::unique_ptr<IFeature>> _plays;

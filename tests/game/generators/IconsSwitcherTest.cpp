@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "analytics/parameters/TileSetParameter.h"
-#include "engine/log/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/TemporaryFolder.h"
@@ -18,14 +17,15 @@
 #include "game/grid/TileTemplate.h"
 #include "game/management/LevelProgression.h"
 #include "game/settings/IconsGeneratorSettings.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
+#include "support/LogCapture.h"
 
 namespace Korvel::Game::Generators {
 namespace {
 
 using Settings::IconCollectionSettings;
 using Settings::IconsCollection;
-using Testing::TestScene;
+using Testing::GameSceneFixture;
 
 std::shared_ptr<const IconsCollection> Collection(std::string name, std::vector<std::string> icons) {
     return std::make_shared<const IconsCollection>(std::move(name), std::move(icons));
@@ -47,7 +47,7 @@ protected:
     }
 
     Engine::TemporaryFolder folder{"korvel_icons_switcher"};
-    TestScene scene;
+    GameSceneFixture scene;
     IconsSwitcher& switcher = scene.grid->GameObject().AddComponent<IconsSwitcher>();
     Management::LevelProgression progression{Management::LevelManagerSettings{}};
     Settings::IconsGeneratorSettings settings;

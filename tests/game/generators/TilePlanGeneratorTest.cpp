@@ -1,6 +1,6 @@
 #include "game/generators/TilePlanGenerator.h"
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/Random.h"
 
 #include <gtest/gtest.h>

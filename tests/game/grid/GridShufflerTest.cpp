@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/Random.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Grid {
 namespace {
 
 using Engine::Vector2Int;
-using Testing::TestScene;
+using Testing::GameSceneFixture;
 
 struct Snapshot {
     std::map<std::pair<int, int>, bool> freeCells;  // the search's table, every cell of the grid
@@ -35,7 +35,7 @@ Snapshot Take(const GridTiles& grid) {
 }
 
 TEST(GridShuffler, MovesOnlyRemainingTilesAmongTheOccupiedCells) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"ABCD.", "DCBA.", "ABCDA", "..BCD"});
     GridTiles& grid = *scene.grid;
     scene.At(1, 0).Remove();
@@ -71,7 +71,7 @@ TEST(GridShuffler, MovesOnlyRemainingTilesAmongTheOccupiedCells) {
 
 // A hint blinks a connectable pair; shuffled, the pair moves apart, so the blink must not go with it.
 TEST(GridShuffler, AShuffleEndsTheHintsBlink) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"ABAB", "BABA"});
     Tile& first = scene.At(0, 0);
     Tile& second = scene.At(2, 0);
@@ -87,7 +87,7 @@ TEST(GridShuffler, AShuffleEndsTheHintsBlink) {
 }
 
 TEST(GridShuffler, ASingleRemainingTileStaysInItsCell) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"AB", ".."});
     scene.At(0, 0).Remove();
     Tile& last = scene.At(1, 0);
@@ -102,7 +102,7 @@ TEST(GridShuffler, ASingleRemainingTileStaysInItsCell) {
 }
 
 TEST(GridShuffler, AGridWithoutRemainingTilesIsLeftAlone) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"AA"});
     scene.At(0, 0).Remove();
     scene.At(1, 0).Remove();

@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "game/grid/GridSettings.h"
 #include "game/grid/Tile.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Grid {
 namespace {
 
 using Engine::Vector2Int;
 using Engine::Vector3;
-using Testing::TestScene;
+using Testing::GameSceneFixture;
 
 void ExpectNear(Vector3 expected, Vector3 actual) {
     EXPECT_NEAR(expected.x, actual.x, 1e-5f);
@@ -29,7 +29,7 @@ void ExpectNear(Vector3 expected, Vector3 actual) {
 
 class GridTilesTest : public ::testing::Test {
 protected:
-    TestScene scene;
+    GameSceneFixture scene;
     GridTiles& grid = *scene.grid;
 };
 

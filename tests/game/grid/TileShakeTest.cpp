@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/objects/Transform.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Grid {
 namespace {
 
-using Testing::TestScene;
+using Testing::GameSceneFixture;
 
-Tile& BuildOneTile(TestScene& scene) {
+Tile& BuildOneTile(GameSceneFixture& scene) {
     scene.Build({"A"});
     return scene.At(0, 0);
 }
@@ -19,7 +19,7 @@ class TileShakeTest : public ::testing::Test {
 protected:
     Engine::Vector3 Local() const { return tile.Transform().LocalPosition(); }
 
-    TestScene scene;
+    GameSceneFixture scene;
     Tile& tile = BuildOneTile(scene);
     const Engine::Vector3 rest = tile.Transform().LocalPosition();
 };

@@ -13,7 +13,7 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/TileClickSignal.h"
 #include "game/input/Input.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Grid {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 using Engine::Color;
 using Engine::PointerButton;
 using Engine::Vector3;
-using Testing::TestScene;
+using Testing::GameSceneFixture;
 
 constexpr Color SELECTION{1, 0.8196079f, 0, 1};
 constexpr Color BLINK{0.8313726f, 0.5529412f, 0.8627451f, 1};
@@ -35,11 +35,11 @@ void ExpectColor(Color expected, Color actual) {
 
 // Seconds as whole frames of the test scene.
 int Frames(double seconds) {
-    return static_cast<int>(seconds / TestScene::FRAME_TIME + 0.5);
+    return static_cast<int>(seconds / GameSceneFixture::FRAME_TIME + 0.5);
 }
 
 // One tile on a 1 × 1 grid; the selection is switched off so that only the tile's own behaviour shows.
-Tile& BuildOneTile(TestScene& scene) {
+Tile& BuildOneTile(GameSceneFixture& scene) {
     scene.input->SetEnabled(false);
     scene.Build({"A"});
     return scene.At(0, 0);
@@ -55,9 +55,9 @@ protected:
     }
 
     float Scale() const { return tile.Transform().LocalScale().x; }
-    Engine::GameObject& OverlayObject() const { return TestScene::Overlay(tile).GameObject(); }
+    Engine::GameObject& OverlayObject() const { return GameSceneFixture::Overlay(tile).GameObject(); }
 
-    TestScene scene;
+    GameSceneFixture scene;
     Tile& tile = BuildOneTile(scene);
     std::vector<std::string> events;
     Engine::Connection clicks;
@@ -69,7 +69,7 @@ TEST_F(TileTest, TheFactoryGivesTheTileItsPictureAndIcon) {
     Tile& made = scene.tileFactory->Create(sprite, 7);
     EXPECT_EQ(7, made.Id());
     EXPECT_EQ(sprite.GetTexture(), made.Image().GetTexture());
-    EXPECT_EQ(sprite.GetTexture(), TestScene::Icon(made).GetSprite().GetTexture());
+    EXPECT_EQ(sprite.GetTexture(), GameSceneFixture::Icon(made).GetSprite().GetTexture());
 }
 
 TEST_F(TileTest, AnAcceptedTapAnimatesThenSignalsThenRaisesClick) {
@@ -122,7 +122,7 @@ TEST_F(TileTest, SelectionHighlightFadesInAndOut) {
     tile.ClickHighlighting(true);
     EXPECT_TRUE(OverlayObject().ActiveSelf());
     scene.driver.Step(Frames(0.125));
-    ExpectColor(SELECTION, TestScene::Overlay(tile).GetColor());
+    ExpectColor(SELECTION, GameSceneFixture::Overlay(tile).GetColor());
     EXPECT_TRUE(OverlayObject().ActiveSelf());
     EXPECT_TRUE(tile.IsClickHighlighting());
 
@@ -131,7 +131,7 @@ TEST_F(TileTest, SelectionHighlightFadesInAndOut) {
     EXPECT_TRUE(OverlayObject().ActiveSelf()) << "the overlay stays on while it fades";
     scene.driver.Step(Frames(0.125));
     EXPECT_FALSE(OverlayObject().ActiveSelf());
-    EXPECT_NEAR(0, TestScene::Overlay(tile).GetColor().a, 1e-5f);
+    EXPECT_NEAR(0, GameSceneFixture::Overlay(tile).GetColor().a, 1e-5f);
 }
 
 TEST_F(TileTest, ANewHighlightReplacesAFadeStillRunning) {
@@ -142,14 +142,14 @@ TEST_F(TileTest, ANewHighlightReplacesAFadeStillRunning) {
     tile.ClickHighlighting(true);
     scene.driver.Step(Frames(0.25));
     EXPECT_TRUE(OverlayObject().ActiveSelf()) << "the earlier fade-out must not switch the overlay off";
-    EXPECT_NEAR(1, TestScene::Overlay(tile).GetColor().a, 1e-5f);
+    EXPECT_NEAR(1, GameSceneFixture::Overlay(tile).GetColor().a, 1e-5f);
 }
 
 TEST_F(TileTest, BlinkPulsesInItsColourAndClearsItsHighlightAfterwards) {
     const Engine::Tween pulse = tile.Blink();
     ASSERT_TRUE(pulse.IsActive());
     EXPECT_TRUE(tile.IsBlinkHighlighting());
-    ExpectColor(BLINK, TestScene::Overlay(tile).GetColor());
+    ExpectColor(BLINK, GameSceneFixture::Overlay(tile).GetColor());
     scene.driver.Step(Frames(0.5));
     EXPECT_NEAR(0.75f, Scale(), 1e-4f);
     scene.driver.Step(Frames(0.5));
@@ -167,12 +167,12 @@ TEST_F(TileTest, BlinkOnASelectedTileKeepsTheSelectionHighlight) {
     tile.ClickHighlighting(true);
     scene.driver.Step(Frames(0.125));
     const Engine::Tween pulse = tile.Blink();
-    ExpectColor(SELECTION, TestScene::Overlay(tile).GetColor());
+    ExpectColor(SELECTION, GameSceneFixture::Overlay(tile).GetColor());
     while (pulse.IsActive())
         scene.driver.Step();
     scene.driver.Step(Frames(0.25));
     EXPECT_TRUE(OverlayObject().ActiveSelf());
-    ExpectColor(SELECTION, TestScene::Overlay(tile).GetColor());
+    ExpectColor(SELECTION, GameSceneFixture::Overlay(tile).GetColor());
 }
 
 TEST_F(TileTest, ATapDuringTheBlinkKeepsTheSelectionAfterIt) {
@@ -183,7 +183,7 @@ TEST_F(TileTest, ATapDuringTheBlinkKeepsTheSelectionAfterIt) {
         scene.driver.Step();
     scene.driver.Step(Frames(0.25));
     EXPECT_TRUE(OverlayObject().ActiveSelf());
-    ExpectColor(SELECTION, TestScene::Overlay(tile).GetColor());
+    ExpectColor(SELECTION, GameSceneFixture::Overlay(tile).GetColor());
 }
 
 TEST_F(TileTest, BlinkDuringATapAnimationOnlyHighlights) {
@@ -191,7 +191,7 @@ TEST_F(TileTest, BlinkDuringATapAnimationOnlyHighlights) {
     const Engine::Tween pulse = tile.Blink();
     EXPECT_FALSE(pulse.IsActive());
     EXPECT_FALSE(tile.IsBlinkHighlighting());
-    ExpectColor(BLINK, TestScene::Overlay(tile).GetColor());
+    ExpectColor(BLINK, GameSceneFixture::Overlay(tile).GetColor());
     scene.driver.Step(Frames(1.0));
     EXPECT_TRUE(OverlayObject().ActiveSelf()) << "the highlight stays until something replaces it";
 }
@@ -212,9 +212,9 @@ TEST_F(TileTest, RemovalFreesAtOnceAndHidesWhenItsAnimationEnds) {
     EXPECT_FALSE(tile.GameObject().ActiveSelf());
     EXPECT_EQ(&tile, scene.grid->GetCell({0, 0}));
     EXPECT_EQ(1u, scene.grid->Tiles().size());
-    EXPECT_NEAR(0, TestScene::Card(tile).GetColor().a, 1e-5f);
-    EXPECT_NEAR(0, TestScene::Icon(tile).GetColor().a, 1e-5f);
-    EXPECT_NEAR(0, TestScene::Overlay(tile).GetColor().a, 1e-5f);
+    EXPECT_NEAR(0, GameSceneFixture::Card(tile).GetColor().a, 1e-5f);
+    EXPECT_NEAR(0, GameSceneFixture::Icon(tile).GetColor().a, 1e-5f);
+    EXPECT_NEAR(0, GameSceneFixture::Overlay(tile).GetColor().a, 1e-5f);
 }
 
 TEST_F(TileTest, ASlideMovesAtTheConfiguredSpeedAndLeavesThePosition) {
@@ -258,7 +258,7 @@ TEST_F(TileTest, AnimationsScaleWithTheCellSize) {
 }
 
 TEST(TileWithoutRenderers, KeepsWorking) {
-    TestScene scene;
+    GameSceneFixture scene;
     Engine::GameObject& object = Engine::GameObject::Create("Bare tile");
     Tile& tile = object.AddComponent<Tile>();
     scene.container.Inject(tile, Testing::MakeSprite(), std::int32_t{2});

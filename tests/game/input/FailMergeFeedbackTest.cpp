@@ -13,13 +13,13 @@
 #include "engine/objects/Transform.h"
 #include "game/grid/Tile.h"
 #include "game/input/PairMergeController.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Input {
 namespace {
 
 using Grid::Tile;
-using Testing::TestScene;
+using Testing::GameSceneFixture;
 
 // The puzzle core with the feedback listening to its merge; the frame loop runs at 64 frames a second,
 // so the quarter-second shake is 16 frames.
@@ -49,7 +49,7 @@ protected:
     }
 
     Engine::AudioSystem audio{std::make_unique<Engine::SilentAudioBackend>()};
-    TestScene scene;
+    GameSceneFixture scene;
     FailMergeFeedback* feedback = nullptr;
 };
 

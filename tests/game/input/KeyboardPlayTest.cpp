@@ -14,7 +14,7 @@
 #include "game/input/FocusMove.h"
 #include "game/input/Input.h"
 #include "game/input/KeyboardCommands.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Input {
 namespace {
@@ -23,7 +23,7 @@ using Engine::InputEvent;
 using Engine::InputEventType;
 using Engine::KeyCode;
 using Engine::Vector2Int;
-using Testing::TestScene;
+using Testing::GameSceneFixture;
 
 // Rows as "AB.C": '.' an empty cell.
 FocusMove::InPlay Board(const std::vector<std::string>& rows) {
@@ -103,7 +103,7 @@ protected:
     }
     Engine::Vector3 FramePosition() const { return keyboard->FocusFrame()->Transform().Position(); }
 
-    TestScene scene;
+    GameSceneFixture scene;
     KeyboardCommands commands;
     std::vector<std::string> heard;
     bool covered = false;

@@ -15,7 +15,7 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/input/FocusMove.h"
-#include "game/management/GameManagerScene.h"
+#include "game/support/GameSceneFixture.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/pathfinding/PairFinder.h"
 
@@ -24,7 +24,8 @@ namespace {
 
 using Engine::KeyCode;
 using Engine::Vector2Int;
-using Management::Testing::GameManagerScene;
+using Game::Testing::GameSceneFixture;
+using Game::Testing::LevelFlow;
 
 constexpr std::array<std::pair<KeyCode, FocusDirection>, 4> ARROWS = {
     {{KeyCode::Up, FocusDirection::Up},
@@ -117,7 +118,7 @@ protected:
         return std::nullopt;
     }
 
-    GameManagerScene scene;
+    GameSceneFixture scene{LevelFlow()};
     KeyboardPlay* keyboard = nullptr;
 };
 

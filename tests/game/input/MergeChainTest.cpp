@@ -13,7 +13,7 @@
 #include "game/input/Input.h"
 #include "game/input/PathIsFoundSignal.h"
 #include "game/management/ScoreController.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Input {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 using Engine::PointerButton;
 using Engine::Vector3;
 using Grid::Tile;
-using Testing::TestScene;
+using Testing::GameSceneFixture;
 
 // Taps run the whole chain synchronously: tile → TileClickSignal → Input → MergeSignal →
 // PairMergeController → AddScoreSignal → PathIsFoundSignal → Merge → the selection cleared → Click.
@@ -44,7 +44,7 @@ protected:
     // A real tap: pointer down and up over the tile, dispatched by the engine in the next frame.
     void Tap(std::int32_t x, std::int32_t y) { scene.Tap(scene.At(x, y)); }
 
-    TestScene scene;
+    GameSceneFixture scene;
     std::vector<std::string> events;
     std::vector<Vector3> path;
     std::vector<Engine::Connection> connections;

@@ -8,18 +8,18 @@
 #include "engine/signals/SignalBus.h"
 #include "game/grid/Tile.h"
 #include "game/input/MergeSignal.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Input {
 namespace {
 
 using Engine::PointerButton;
 using Grid::Tile;
-using Testing::TestScene;
+using Testing::GameSceneFixture;
 
 // Tiles of three icons on a grid where nothing can merge (so a merge attempt only clears the
 // selection): A = 0, B = 1, C = 2.
-TestScene& Built(TestScene& scene) {
+GameSceneFixture& Built(GameSceneFixture& scene) {
     scene.Build({"ABCA", "CCBB"}, 0);
     return scene;
 }
@@ -34,8 +34,8 @@ protected:
 
     void Tap(Tile& tile) { Testing::Click(tile, PointerButton::Left); }
 
-    TestScene built;
-    TestScene& scene = Built(built);
+    GameSceneFixture built;
+    GameSceneFixture& scene = Built(built);
     Input& input = *scene.input;
     Tile& a1 = scene.At(0, 0);
     Tile& b1 = scene.At(1, 0);
@@ -64,7 +64,7 @@ TEST(Selection, TapsMoveTheSelection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestScene scene;
+        GameSceneFixture scene;
         scene.Build({"ABCA", "CCBB"}, 0);
         for (const Step& step : c.steps) {
             Testing::Click(scene.At(step.tapped.x, step.tapped.y), PointerButton::Left);

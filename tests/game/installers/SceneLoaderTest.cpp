@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Wait.h"
 #include "engine/settings/StoredSettings.h"
@@ -18,7 +18,7 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/input/Input.h"
-#include "game/management/GameManagerScene.h"
+#include "game/support/GameSceneFixture.h"
 #include "game/management/LevelManager.h"
 #include "game/management/ScoreController.h"
 #include "game/management/Timer.h"
@@ -27,7 +27,8 @@
 namespace Korvel::Game::Management {
 namespace {
 
-using Testing::GameManagerScene;
+using Game::Testing::GameSceneFixture;
+using Game::Testing::LevelFlow;
 using Rows = std::vector<std::string>;
 
 // What the probe features of a play did, in order: "<name> start" and "<name> end".
@@ -74,7 +75,7 @@ protected:
         ASSERT_TRUE(_scene.RunUntil([this] { return !_scene.IsBlocked(); }));
     }
 
-    GameManagerScene _scene;
+    GameSceneFixture _scene{LevelFlow()};
 };
 
 TEST_F(GameManagerTest, AScriptedPlayRunsTheFeaturesInOrderAndEndsInVictory) {
@@ -145,7 +146,7 @@ TEST(GameManagerShuffle, AMergeLeavingNoPairShufflesUntilOneExistsWithTapsBlocke
     int runsWithSeveralShuffles = 0;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        GameManagerScene scene(seed);
+        GameSceneFixture scene{LevelFlow(seed)};
         scene.Load(DEAD_END_LEVEL);
         scene.driver.Step();
         struct Shuffle {
@@ -433,7 +434,7 @@ TEST_F(GameManagerTutorial, SkipAtTheFirstStepFreesEveryTileAndALaterPlayOnlyHin
 }
 
 TEST(GameManagerTutorialReplay, ALaterPlayOfTheTutorialLevelOnlyStartsTheHint) {
-    GameManagerScene scene;
+    GameSceneFixture scene{LevelFlow()};
     Engine::StoredSettings::SetInt("tutorial_showed", 1);
     scene.Load(TUTORIAL_LEVEL);
     scene.driver.Step(2);
@@ -441,6 +442,25 @@ TEST(GameManagerTutorialReplay, ALaterPlayOfTheTutorialLevelOnlyStartsTheHint) {
     EXPECT_EQ(0, scene.overlay->shows);
     for (const Grid::Tile* tile : scene.grid->Tiles())
         EXPECT_FALSE(tile->Block());
+}
+
+// The grid is fitted to the screen it is shown on: taps through the pointer dispatch find every tile and
+// win the level whatever the screen's shape.
+TEST(GameManagerScreens, TapsOnTheFittedGridWinTheLevelOnEveryScreenShape) {
+    const std::vector<Engine::Vector2Int> screens = {{1080, 1920}, {540, 960}, {1280, 720}, {2560, 1080}};
+    for (const Engine::Vector2Int screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        Game::Testing::GameSceneOptions options = LevelFlow();
+        options.screen = screen;
+        GameSceneFixture scene{options};
+        scene.Load(R"({"gridSettings": {"size": [6, 4]}, "uniqueImages": 12, "time": 90,
+                       "matrix": [[0, 1, 2, 3, 4, 5], [0, 1, 2, 3, 4, 5],
+                                  [6, 7, 8, 9, 10, 11], [6, 7, 8, 9, 10, 11]]})");
+        scene.driver.Step();
+        EXPECT_TRUE(scene.PlayToTheEnd());
+        // Victory comes once the last merge's effects have played.
+        EXPECT_TRUE(scene.RunUntil([&scene] { return !scene.victories.empty(); }, 64 * 2));
+    }
 }
 
 }  // namespace

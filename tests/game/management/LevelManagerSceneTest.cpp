@@ -1,77 +1,36 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/StoredSettings.h"
-#include "game/generators/IconsGenerator.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/management/LevelManager.h"
 #include "game/management/LevelSaver.h"
 #include "game/management/ScoreController.h"
-#include "game/management/TileGenerator.h"
 #include "game/management/Timer.h"
-#include "game/pathfinding/PairFinder.h"
-#include "game/settings/IconsGeneratorSettings.h"
 #include "game/settings/LevelList.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Management {
 namespace {
 
 using Engine::StoredSettings;
 
-// The level manager and the saver in the puzzle core's scene, over the shipped levels and icons.
+// The whole play of the shipped levels, as the game scene builds it; its first frame run.
 struct Play {
     Play() {
-        Engine::GameObject& object = Engine::GameObject::Create("Level");
-        timer = &object.AddComponent<Timer>();
-        levelManager = &object.AddComponent<LevelManager>();
-        levelSaver = &object.AddComponent<LevelSaver>();
-        auto& icons = object.AddComponent<Generators::IconsGenerator>();
-        auto& tiles = object.AddComponent<TileGenerator>();
-        LevelManagerSettings settings;
-        settings.levels =
-            Engine::Resources::Load<Settings::LevelList>(Settings::LevelList::ASSET_NAME)->Levels();
-        levelManager->SetSettings(std::move(settings));
-        levelManager->SetLevelSaver(levelSaver);
-        iconSettings = std::make_unique<Settings::IconsGeneratorSettings>(
-            *Engine::Resources::Load<Settings::IconsGeneratorSettings>(
-                Settings::IconsGeneratorSettings::ASSET_NAME));
-        scene.container.BindInstance<Settings::IIconsGeneratorSettings>(*iconSettings);
-        scene.container.BindInstance<Generators::IconsGenerator, Generators::IIconsGenerator>(icons);
-        scene.container.BindInstance<TileGenerator, ITileGenerator>(tiles);
-        scene.container.BindInstance<IScoreController>(*scene.score);
-        scene.container.BindInstance<Timer, ITimer>(*timer);
-        scene.container.BindInstance(*levelManager);
-        scene.container.BindInstance(*levelSaver);
+        scene.Start(Engine::Resources::Load<Settings::LevelList>(Settings::LevelList::ASSET_NAME)->Levels());
+        timer = scene.timer;
+        levelManager = scene.levelManager;
+        levelSaver = scene.levelSaver;
     }
 
     // Merges the first connectable pair through taps.
-    void MergeAPair() {
-        Grid::Tile* first = nullptr;
-        Grid::Tile* second = nullptr;
-        scene.pairFinder->GetPair([&](Grid::Tile* from, Grid::Tile* to) {
-            first = from;
-            second = to;
-        });
-        ASSERT_TRUE(scene.driver.RunUntil([&] { return first != nullptr; }, 600));
-        scene.Tap(*first);
-        scene.Tap(*second);
-    }
+    void MergeAPair() { ASSERT_TRUE(scene.MergeAPair()); }
+    std::size_t TilesLeft() const { return scene.TilesLeft(); }
 
-    std::size_t TilesLeft() const {
-        std::size_t count = 0;
-        for (const Grid::Tile* tile : scene.grid->Tiles())
-            count += !tile->IsFree();
-        return count;
-    }
-
-    Testing::TestScene scene;
-    std::unique_ptr<Settings::IconsGeneratorSettings> iconSettings;
+    Testing::GameSceneFixture scene{Testing::WholePlay()};
     Timer* timer = nullptr;
     LevelManager* levelManager = nullptr;
     LevelSaver* levelSaver = nullptr;

@@ -1,6 +1,6 @@
 #include "game/management/LevelProgression.h"
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"

@@ -1,6 +1,6 @@
 #include "game/management/SavedLevel.h"
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/management/SavedLevelStore.h"

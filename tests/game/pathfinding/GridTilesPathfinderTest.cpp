@@ -7,13 +7,13 @@
 
 #include "game/grid/GridTiles.h"
 #include "game/pathfinding/PathNode.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Pathfinding {
 namespace {
 
 using Engine::Vector2Int;
-using Testing::TestScene;
+using Testing::GameSceneFixture;
 
 std::vector<Vector2Int> Cells(const std::vector<const IPathNode*>& path) {
     std::vector<Vector2Int> cells;
@@ -23,7 +23,7 @@ std::vector<Vector2Int> Cells(const std::vector<const IPathNode*>& path) {
 }
 
 TEST(GridTilesPathfinderComponent, FailsBeforeTheGridIsGenerated) {
-    TestScene scene;
+    GameSceneFixture scene;
     try {
         scene.pathfinder->FindPath({0, 0}, {1, 0});
         FAIL() << "expected an error";
@@ -34,7 +34,7 @@ TEST(GridTilesPathfinderComponent, FailsBeforeTheGridIsGenerated) {
 }
 
 TEST(GridTilesPathfinderComponent, SearchesTheSceneGridThroughItsMargin) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"ABA", "BAB"}, 1);
     EXPECT_EQ(scene.grid, &scene.pathfinder->Grid());
     IPathfinder& pathfinder = *scene.pathfinder;

@@ -9,13 +9,13 @@
 #include "game/grid/GridSettings.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Pathfinding {
 namespace {
 
 using Grid::Tile;
-using Testing::TestScene;
+using Testing::GameSceneFixture;
 
 constexpr int FRAMES_PER_SECOND = 64;
 
@@ -27,7 +27,7 @@ struct Outcome {
 };
 
 // Starts a search over the grid's tiles and runs frames until it reports.
-Outcome Search(TestScene& scene, std::int32_t tilePerFrame = 30) {
+Outcome Search(GameSceneFixture& scene, std::int32_t tilePerFrame = 30) {
     Outcome outcome;
     int frames = 0;
     scene.pairFinder->GetPair(scene.grid->Tiles(), tilePerFrame, [&](Tile* from, Tile* to) {
@@ -43,7 +43,7 @@ Outcome Search(TestScene& scene, std::int32_t tilePerFrame = 30) {
 TEST(PairFinder, AGridWithoutRemainingTilesReportsNoneAtOnce) {
     for (const bool removeAll : {false, true}) {
         SCOPED_TRACE(removeAll ? "all tiles removed" : "no tiles");
-        TestScene scene;
+        GameSceneFixture scene;
         scene.Build(removeAll ? std::vector<std::string>{"AB", "BA"} : std::vector<std::string>{"..."});
         for (Tile* tile : scene.grid->Tiles())
             if (tile)
@@ -57,7 +57,7 @@ TEST(PairFinder, AGridWithoutRemainingTilesReportsNoneAtOnce) {
 }
 
 TEST(PairFinder, ReportsThePairInTheOrderOfTheTilesList) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.settings = std::make_unique<Grid::GridSettings>(Engine::Vector2Int{3, 1}, 1, 1.0f, 0.1f);
     Tile& right = scene.MakeTile(0);
     Tile& left = scene.MakeTile(0);
@@ -72,7 +72,7 @@ TEST(PairFinder, ReportsThePairInTheOrderOfTheTilesList) {
 }
 
 TEST(PairFinder, SkipsAnUnconnectedPartnerForALaterConnectedOne) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"ABA", ".BB", "AB."}, 0);
     const Outcome outcome = Search(scene);
     EXPECT_EQ(&scene.At(0, 0), outcome.from);
@@ -88,7 +88,7 @@ TEST(PairFinder, ASearchWithoutAPairTakesAFramePerTileAndMoreWhenTheBudgetIsSpen
     };
     for (const Case c : {Case{30, 7}, Case{2, 11}, Case{1, 16}}) {
         SCOPED_TRACE(testing::Message() << "budget " << c.budget);
-        TestScene scene;
+        GameSceneFixture scene;
         scene.Build({"ABABABA"}, 0);
         const Outcome outcome = Search(scene, c.budget);
         EXPECT_TRUE(outcome.reported);
@@ -98,7 +98,7 @@ TEST(PairFinder, ASearchWithoutAPairTakesAFramePerTileAndMoreWhenTheBudgetIsSpen
 }
 
 TEST(PairFinder, TenTilesWithoutAPairReportNoEarlierThanTenFrames) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"ABABABABAB"}, 0);
     int frames = -1;
     bool reported = false;
@@ -114,7 +114,7 @@ TEST(PairFinder, TenTilesWithoutAPairReportNoEarlierThanTenFrames) {
 }
 
 TEST(PairFinder, ShowPairWithoutAPairBlinksNothing) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"AB"}, 0);
     int endBlinks = 0;
     auto listener = scene.pairFinder->EndBlink.AddListener([&] { ++endBlinks; });
@@ -126,7 +126,7 @@ TEST(PairFinder, ShowPairWithoutAPairBlinksNothing) {
 }
 
 TEST(PairFinder, ShowPairBlinksBothTilesAndReportsTheEnd) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"ABA", "CBC"}, 1);
     Tile& first = scene.At(0, 0);
     Tile& second = scene.At(2, 0);
@@ -147,7 +147,7 @@ TEST(PairFinder, ShowPairBlinksBothTilesAndReportsTheEnd) {
 }
 
 TEST(PairFinder, BlinkRoutineWithAMissingTileEndsWithoutEndBlink) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"AA"}, 1);
     int endBlinks = 0;
     auto listener = scene.pairFinder->EndBlink.AddListener([&] { ++endBlinks; });
@@ -158,7 +158,7 @@ TEST(PairFinder, BlinkRoutineWithAMissingTileEndsWithoutEndBlink) {
 }
 
 // The seconds at which the tile's next blinks begin, over the given time.
-std::vector<double> BlinkStarts(TestScene& scene, Tile& tile, double seconds) {
+std::vector<double> BlinkStarts(GameSceneFixture& scene, Tile& tile, double seconds) {
     std::vector<double> starts;
     bool animated = tile.IsAnimated();
     for (int frame = 0; frame < seconds * FRAMES_PER_SECOND; ++frame) {
@@ -171,7 +171,7 @@ std::vector<double> BlinkStarts(TestScene& scene, Tile& tile, double seconds) {
 }
 
 TEST(PairFinder, TheRepeatingHintKeepsItsFirstWaitTime) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"A.A"}, 1);
     scene.pairFinder->ShowInfiniteHints(3);
     scene.pairFinder->ShowInfiniteHints(5);
@@ -185,7 +185,7 @@ TEST(PairFinder, TheRepeatingHintKeepsItsFirstWaitTime) {
 }
 
 TEST(PairFinder, HidingTheRepeatingHintStopsItUntilItIsShownAgain) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"A.A"}, 1);
     PairFinder& finder = *scene.pairFinder;
     finder.ShowInfiniteHints();
@@ -199,7 +199,7 @@ TEST(PairFinder, HidingTheRepeatingHintStopsItUntilItIsShownAgain) {
 }
 
 TEST(PairFinder, EachCycleSearchesAnew) {
-    TestScene scene;
+    GameSceneFixture scene;
     scene.Build({"A.A", "B.B"}, 1);
     scene.pairFinder->ShowInfiniteHints(1);
     scene.At(0, 0).Remove();

@@ -17,7 +17,7 @@
 #include "game/features/BombFeature.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
-#include "game/management/GameManagerScene.h"
+#include "game/support/GameSceneFixture.h"
 #include "game/management/LevelManager.h"
 #include "game/management/ScoreController.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
@@ -29,7 +29,8 @@
 namespace Korvel::Game::Replay {
 namespace {
 
-using Management::Testing::GameManagerScene;
+using Game::Testing::GameSceneFixture;
+using Game::Testing::LevelFlow;
 
 // Gravity pulls the tiles down after every merge and up to three bombs count down, each on a tile the
 // random generator picks; the grid is generated from shuffled pairs.
@@ -37,7 +38,7 @@ constexpr const char* LEVEL = R"({"gridSettings": {"size": [4, 5]}, "uniqueImage
     "features": [{"type": "GravityFeature", "direction": "Down"},
                  {"type": "BombFeature", "bombTemplate": "Bomb", "count": 3, "time": 20}]})";
 
-std::vector<std::pair<Grid::Tile*, Grid::Tile*>> Pairs(const GameManagerScene& scene, bool connected) {
+std::vector<std::pair<Grid::Tile*, Grid::Tile*>> Pairs(const GameSceneFixture& scene, bool connected) {
     std::vector<std::pair<Grid::Tile*, Grid::Tile*>> pairs;
     const auto& tiles = scene.grid->Tiles();
     for (std::size_t i = 0; i < tiles.size(); ++i)
@@ -64,7 +65,7 @@ struct Recorded {
 // scene comes after others, its frames vary in length, and the application is sent to the background
 // for a while (as the platform does, with the frame's events).
 Recorded RecordPlay() {
-    GameManagerScene scene(7);
+    GameSceneFixture scene{LevelFlow(7)};
     for (int frame = 0; frame < 5; ++frame)
         scene.runtime.Step(1.0 / 60.0 + frame * 0.0011);
     bool background = false;
@@ -114,7 +115,7 @@ struct Replayed {
 
 // Another seed than the recording's: only what the replay carries makes the play the same.
 Replayed PlayBack(const Replay& replay) {
-    GameManagerScene scene(12345);
+    GameSceneFixture scene{LevelFlow(12345)};
     Engine::GameObject& object = Engine::GameObject::Create("Replay");
     auto& player = object.AddComponent<ReplayPlayer>(replay);
     auto& recorder = object.AddComponent<ReplayRecorder>();
@@ -177,7 +178,7 @@ TEST(ReplayPlayTest, TheConsoleSavesTheCurrentPlay) {
     Engine::ConsoleCommands commands;
     Core::InGameConsoleCommands::RegisterSaveReplay(
         commands, [&folder](const std::string& name) { ReplayRecorder::SaveCurrent(folder.Path(), name); });
-    GameManagerScene scene;
+    GameSceneFixture scene{LevelFlow()};
     EXPECT_NE(std::string::npos, commands.Execute("SaveReplay early").find("No play is being recorded"));
     auto& recorder = Engine::GameObject::Create("Replay").AddComponent<ReplayRecorder>();
     scene.container.BindInstance(recorder);

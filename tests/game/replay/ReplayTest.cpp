@@ -11,7 +11,7 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/replay/GridDigest.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Replay {
 namespace {
@@ -143,7 +143,7 @@ TEST(ReplayTest, AnUnknownStoredKeyIsLeftOut) {
 
 // Known answers of 64-bit FNV-1a, so the digest stays the same across builds and machines.
 std::uint64_t DigestOf(const std::vector<std::string>& rows) {
-    Game::Testing::TestScene scene;
+    Game::Testing::GameSceneFixture scene;
     scene.Build(rows);
     return GridDigest::Of(*scene.grid);
 }
@@ -151,7 +151,7 @@ std::uint64_t DigestOf(const std::vector<std::string>& rows) {
 // Known answers of 64-bit FNV-1a, so the digest stays the same across builds and machines.
 TEST(GridDigestTest, HashesTheCellsOfTheGridInRowOrder) {
     {
-        Game::Testing::TestScene scene;
+        Game::Testing::GameSceneFixture scene;
         scene.Build({"C"});
         EXPECT_EQ("be144c53799cef27", GridDigest::ToHex(GridDigest::Of(*scene.grid)));
         scene.At(0, 0).Remove();

@@ -1,4 +1,4 @@
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/resources/Resources.h"
 #include "game/features/FeatureTypes.h"
 #include "game/settings/IconsGeneratorSettings.h"

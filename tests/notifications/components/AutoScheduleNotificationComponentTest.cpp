@@ -27,33 +27,22 @@ protected:
         return Engine::GameObject::Create("Reminder")
             .AddComponent<AutoScheduleNotificationComponent>(std::move(settings));
     }
-    void Leave() {
-        _runtime.SetFocus(false);
-        _runtime.SetPaused(true);
-        _driver.Step();
-    }
-    void Return() {
-        _runtime.SetPaused(false);
-        _runtime.SetFocus(true);
-        _driver.Step();
-    }
 
     std::shared_ptr<const Notification> _reminder = MakeNotification(REMINDER);
-    Engine::Runtime _runtime;
-    Engine::HeadlessDriver _driver{_runtime};
+    TestSupport::SteppedGame _game;
 };
 
 TEST_F(AutoScheduleTest, LeavingSchedulesOneCopyAndReturningCancelsIt) {
     Add({.notification = _reminder});
-    _driver.Step();
+    _game.driver.Step();
 
     for (int cycle = 0; cycle < 3; ++cycle) {
-        Leave();
+        _game.Leave();
         ASSERT_EQ(1u, _service.Entries().size()) << "cycle " << cycle;
         EXPECT_EQ(_service.Entries()[0].id, _reminder->ID());
         EXPECT_EQ(NotificationStatus::Scheduled, _service.CheckScheduledNotificationStatus(_reminder->ID()));
 
-        Return();
+        _game.Return();
         EXPECT_TRUE(_service.Entries().empty()) << "cycle " << cycle;
         EXPECT_FALSE(_reminder->Scheduled());
         _clock.Advance(std::chrono::hours(5));
@@ -64,11 +53,11 @@ TEST_F(AutoScheduleTest, LeavingSchedulesOneCopyAndReturningCancelsIt) {
 
 TEST_F(AutoScheduleTest, AReminderDeliveredInTheBackgroundIsNotScheduledAgainAtQuit) {
     Add({.notification = _reminder});
-    Leave();
+    _game.Leave();
     std::int32_t id = _reminder->ID();
 
     _clock.Set(Local(2024, 5, 2, 19, 30));  // the reminder fired
-    _runtime.Quit();
+    _game.runtime.Quit();
 
     ASSERT_EQ(1u, _service.Entries().size());
     EXPECT_EQ(id, _service.Entries()[0].id);
@@ -78,9 +67,9 @@ TEST_F(AutoScheduleTest, AReminderDeliveredInTheBackgroundIsNotScheduledAgainAtQ
 
 TEST_F(AutoScheduleTest, AfterQuittingTheFocusNoLongerCancels) {
     Add({.notification = _reminder});
-    _runtime.Quit();
-    _runtime.SetFocus(false);
-    _runtime.SetFocus(true);
+    _game.runtime.Quit();
+    _game.runtime.SetFocus(false);
+    _game.runtime.SetFocus(true);
 
     EXPECT_TRUE(_reminder->Scheduled());
     EXPECT_EQ(1u, _service.Entries().size());
@@ -91,11 +80,11 @@ TEST_F(AutoScheduleTest, TheComponentSurvivesSceneLoadsAndAStoredIdIsCancelledOn
     Add({.notification = _reminder});
     Engine::SceneManager::AddScene("Menu", [](Engine::Scene&) {});
     Engine::SceneManager::LoadScene("Menu");
-    _driver.Step(2);
+    _game.driver.Step(2);
 
     ASSERT_NE(nullptr, Engine::Object::FindObjectOfType<AutoScheduleNotificationComponent>());
-    _runtime.SetFocus(false);
-    _runtime.SetFocus(true);
+    _game.runtime.SetFocus(false);
+    _game.runtime.SetFocus(true);
     EXPECT_TRUE(_service.Entries().empty());
 }
 
@@ -106,7 +95,7 @@ TEST_F(AutoScheduleTest, TitlesAndTextsAreLocalizedTermsAndAnEmptyOneLeavesTheAs
     auto& untranslated = Add({.notification = MakeNotification(R"({"id": 12})"), .title = "no_such_term"});
     untranslated.Constructor(&russian);
 
-    Leave();
+    _game.Leave();
 
     std::vector<DesktopNotificationService::Entry> entries = _service.Entries();
     ASSERT_EQ(2u, entries.size());
@@ -128,7 +117,7 @@ TEST_F(AutoScheduleTest, RightToLeftTranslationsAreFixedForDisplay) {
 
 TEST_F(AutoScheduleTest, AComponentWithoutAReminderWarnsAndSchedulesNothing) {
     Add({});
-    Leave();
+    _game.Leave();
 
     EXPECT_TRUE(_service.Entries().empty());
     EXPECT_TRUE(_log.Contains(Engine::LogLevel::Warning,

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "notifications/support/PrivateSessionBus.h"
 
 namespace Korvel::Notifications {

@@ -95,34 +95,23 @@ protected:
         for (const char* asset : {NEXT_DAY, THREE_DAYS})
             object.AddComponent<AutoScheduleNotificationComponent>(
                 NotificationComponent::Settings{.notification = MakeNotification(asset)});
-        _driver.Step();
-    }
-    void Leave() {
-        _runtime.SetFocus(false);
-        _runtime.SetPaused(true);
-        _driver.Step();
-    }
-    void Return() {
-        _runtime.SetPaused(false);
-        _runtime.SetFocus(true);
-        _driver.Step();
+        _game.driver.Step();
     }
 
     Analytics::TestSupport::ScopedEnvironment _path{"PATH", (Bin().string() + ":/usr/bin:/bin").c_str()};
     Analytics::TestSupport::ScopedEnvironment _bus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"};
     SystemdReminderTimers _timers{"/opt/game/korvel-pairs", "/home/player/data"};
     DesktopNotificationService _timed{std::nullopt, &_timers};
-    Engine::Runtime _runtime;
-    Engine::HeadlessDriver _driver{_runtime};
+    TestSupport::SteppedGame _game;
 };
 
 TEST_F(SystemdReminderTimersTest, LeavingHandsEachReminderToATimerAndReturningStopsThem) {
     AddReminders();
     for (int cycle = 0; cycle < 3; ++cycle) {
-        Leave();
+        _game.Leave();
         // One timer a reminder, however many times the game reports leaving.
         EXPECT_EQ(2u, Pending().size()) << "cycle " << cycle;
-        Return();
+        _game.Return();
         EXPECT_TRUE(Pending().empty()) << "cycle " << cycle;
     }
     const auto runs = CallsOf("systemd-run");
@@ -138,14 +127,14 @@ TEST_F(SystemdReminderTimersTest, LeavingHandsEachReminderToATimerAndReturningSt
 
 TEST_F(SystemdReminderTimersTest, ADeliveredReminderIsNotHandedOverAgain) {
     AddReminders();
-    _runtime.SetFocus(false);
-    _driver.Step();
+    _game.runtime.SetFocus(false);
+    _game.driver.Step();
     const std::size_t before = CallsOf("systemd-run").size();
     ASSERT_EQ(2u, before);
     // The next day's reminder fires before the game also reports its pause.
     _clock.Advance(std::chrono::hours(36));
-    _runtime.SetPaused(true);
-    _driver.Step();
+    _game.runtime.SetPaused(true);
+    _game.driver.Step();
     const auto runs = CallsOf("systemd-run");
     ASSERT_EQ(3u, runs.size()) << "the pending one is refreshed";
     EXPECT_EQ("--unit=korvel-pairs-reminder-2", runs[2][4]);
@@ -154,9 +143,9 @@ TEST_F(SystemdReminderTimersTest, ADeliveredReminderIsNotHandedOverAgain) {
 TEST_F(SystemdReminderTimersTest, WithoutAUserManagerTheRecordsStayAndItIsSaidOnce) {
     std::ofstream(Bin() / "SYSTEMCTL_FAILS");
     AddReminders();
-    Leave();
-    Return();
-    Leave();
+    _game.Leave();
+    _game.Return();
+    _game.Leave();
     EXPECT_TRUE(CallsOf("systemd-run").empty());
     EXPECT_EQ(2u, _timed.Entries().size()) << "the records are kept";
     EXPECT_EQ(1u, _log.Count("No systemd user manager"));
@@ -166,7 +155,7 @@ TEST_F(SystemdReminderTimersTest, WithoutASessionBusNoToolIsRun) {
     Analytics::TestSupport::ScopedEnvironment bus("DBUS_SESSION_BUS_ADDRESS", nullptr);
     Analytics::TestSupport::ScopedEnvironment runtime("XDG_RUNTIME_DIR", nullptr);
     AddReminders();
-    Leave();
+    _game.Leave();
     EXPECT_TRUE(Calls().empty());
     EXPECT_EQ(2u, _timed.Entries().size());
     EXPECT_EQ(1u, _log.Count("No session bus"));

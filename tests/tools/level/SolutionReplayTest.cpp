@@ -13,7 +13,7 @@
 #include "game/grid/Tile.h"
 #include "game/input/PathIsFoundSignal.h"
 #include "game/settings/TestAssets.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
 #include "tools/level/PuzzleRows.h"
 #include "tools/level/ValidateCommand.h"
 
@@ -21,7 +21,7 @@ namespace Korvel::Tools::Level {
 namespace {
 
 using Engine::Vector2Int;
-using Game::Testing::TestScene;
+using Game::Testing::GameSceneFixture;
 using Testing::PuzzleFromRows;
 
 // Plays a solution in the game scene's puzzle core: each merge is two real taps through the frame loop
@@ -99,7 +99,7 @@ protected:
         Replay(puzzle, result.merges);
     }
 
-    TestScene scene;
+    GameSceneFixture scene;
 };
 
 TEST_F(SolutionReplayTest, TheShippedFixedLayoutIsClearedByItsSolution) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsTestSupport.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/RectTransform.h"
 #include "game/features/Bomb.h"
@@ -19,7 +19,7 @@
 #include "ui/popups/ContinuePopupViews.h"
 #include "ui/popups/GetExtraPopup.h"
 #include "ui/popups/TimeIsOverPopup.h"
-#include "ui/support/GameScene.h"
+#include "game/support/GameSceneFixture.h"
 #include "ui/widgets/Button.h"
 
 namespace Korvel::UI::Popup {
@@ -32,7 +32,7 @@ std::shared_ptr<const Game::Settings::Level> TimedLevel(float seconds, bool bomb
     std::string features =
         bomb ? R"(, "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "count": 2, "time": 4}])"
              : "";
-    return Testing::LevelFromJson(R"({"gridSettings": "grids/grid_4x4", "uniqueImages": 4, "time": )" +
+    return Game::Testing::LevelFromJson(R"({"gridSettings": "grids/grid_4x4", "uniqueImages": 4, "time": )" +
                                   std::to_string(seconds) + features + "}");
 }
 
@@ -86,7 +86,7 @@ protected:
     Testing::StoredSettingsFolder settings;
     Analytics::TestSupport::RecordedEvents events;
     Testing::RewardedAds ads;
-    Testing::GameScene scene;
+    Game::Testing::GameSceneFixture scene{Game::Testing::UnderScreens()};
     ContinuePopupViews::TimeIsOver timeIsOver;
     ContinuePopupViews::BombExploded bombExploded;
     ContinuePopupViews::GetExtra getExtra;

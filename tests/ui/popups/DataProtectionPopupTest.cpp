@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/locale/Localization.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "ui/ScreenTestScene.h"

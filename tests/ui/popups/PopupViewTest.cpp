@@ -21,7 +21,7 @@
 #include "ui/popups/VictoryPopupView.h"
 #include "ui/rateus/RateApp.h"
 #include "ui/rateus/RateUsView.h"
-#include "ui/support/GameScene.h"
+#include "game/support/GameSceneFixture.h"
 #include "ui/tutorial/BombTutorialPopup.h"
 #include "ui/tutorial/BombTutorialPopupView.h"
 
@@ -54,7 +54,7 @@ BasePopup& Victory(Engine::Transform& canvas, Testing::RecordedLinks&) {
 // A won level with three rewards, two of them reached.
 void Win(BasePopup& popup) {
     static const auto level =
-        Testing::LevelFromJson(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 4, "time": 90,
+        Game::Testing::LevelFromJson(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 4, "time": 90,
         "rewards": [{"type": "Hint", "icon": "💡", "score": 40}, {"type": "Shuffle", "icon": "🔀", "score": 80},
                     {"type": "Hint", "icon": "💡", "score": 160}]})");
     dynamic_cast<VictoryPopup&>(popup).OnVictory(Game::Management::VictorySignal(96, 41.7f, level.get()));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsTestSupport.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -20,7 +20,7 @@
 #include "ui/popups/Reward.h"
 #include "ui/popups/VictoryPopupView.h"
 #include "ui/popups/VideoOffer.h"
-#include "ui/support/GameScene.h"
+#include "game/support/GameSceneFixture.h"
 #include "ui/widgets/Button.h"
 
 namespace Korvel::UI::Popup {
@@ -40,7 +40,7 @@ std::shared_ptr<const Game::Settings::Level> LevelWithRewards(const std::vector<
                    (i + 1 < thresholds.size() ? "💡" : "🔀") + R"(", "score": )" +
                    std::to_string(thresholds[i]) + "}";
     }
-    return Testing::LevelFromJson(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 4, "time": 90,
+    return Game::Testing::LevelFromJson(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 4, "time": 90,
                                       "rewards": [)" +
                                   rewards + "]}");
 }
@@ -159,7 +159,7 @@ TEST_F(VictoryPopupTest, TheTimeBonusRowShowsOnlyOnATimedLevel) {
     };
     for (const Case& c : {Case{"90", true}, Case{"-1", false}, Case{"0", false}, Case{"45", true}}) {
         SCOPED_TRACE(c.time);
-        const auto untimed = Testing::LevelFromJson(
+        const auto untimed = Game::Testing::LevelFromJson(
             std::string(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 4, "time": )") + c.time + "}");
         bus.Fire(VictorySignal(80, 0, untimed.get()));
         EXPECT_EQ(c.shown, row->ActiveSelf());
@@ -174,7 +174,7 @@ protected:
     Testing::StoredSettingsFolder settings;
     Analytics::TestSupport::RecordedEvents events;
     Testing::RewardedAds ads;
-    Testing::GameScene scene;
+    Game::Testing::GameSceneFixture scene{Game::Testing::UnderScreens()};
 };
 
 TEST_F(VictoryScreenTest, AWonLevelIsCreditedOnceAndTwiceWithTheVideo) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "ui/RewardedAds.h"
 #include "ui/UiTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/AnalyticsTestSupport.h"
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +15,7 @@
 #include "game/management/LevelManager.h"
 #include "game/management/Timer.h"
 #include "ui/UiTestSupport.h"
-#include "ui/support/GameScene.h"
+#include "game/support/GameSceneFixture.h"
 #include "ui/tutorial/BombTutorialPopupView.h"
 
 namespace Korvel::UI::Tutorial {
@@ -28,7 +28,7 @@ protected:
         view = BombTutorialPopupView::Create(*scene.canvas);
         scene.container.BindInstance<BombTutorialPopup, Game::Features::IBombTutorialPopup>(*view.popup);
         scene.Start(
-            {Testing::LevelFromJson(R"({"gridSettings": "grids/grid_4x4", "uniqueImages": 4, "time": 60,
+            {Game::Testing::LevelFromJson(R"({"gridSettings": "grids/grid_4x4", "uniqueImages": 4, "time": 60,
             "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "count": 1, "time": 5},
                          {"type": "BombTutorialFeature"}]})")});
     }
@@ -42,7 +42,7 @@ protected:
     Engine::LogCapture log;
     Testing::StoredSettingsFolder settings;
     Analytics::TestSupport::RecordedEvents events;
-    Testing::GameScene scene;
+    Game::Testing::GameSceneFixture scene{Game::Testing::UnderScreens()};
     BombTutorialPopupView view;
 };
 

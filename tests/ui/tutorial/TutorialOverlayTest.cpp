@@ -10,7 +10,6 @@
 
 #include "engine/image/PngWriter.h"
 #include "engine/locale/Localization.h"
-#include "engine/log/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/RenderPass.h"
@@ -24,9 +23,12 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/pathfinding/PairFinder.h"
-#include "game/support/TestScene.h"
+#include "game/support/GameSceneFixture.h"
+#include "support/LogCapture.h"
 #include "ui/UiTestSupport.h"
 #include "ui/tutorial/TutorialPopup.h"
+#include "ui/tutorial/UiLine.h"
+#include "ui/tutorial/UiLineAnchorsConnector.h"
 #include "ui/widgets/Button.h"
 
 namespace Korvel::UI::Tutorial {
@@ -99,7 +101,7 @@ protected:
     Engine::LogCapture log;
     Testing::StoredSettingsFolder settings;
     Engine::Localization terms{Engine::Localization::DefaultFolder(), "en"};
-    Game::Testing::TestScene scene;
+    Game::Testing::GameSceneFixture scene;
     std::unique_ptr<Engine::SoftwareTarget> target = Engine::SoftwareTarget::Create({1080, 1920});
     Engine::RenderPass pass{scene.runtime, scene.graphics};
     TutorialOverlayView view;
@@ -165,6 +167,27 @@ TEST_F(TutorialOverlayTest, TheSkipControlEndsTheTutorialAtAnyStep) {
     EXPECT_FALSE(
         Engine::GameObject::Find("TutorialOverlay")->Transform().GetChild(0).GameObject().ActiveSelf());
     EXPECT_EQ(1, Engine::StoredSettings::GetInt("tutorial_showed"));
+}
+
+// A twin's step shows the path it is given, hung from the hand; the other steps show no line.
+TEST_F(TutorialOverlayTest, OnlyTheTwinsStepsShowTheirPathLine) {
+    view.ShowPath(1, {&scene.At(0, 1).Transform(), &scene.At(0, 5).Transform()});
+    view.ShowPath(2, {&scene.At(1, 5).Transform(), &scene.At(0, 4).Transform()});
+    Append();
+    scene.driver.Step();
+    EXPECT_FALSE(view.pairLines[0]->GameObject().ActiveInHierarchy());
+    scene.Tap(scene.At(0, 1));
+    scene.driver.Step();
+    ASSERT_TRUE(view.pairLines[0]->GameObject().ActiveInHierarchy());
+    std::vector<Vector2> ends;
+    for (Vector2 point : view.pairLines[0]->Points())
+        ends.emplace_back(view.pairLines[0]->Transform().TransformPoint({point.x, point.y, 0}));
+    EXPECT_EQ((std::vector<Vector2>{OnScreen(0, 1), OnScreen(0, 5)}), ends);
+    scene.Tap(scene.At(0, 5));
+    Append();
+    EXPECT_FALSE(view.pairLines[0]->GameObject().ActiveInHierarchy()) << "step 2 ended the line";
+    EXPECT_FALSE(view.pairLines[1]->GameObject().GetComponent<UiLineAnchorsConnector>())
+        << "step 2 is no twin's step";
 }
 
 // Under a notch the display's top bar hangs lower: the caption moves down with it, by the same inset.

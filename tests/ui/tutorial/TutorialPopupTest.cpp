@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/routines/Wait.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tweens.h"

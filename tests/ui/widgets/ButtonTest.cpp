@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/ScreenTestScene.h"
 

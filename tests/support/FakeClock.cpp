@@ -1,4 +1,4 @@
-#include "engine/platform/FakeClock.h"
+#include "support/FakeClock.h"
 
 namespace Korvel::Engine {
 

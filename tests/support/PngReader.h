@@ -7,8 +7,8 @@
 
 namespace Korvel::Engine {
 
-// Loads a PNG of any colour type into an RGBA8 image (the game's image assets, screenshots read back
-// by tests). A missing or malformed file is logged and gives no image.
+// Loads a PNG of any colour type into an RGBA8 image (screenshots and pictures read back by tests).
+// A missing or malformed file is logged and gives no image.
 class PngReader {
   public:
     static std::optional<Image> Read(const std::filesystem::path& file);

@@ -1,4 +1,4 @@
-#include "engine/log/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/image/PngReader.h"
+#include "support/PngReader.h"
 
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
