@@ -86,7 +86,7 @@ void ScriptPlayer::Awake() {
 }
 
 void ScriptPlayer::OnDestroy() {
-    Engine::Log::RemoveListener(_listener);
+    _listener.Disconnect();
 }
 
 void ScriptPlayer::Update() {

@@ -100,9 +100,9 @@ private:
     std::unique_ptr<Engine::GifWriter> _gif;
     std::filesystem::path _gifFile;
     double _sinceFrame = 0;
-    Engine::Log::ListenerId _listener = 0;
     std::mutex _linesMutex;
     std::vector<std::string> _lines;
+    Engine::Connection _listener;  // last: gone before the lines it fills
 };
 
 }  // namespace Korvel::App

@@ -2,6 +2,7 @@
 
 #include "ads/sdk/SdkEvent.h"
 #include "ads/sdk/VexaEvent.h"
+#include "engine/signals/Connection.h"
 #include "engine/signals/Event.h"
 
 namespace VexaSdk {
@@ -23,7 +24,7 @@ public:
 
 private:
     Engine::Event<const VexaSdk::VexaEvent&> _vexaEvent;
-    VexaSdk::SdkEvent<const VexaSdk::VexaEvent&>::ListenerId _adsEventListener = 0;
+    Engine::Connection _adsEventListener;
 };
 
 }  // namespace Korvel::Ads

@@ -2,6 +2,7 @@
 
 #include "ads/sdk/SdkEvent.h"
 #include "engine/routines/Routine.h"
+#include "engine/signals/Connection.h"
 
 #include <functional>
 #include <memory>
@@ -61,8 +62,8 @@ private:
     bool ccpaApplied = false;
     bool limitTracking = false;
     bool adsInited = false;
-    VexaSdk::SdkEvent<>::ListenerId _startedListener = 0;
-    VexaSdk::SdkEvent<>::ListenerId _rewardedListener = 0;
+    Engine::Connection _startedListener;
+    Engine::Connection _rewardedListener;
 };
 
 }  // namespace Korvel::Ads

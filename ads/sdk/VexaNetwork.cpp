@@ -13,15 +13,7 @@ using Korvel::Engine::Log;
 
 VexaNetwork::VexaNetwork(VexaBase& bridge, VexaManager& manager) : _bridge(bridge), _manager(manager) {}
 
-VexaNetwork::~VexaNetwork() {
-    if (!_inited) {
-        return;
-    }
-    _manager.RewardedCompleted().RemoveListener(_rewardedCompletedId);
-    _manager.Initialized().RemoveListener(_initializedId);
-    _manager.AdsEventReceived().RemoveListener(_adsEventReceivedId);
-    _manager.AdsImpressionRevenue().RemoveListener(_adsImpressionRevenueId);
-}
+VexaNetwork::~VexaNetwork() = default;
 
 void VexaNetwork::InitForConsent(bool ccpaApplied, bool limitTracking) {
     InternalInit(limitTracking, ccpaApplied);
@@ -48,8 +40,8 @@ void VexaNetwork::InternalInit(bool limitTracking, bool ccpaApplies) {
         return;
     }
     _inited = true;
-    _rewardedCompletedId = _manager.RewardedCompleted().AddListener([this] { _rewardedComplete.Invoke(); });
-    _initializedId = _manager.Initialized().AddListener([this](const std::optional<VexaInitData>& data) {
+    _onRewardedCompleted = _manager.RewardedCompleted().AddListener([this] { _rewardedComplete.Invoke(); });
+    _onInitialized = _manager.Initialized().AddListener([this](const std::optional<VexaInitData>& data) {
         if (data) {
             _policyUrl = data->privacyPolicyUrl;
             _vendorsUrl = data->vendorListUrl;
@@ -61,14 +53,14 @@ void VexaNetwork::InternalInit(bool limitTracking, bool ccpaApplies) {
         }
         _consentInitialized.Invoke();
     });
-    _adsEventReceivedId =
+    _onAdsEventReceived =
         _manager.AdsEventReceived().AddListener([this](const std::optional<VexaEventData>& data) {
             if (data) {
                 _adsEvent.Invoke(
                     VexaEvent(data->eventName, data->EventDataToDictionary(), data->Destination()));
             }
         });
-    _adsImpressionRevenueId = _manager.AdsImpressionRevenue().AddListener(
+    _onAdsImpressionRevenue = _manager.AdsImpressionRevenue().AddListener(
         [this](const std::string& json) { _adjustRevenueImpression.Invoke(json); });
     _bridge.InitializeSdk(limitTracking, ccpaApplies);
 }

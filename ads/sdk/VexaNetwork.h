@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "ads/sdk/SdkEvent.h"
 #include "ads/sdk/VexaEvent.h"
 #include "ads/sdk/VexaTypes.h"
+#include "engine/signals/Connection.h"
 
 namespace VexaSdk {
 
@@ -89,10 +89,10 @@ class VexaNetwork final : public IConsentProvider {
     SdkEvent<> _rewardedComplete;
 
     // Subscriptions to the manager's events, removed on destruction.
-    std::uint64_t _rewardedCompletedId = 0;
-    std::uint64_t _initializedId = 0;
-    std::uint64_t _adsEventReceivedId = 0;
-    std::uint64_t _adsImpressionRevenueId = 0;
+    Korvel::Engine::Connection _onRewardedCompleted;
+    Korvel::Engine::Connection _onInitialized;
+    Korvel::Engine::Connection _onAdsEventReceived;
+    Korvel::Engine::Connection _onAdsImpressionRevenue;
 };
 
 }  // namespace VexaSdk

@@ -2,7 +2,7 @@
 
 #include "ads/sdk/VexaBase.h"
 #include "ads/simulator/SimulatorSettings.h"
-#include "engine/loop/HookHandle.h"
+#include "engine/signals/Connection.h"
 
 #include <optional>
 #include <string>
@@ -95,7 +95,7 @@ private:
     Engine::MainThreadQueue& _queue;
     Engine::Runtime* _runtime = nullptr;
     SimulatorSettings _settings;
-    Engine::HookHandle _tick;
+    Engine::Connection _tick;
     bool _inited = false;
     Slot _interstitial;
     Slot _rewarded;

@@ -9,10 +9,6 @@ UILog::UILog(ITextTarget* text) {
     SetTextTarget(text);
 }
 
-UILog::~UILog() {
-    if (_listener != 0)
-        Engine::Log::RemoveListener(_listener);
-}
 
 void UILog::SetTextTarget(ITextTarget* text) {
     _text = text;
@@ -39,8 +35,7 @@ void UILog::OnEnable() {
 }
 
 void UILog::OnDisable() {
-    Engine::Log::RemoveListener(_listener);
-    _listener = 0;
+    _listener.Disconnect();
 }
 
 void UILog::Update() {

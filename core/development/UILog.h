@@ -22,7 +22,6 @@ public:
     // Without a text element, lines and focus changes are ignored. When the text element is a
     // component, its destruction is noticed and it reads as missing from then on.
     explicit UILog(ITextTarget* text = nullptr);
-    ~UILog() override;
 
     void SetTextTarget(ITextTarget* text);
 
@@ -49,7 +48,7 @@ private:
     bool _textIsComponent = false;
     std::shared_ptr<Inbox> _inbox = std::make_shared<Inbox>();
     std::thread::id _mainThread;
-    Engine::Log::ListenerId _listener = 0;
+    Engine::Connection _listener;
 };
 
 }  // namespace Korvel::Core

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/loop/HookHandle.h"
+#include "engine/signals/Connection.h"
 
 namespace Korvel::Core {
 
@@ -15,7 +15,7 @@ public:
 
 private:
     // Expires with the runtime's scene set, which owns the listener list it is registered in.
-    Engine::HookHandle _token;
+    Engine::Connection _token;
 };
 
 }  // namespace Korvel::Core

@@ -47,7 +47,7 @@ DebugConsole::DebugConsole(InputDispatcher& input, RenderPass& pass, Graphics& g
 }
 
 DebugConsole::~DebugConsole() {
-    Log::RemoveListener(_logListener);
+    _logListener.Disconnect();  // first: other threads may still be logging
 }
 
 void DebugConsole::RegisterBuiltIns() {

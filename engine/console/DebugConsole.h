@@ -11,7 +11,7 @@
 
 #include "engine/console/ConsoleCommands.h"
 #include "engine/log/Log.h"
-#include "engine/loop/HookHandle.h"
+#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 
@@ -70,11 +70,11 @@ private:
     std::size_t _visibleLines = 10;
     mutable std::mutex _linesMutex;
     std::deque<std::string> _lines;
-    Log::ListenerId _logListener = 0;
+    Connection _logListener;
     std::unique_ptr<TextLayout> _outputLayout;
     std::unique_ptr<TextLayout> _inputLayout;
-    HookHandle _keyHook;
-    HookHandle _overlay;
+    Connection _keyHook;
+    Connection _overlay;
 };
 
 }  // namespace Korvel::Engine

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
+#include <cstddef>
 
 #include "engine/input/IHitTarget.h"
 #include "engine/math/Vector2.h"
+#include "engine/signals/CallbackList.h"
+#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 
@@ -15,36 +15,14 @@ class Camera;
 // space the highest HitOrder wins, and among equal orders the one registered last.
 class HitTester {
   public:
-    // Keeps a target registered while it lives; safe to outlive the tester.
-    class [[nodiscard]] Registration {
-      public:
-        Registration() = default;
-        ~Registration();
-        Registration(Registration&& other) noexcept;
-        Registration& operator=(Registration&& other) noexcept;
-        Registration(const Registration&) = delete;
-        Registration& operator=(const Registration&) = delete;
-        void Reset();
-
-      private:
-        friend class HitTester;
-        struct Entries;
-        Registration(std::weak_ptr<Entries> entries, std::uint64_t id)
-            : _entries(std::move(entries)), _id(id) {}
-        std::weak_ptr<Entries> _entries;
-        std::uint64_t _id = 0;
-    };
-
-    HitTester();
-    ~HitTester();
-
-    Registration Register(IHitTarget& target);
+    // The target stays registered while the connection lives.
+    Connection Register(IHitTarget& target);
     // Null when no target accepting hits contains the point.
     IHitTarget* HitTest(Vector2 screenPoint, const Camera& camera) const;
     std::size_t Count() const;
 
   private:
-    std::shared_ptr<Registration::Entries> _entries;
+    mutable CallbackList<IHitTarget*> _targets;  // mutable: looking through them marks a dispatch
 };
 
 }  // namespace Korvel::Engine

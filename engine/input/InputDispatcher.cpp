@@ -47,32 +47,7 @@ Camera MainCamera() {
 
 }  // namespace
 
-struct InputDispatcher::KeyListeners final : HookHandle::IOwner {
-    struct Entry {
-        std::uint64_t id;
-        int priority;
-        KeyListener listener;
-        bool removed;
-    };
-    std::vector<std::unique_ptr<Entry>> entries;  // highest priority first
-    std::uint64_t nextId = 0;
-    int depth = 0;
-
-    void RemoveHook(std::uint64_t id) override {
-        for (auto& entry : entries) {
-            if (entry->id == id)
-                entry->removed = true;
-        }
-        Sweep();
-    }
-    // A listener that is running is never freed under itself.
-    void Sweep() {
-        if (depth == 0)
-            std::erase_if(entries, [](const auto& entry) { return entry->removed; });
-    }
-};
-
-InputDispatcher::InputDispatcher() : _keyListeners(std::make_shared<KeyListeners>()) {}
+InputDispatcher::InputDispatcher() = default;
 
 InputDispatcher::InputDispatcher(Runtime& runtime, InputQueue& queue) : InputDispatcher() {
     _frameHook =
@@ -81,14 +56,8 @@ InputDispatcher::InputDispatcher(Runtime& runtime, InputQueue& queue) : InputDis
 
 InputDispatcher::~InputDispatcher() = default;
 
-HookHandle InputDispatcher::AddKeyListener(KeyListener listener, int priority) {
-    auto& entries = _keyListeners->entries;
-    const auto at = std::find_if(entries.begin(), entries.end(),
-                                 [&](const auto& entry) { return entry->priority < priority; });
-    const std::uint64_t id = ++_keyListeners->nextId;
-    entries.insert(at, std::make_unique<KeyListeners::Entry>(
-                           KeyListeners::Entry{id, priority, std::move(listener), false}));
-    return HookHandle(_keyListeners, id);
+Connection InputDispatcher::AddKeyListener(KeyListener listener, int priority) {
+    return _keyListeners.Add(std::move(listener), priority);
 }
 
 void InputDispatcher::Dispatch(const std::vector<InputEvent>& events) {
@@ -124,7 +93,7 @@ GameObject* InputDispatcher::Pick(Vector2 screenPoint) {
     if (!Runtime::TryCurrent())
         return nullptr;
     HitTester tester;
-    std::vector<HitTester::Registration> registrations;
+    std::vector<Connection> registrations;
     for (IHitTarget* target : Object::FindObjectsOfType<IHitTarget>())
         registrations.push_back(tester.Register(*target));
     auto* hit = dynamic_cast<Component*>(tester.HitTest(screenPoint, MainCamera()));
@@ -190,28 +159,14 @@ void InputDispatcher::PointerClick(const InputEvent& event) {
 }
 
 void InputDispatcher::Key(const InputEvent& event) {
-    std::shared_ptr<KeyListeners> listeners = _keyListeners;  // a listener may destroy the dispatcher
-    ++listeners->depth;
-    const std::vector<KeyListeners::Entry*> snapshot = [&] {
-        std::vector<KeyListeners::Entry*> entries;
-        for (const auto& entry : listeners->entries)
-            entries.push_back(entry.get());
-        return entries;
-    }();
-    for (KeyListeners::Entry* entry : snapshot) {
-        if (entry->removed)
-            continue;
-        bool taken = false;
+    _keyListeners.Dispatch([&](KeyListener& listener) {
         try {
-            taken = entry->listener(event);
+            return listener(event);
         } catch (const std::exception& error) {
             Log::Error(std::string("<b>[InputDispatcher]</b> Exception in a key listener: ") + error.what());
+            return false;
         }
-        if (taken)
-            break;
-    }
-    --listeners->depth;
-    listeners->Sweep();
+    });
 }
 
 }  // namespace Korvel::Engine

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
-#include "engine/loop/HookHandle.h"
 #include "engine/objects/ObjectRef.h"
+#include "engine/signals/CallbackList.h"
+#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 
@@ -40,7 +40,7 @@ public:
     void Dispatch(const InputEvent& event);
 
     // Listeners of equal priority hear events in the order they were added.
-    HookHandle AddKeyListener(KeyListener listener, int priority = 0);
+    Connection AddKeyListener(KeyListener listener, int priority = 0);
 
     // The object whose UI element or collider lies on top at a screen point (pixels, y down); null when
     // there is none.
@@ -54,7 +54,6 @@ private:
         ObjectRef<GameObject> hit;
         ObjectRef<Component> clickHandler;
     };
-    struct KeyListeners;
 
     void PointerDown(const InputEvent& event);
     void PointerUp(const InputEvent& event);
@@ -64,8 +63,8 @@ private:
     static PointerEventData MakeData(const InputEvent& event, Vector2 pressPosition, GameObject* target);
 
     std::vector<Press> _presses;
-    std::shared_ptr<KeyListeners> _keyListeners;
-    HookHandle _frameHook;
+    CallbackList<KeyListener> _keyListeners;  // highest priority first
+    Connection _frameHook;
 };
 
 }  // namespace Korvel::Engine

@@ -1,27 +1,20 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 
 #include "engine/log/RichText.h"
+#include "engine/signals/CallbackList.h"
 
 namespace Korvel::Engine {
 namespace {
 
-struct ListenerEntry {
-    Log::ListenerId id;
-    Log::Listener callback;
-    std::atomic<bool> alive{true};
-};
-
 struct LogState {
     std::mutex mutex;
     std::vector<std::shared_ptr<ILogSink>> sinks;
-    std::vector<std::shared_ptr<ListenerEntry>> listeners;
     std::shared_ptr<ILogSink> console = std::make_shared<ConsoleLogSink>();
     bool consoleEnabled = true;
-    Log::ListenerId nextId = 1;
+    CallbackList<Log::Listener, std::mutex> listeners;
 };
 
 LogState& State() {
@@ -47,18 +40,14 @@ void Log::Error(std::string_view text, const GameObject* context) { Write(LogLev
 void Log::Write(LogLevel level, std::string_view text, const GameObject* context) {
     LogMessage message{level, std::string(text), context};
     std::vector<std::shared_ptr<ILogSink>> sinks;
-    std::vector<std::shared_ptr<ListenerEntry>> listeners;
+    auto& state = State();
     {
-        auto& state = State();
         std::lock_guard lock(state.mutex);
         sinks = state.sinks;
         if (state.consoleEnabled) sinks.push_back(state.console);
-        listeners = state.listeners;
     }
     for (auto& sink : sinks) sink->Write(message);
-    // A listener removed while this line is delivered is not called any more.
-    for (auto& entry : listeners)
-        if (entry->alive) entry->callback(message);
+    state.listeners.Call(message);
 }
 
 void Log::AddSink(std::shared_ptr<ILogSink> sink) {
@@ -79,25 +68,7 @@ void Log::SetConsoleEnabled(bool enabled) {
     state.consoleEnabled = enabled;
 }
 
-Log::ListenerId Log::AddListener(Listener listener) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    auto entry = std::make_shared<ListenerEntry>();
-    entry->id = state.nextId++;
-    entry->callback = std::move(listener);
-    state.listeners.push_back(entry);
-    return entry->id;
-}
-
-void Log::RemoveListener(ListenerId id) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    std::erase_if(state.listeners, [id](const auto& entry) {
-        if (entry->id != id) return false;
-        entry->alive = false;
-        return true;
-    });
-}
+Connection Log::AddListener(Listener listener) { return State().listeners.Add(std::move(listener)); }
 
 void ConsoleLogSink::Write(const LogMessage& message) {
     std::string text = StripRichText(message.text);

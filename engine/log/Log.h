@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/signals/Connection.h"
+
 namespace Korvel::Engine {
 
 class GameObject;
@@ -36,7 +38,6 @@ public:
 class Log {
 public:
     using Listener = std::function<void(const LogMessage&)>;
-    using ListenerId = std::uint64_t;
 
     static void Info(std::string_view text, const GameObject* context = nullptr);
     static void Warning(std::string_view text, const GameObject* context = nullptr);
@@ -47,9 +48,9 @@ public:
     static void RemoveSink(const std::shared_ptr<ILogSink>& sink);
     static void SetConsoleEnabled(bool enabled);
 
-    // Listeners run on the thread that writes; a listener may remove itself while it runs.
-    static ListenerId AddListener(Listener listener);
-    static void RemoveListener(ListenerId id);
+    // Listeners run on the thread that writes, for as long as the connection lives; any thread may add or
+    // disconnect one, a listener itself included while it runs.
+    static Connection AddListener(Listener listener);
 };
 
 // Writes every line to standard error without markup, with a level prefix for warnings and errors.

@@ -61,7 +61,7 @@ Runtime* Runtime::TryCurrent() {
     return g_current;
 }
 
-HookHandle Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+Connection Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     return _hooks[static_cast<std::size_t>(phase)].Add(std::move(hook));
 }
 

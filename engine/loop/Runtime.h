@@ -36,7 +36,7 @@ class Runtime {
     // Runs one frame that lasted unscaledDelta seconds (negative or NaN reads as 0). Not reentrant.
     void Step(double unscaledDelta);
 
-    HookHandle AddFrameHook(FramePhase phase, std::function<void()> hook);
+    Connection AddFrameHook(FramePhase phase, std::function<void()> hook);
 
     // Pausing calls OnApplicationPause on every live component; game time stands still until resumed.
     void SetPaused(bool paused);

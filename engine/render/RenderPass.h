@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "engine/loop/HookHandle.h"
 #include "engine/loop/HookList.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 
@@ -36,7 +36,7 @@ public:
     Renderer* Target() const { return _target; }
 
     // Called after the scenes, every frame while the handle lives (the debug console).
-    HookHandle AddOverlay(std::function<void(RenderFrame&)> overlay) {
+    Connection AddOverlay(std::function<void(RenderFrame&)> overlay) {
         return _overlays.Add(std::move(overlay));
     }
 
@@ -64,7 +64,7 @@ private:
     bool _invalid = true;
     bool _drawn = false;
     HookList<RenderFrame&> _overlays;
-    HookHandle _hook;
+    Connection _hook;
 };
 
 }  // namespace Korvel::Engine

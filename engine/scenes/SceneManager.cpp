@@ -60,15 +60,15 @@ Scene& SceneManager::GetSceneAt(int index) {
     return Scenes().LoadedAt(static_cast<std::size_t>(index));
 }
 
-HookHandle SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
+Connection SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
     return Scenes().AddLoadedListener(std::move(listener));
 }
 
-HookHandle SceneManager::AddSceneUnloadedListener(std::function<void(Scene&)> listener) {
+Connection SceneManager::AddSceneUnloadedListener(std::function<void(Scene&)> listener) {
     return Scenes().AddUnloadedListener(std::move(listener));
 }
 
-HookHandle SceneManager::AddSceneBuiltHook(std::function<void(Scene&)> hook) {
+Connection SceneManager::AddSceneBuiltHook(std::function<void(Scene&)> hook) {
     return Scenes().AddBuiltHook(std::move(hook));
 }
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/loop/HookHandle.h"
 #include "engine/scenes/AsyncOperation.h"
 #include "engine/scenes/LoadSceneMode.h"
 #include "engine/scenes/Scene.h"
+#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 
@@ -32,10 +32,10 @@ class SceneManager {
     static int SceneCount();
     static Scene& GetSceneAt(int index);
 
-    static HookHandle AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener);
-    static HookHandle AddSceneUnloadedListener(std::function<void(Scene&)> listener);
+    static Connection AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener);
+    static Connection AddSceneUnloadedListener(std::function<void(Scene&)> listener);
     // Runs after a scene is built and before any of its components starts (dependency injection).
-    static HookHandle AddSceneBuiltHook(std::function<void(Scene&)> hook);
+    static Connection AddSceneBuiltHook(std::function<void(Scene&)> hook);
 };
 
 }  // namespace Korvel::Engine

@@ -52,14 +52,14 @@ class SceneSet {
     // Where a new root object goes: the scene being built, or the active scene.
     Scene& CreationScene() const { return _building ? *_building : *_active; }
 
-    HookHandle AddLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
+    Connection AddLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
         return _loadedListeners.Add(std::move(listener));
     }
-    HookHandle AddUnloadedListener(std::function<void(Scene&)> listener) {
+    Connection AddUnloadedListener(std::function<void(Scene&)> listener) {
         return _unloadedListeners.Add(std::move(listener));
     }
     // Runs right after a scene's builder, before its components start: the injection point.
-    HookHandle AddBuiltHook(std::function<void(Scene&)> hook) { return _builtHooks.Add(std::move(hook)); }
+    Connection AddBuiltHook(std::function<void(Scene&)> hook) { return _builtHooks.Add(std::move(hook)); }
 
     // The loaded scenes, then the persistent one.
     template <class F>

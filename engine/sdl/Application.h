@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/loop/HookHandle.h"
 #include "engine/render/Image.h"
 #include "engine/sdl/ApplicationOptions.h"
+#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 
@@ -123,7 +123,7 @@ private:
     std::unique_ptr<HttpClient> _http;
     std::unique_ptr<Runtime> _runtime;
     std::unique_ptr<InputQueue> _input;
-    HookHandle _platformHook;
+    Connection _platformHook;
     std::unique_ptr<InputDispatcher> _dispatcher;
     std::unique_ptr<RenderPass> _renderPass;
     std::unique_ptr<DebugConsole> _console;

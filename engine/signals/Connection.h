@@ -1,18 +1,22 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 namespace Korvel::Engine {
 
-// The shared state of one subscription. Its owner (a signal bus or an event) keeps it alive and skips it
-// once disconnected; connections point at it weakly, so either side may be destroyed first.
+// The shared state of one subscription. Its owner (a callback list) keeps it alive and skips it once
+// disconnected; connections point at it weakly, so either side may be destroyed first. The flag is atomic
+// for lists that other threads dispatch.
 class ConnectionSlot {
   public:
-    bool IsConnected() const { return _connected; }
-    void Disconnect() { _connected = false; }
+    virtual ~ConnectionSlot() = default;
+    bool IsConnected() const { return _connected.load(std::memory_order_acquire); }
+    // A list that other threads dispatch also waits here for their calls of this slot to end.
+    virtual void Disconnect() { _connected.store(false, std::memory_order_release); }
 
   private:
-    bool _connected = true;
+    std::atomic<bool> _connected = true;
 };
 
 // A scoped subscription: destroying it (or Disconnect) unsubscribes, so a listener that keeps its

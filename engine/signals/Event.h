@@ -3,13 +3,13 @@
 #include <functional>
 #include <utility>
 
+#include "engine/signals/CallbackList.h"
 #include "engine/signals/Connection.h"
-#include "engine/signals/SubscriberList.h"
 
 namespace Korvel::Engine {
 
 // A bindable event: the owner raises it, screens and scene wiring listen. Listeners may remove themselves
-// or others while it is raised (see SubscriberList). Keep the connection as long as the listener lives.
+// or others while it is raised (see CallbackList). Keep the connection as long as the listener lives.
 template <class... TArgs>
 class Event {
   public:
@@ -29,7 +29,7 @@ class Event {
     void Invoke(const TArgs&... args) { _listeners.Call(args...); }
 
   private:
-    SubscriberList<Listener> _listeners;
+    CallbackList<Listener> _listeners;
 };
 
 }  // namespace Korvel::Engine

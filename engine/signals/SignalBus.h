@@ -7,15 +7,15 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/signals/CallbackList.h"
 #include "engine/signals/Connection.h"
-#include "engine/signals/SubscriberList.h"
 
 namespace Korvel::Engine {
 
 // Typed signals of a scene: records fired to the current subscribers, synchronously, before Fire
 // returns. Each signal type is declared once by the scene's installer; firing or subscribing to an
 // undeclared type is a wiring mistake and throws std::logic_error naming the type. Delivery is safe
-// against handlers that subscribe or unsubscribe during a fire, and fires may nest (see SubscriberList).
+// against handlers that subscribe or unsubscribe during a fire, and fires may nest (see CallbackList).
 // Main thread only.
 class SignalBus {
   public:
@@ -52,7 +52,7 @@ class SignalBus {
     }
 
   private:
-    using Handlers = SubscriberList<std::function<void(const void*)>>;
+    using Handlers = CallbackList<std::function<void(const void*)>>;
 
     void Declare(const std::type_info& type);
     Handlers& Declared(const std::type_info& type, const char* action);

@@ -38,7 +38,7 @@ void ControlKeys::OnEnable() {
 }
 
 void ControlKeys::OnDisable() {
-    _keys.Remove();
+    _keys.Disconnect();
 }
 
 }  // namespace Korvel::Game::Input

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/input/InputEvent.h"
-#include "engine/loop/HookHandle.h"
 #include "engine/objects/Component.h"
+#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 class InputDispatcher;
@@ -34,7 +34,7 @@ private:
     Engine::InputDispatcher& _dispatcher;
     ControlFocus& _focus;
     std::function<void()> _back;
-    Engine::HookHandle _keys;
+    Engine::Connection _keys;
 };
 
 }  // namespace Korvel::Game::Input

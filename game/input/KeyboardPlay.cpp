@@ -115,7 +115,7 @@ void KeyboardPlay::OnEnable() {
 }
 
 void KeyboardPlay::OnDisable() {
-    _keys.Remove();
+    _keys.Disconnect();
 }
 
 bool KeyboardPlay::MoveFocus(std::optional<FocusDirection> direction) {

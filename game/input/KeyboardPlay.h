@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "engine/input/InputEvent.h"
-#include "engine/loop/HookHandle.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
+#include "engine/signals/Connection.h"
 #include "engine/tweens/Tween.h"
 #include "game/input/FocusMove.h"
 
@@ -62,7 +62,7 @@ private:
     std::optional<Engine::Vector2Int> _focus;
     Engine::ObjectRef<Engine::GameObject> _frame;
     Engine::Tween _slide;
-    Engine::HookHandle _keys;
+    Engine::Connection _keys;
 };
 
 }  // namespace Korvel::Game::Input

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/HookHandle.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
+#include "engine/signals/Connection.h"
 #include "game/replay/Replay.h"
 #include "game/replay/ReplayControls.h"
 
@@ -71,8 +71,8 @@ private:
     std::vector<std::pair<std::string, Engine::ObjectRef<Engine::Button>>> _controls;
     std::string _divergence;
     Engine::Scene* _scene = nullptr;
-    Engine::HookHandle _frameHook;
-    Engine::HookHandle _unloadHook;
+    Engine::Connection _frameHook;
+    Engine::Connection _unloadHook;
 };
 
 }  // namespace Korvel::Game::Replay

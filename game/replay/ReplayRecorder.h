@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/loop/HookHandle.h"
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
 #include "game/replay/Replay.h"
@@ -80,8 +79,8 @@ private:
     Engine::Connection _tapConnection;
     std::vector<Engine::Connection> _controlConnections;
     Engine::Scene* _scene = nullptr;
-    Engine::HookHandle _frameHook;
-    Engine::HookHandle _unloadHook;
+    Engine::Connection _frameHook;
+    Engine::Connection _unloadHook;
 };
 
 }  // namespace Korvel::Game::Replay

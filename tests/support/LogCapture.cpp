@@ -13,7 +13,7 @@ LogCapture::LogCapture() {
 }
 
 LogCapture::~LogCapture() {
-    Log::RemoveListener(_listener);
+    _listener.Disconnect();
     Log::SetConsoleEnabled(true);
 }
 

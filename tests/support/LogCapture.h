@@ -27,7 +27,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::vector<LogMessage> _messages;
-    Log::ListenerId _listener = 0;
+    Connection _listener;
 };
 
 }  // namespace Korvel::Engine

@@ -45,7 +45,7 @@ protected:
     Engine::MainThreadQueue queue;
     Engine::JavaMessageBridge bridge{queue};
     Engine::Runtime runtime;
-    Engine::HookHandle drain =
+    Engine::Connection drain =
         runtime.AddFrameHook(Engine::FramePhase::PlatformEvents, [this] { queue.Drain(); });
     Engine::HeadlessDriver driver{runtime};
     Testing::RoutineHost& host = Engine::GameObject::Create("Host").AddComponent<Testing::RoutineHost>();

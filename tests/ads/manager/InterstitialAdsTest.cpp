@@ -12,6 +12,7 @@
 #include "engine/platform/Clock.h"
 #include "support/FakeClock.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/signals/Connection.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ protected:
     std::vector<VexaSdk::VexaEvent> events;
 
 private:
-    VexaSdk::SdkEvent<const VexaSdk::VexaEvent&>::ListenerId _events = 0;
+    Engine::Connection _events;
 };
 
 TEST_F(InterstitialAdsTest, ARefusalChangesNoStoredState) {

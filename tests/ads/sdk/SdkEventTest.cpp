@@ -4,20 +4,24 @@
 
 #include <vector>
 
+#include "engine/signals/Connection.h"
+
 namespace VexaSdk {
 namespace {
+
+using Korvel::Engine::Connection;
 
 TEST(SdkEvent, ListenersRemovedDuringInvokeAreNotCalled) {
     SdkEvent<int> event;
     std::vector<int> calls;
-    SdkEvent<int>::ListenerId self = 0, other = 0;
+    Connection self, other;
     self = event.AddListener([&](int value) {
         calls.push_back(value);
         event.RemoveListener(self);
         event.RemoveListener(other);
     });
     other = event.AddListener([&](int value) { calls.push_back(-value); });
-    event.AddListener([&](int value) { calls.push_back(value * 10); });
+    const Connection last = event.AddListener([&](int value) { calls.push_back(value * 10); });
 
     event.Invoke(1);
     event.Invoke(2);

@@ -12,11 +12,13 @@
 #include "support/LogCapture.h"
 #include "engine/messaging/JavaMessageBridge.h"
 #include "engine/messaging/MainThreadQueue.h"
+#include "engine/signals/Connection.h"
 
 namespace VexaSdk {
 namespace {
 
 using Calls = std::vector<std::string>;
+using Korvel::Engine::Connection;
 using Korvel::Engine::JavaMessageBridge;
 using Korvel::Engine::LogCapture;
 using Korvel::Engine::LogLevel;
@@ -158,7 +160,8 @@ TEST_P(VexaAndroidInterstitialReadiness, IsReadOnlyAsReadyAndReportsWhyNot) {
     StandIns::SetResult("interstitialReadyStatus", std::to_string(GetParam().state));
     StandIns::SetResult("GetConnectionType", "4g");
     std::vector<VexaEvent> events;
-    _ads.AdsEvent().AddListener([&](const VexaEvent& event) { events.push_back(event); });
+    const Connection onAdsEvent =
+        _ads.AdsEvent().AddListener([&](const VexaEvent& event) { events.push_back(event); });
 
     EXPECT_EQ(GetParam().ready, _ads.HasInterstitial(true));
     if (*GetParam().event == '\0') {
@@ -186,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(States, VexaAndroidInterstitialReadiness,
 TEST_F(VexaAndroidTest, RewardedReadinessReportsOnlyAMissingVideo) {
     StartSdk();
     std::vector<std::string> names;
-    _ads.AdsEvent().AddListener([&](const VexaEvent& event) { names.push_back(event.name); });
+    const Connection onAdsEvent =
+        _ads.AdsEvent().AddListener([&](const VexaEvent& event) { names.push_back(event.name); });
     const std::pair<const char*, bool> cases[] = {{"0", true}, {"2", false}, {"3", false}};
     for (const auto& [state, ready] : cases) {
         StandIns::SetResult("rewardedReadyStatus", state);
@@ -285,7 +289,7 @@ TEST_F(VexaAndroidTest, SdkInitialisedMessageArrivesOnTheMainThreadAtTheNextDrai
         R"({"privacyPolicyUrl":"https://policy.example","vendorListUrl":"https://vendors.example"})");
     int initialised = 0;
     std::thread::id thread;
-    _ads.ConsentInitialized().AddListener([&] {
+    const Connection onConsentInitialized = _ads.ConsentInitialized().AddListener([&] {
         ++initialised;
         thread = std::this_thread::get_id();
     });
@@ -304,8 +308,9 @@ TEST_F(VexaAndroidTest, RewardAndAdsEventsComeBackFromJavaThreads) {
     StartSdk();
     int rewards = 0;
     std::vector<VexaEvent> events;
-    _ads.RewardedComplete().AddListener([&] { ++rewards; });
-    _ads.AdsEvent().AddListener([&](const VexaEvent& event) { events.push_back(event); });
+    const Connection onRewardedComplete = _ads.RewardedComplete().AddListener([&] { ++rewards; });
+    const Connection onAdsEvent =
+        _ads.AdsEvent().AddListener([&](const VexaEvent& event) { events.push_back(event); });
 
     _ads.ShowRewardedVideo("hint");
     StandIns::Post(
@@ -327,8 +332,8 @@ TEST_F(VexaAndroidTest, MalformedMessagesFromJavaAreLoggedAndCarryNoRecord) {
     StartSdk();
     LogCapture capture;
     int events = 0, initialised = 0;
-    _ads.AdsEvent().AddListener([&](const VexaEvent&) { ++events; });
-    _ads.ConsentInitialized().AddListener([&] { ++initialised; });
+    const Connection onAdsEvent = _ads.AdsEvent().AddListener([&](const VexaEvent&) { ++events; });
+    const Connection onConsentInitialized = _ads.ConsentInitialized().AddListener([&] { ++initialised; });
 
     StandIns::Post("VexaManager", "AdsEvent", "{\"eventName\":\"ad_shown\"");
     StandIns::Post("VexaManager", "AdsEvent", R"({"eventName":"ad_shown","eventKeys":[1]})");

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "support/LogCapture.h"
 #include "engine/messaging/MainThreadQueue.h"
+#include "engine/signals/Connection.h"
 
 namespace VexaSdk {
 namespace {
 
+using Korvel::Engine::Connection;
 using Korvel::Engine::LogCapture;
 using Korvel::Engine::LogLevel;
 using Korvel::Engine::MainThreadQueue;
@@ -19,13 +22,13 @@ class VexaManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(_manager.Awake(_queue));
-        _manager.AdsEventReceived().AddListener(
-            [this](const std::optional<VexaEventData>& data) { _events.push_back(data); });
-        _manager.Initialized().AddListener(
-            [this](const std::optional<VexaInitData>& data) { _inits.push_back(data); });
-        _manager.RewardedCompleted().AddListener([this] { ++_rewards; });
-        _manager.AdsImpressionRevenue().AddListener(
-            [this](const std::string& json) { _revenues.push_back(json); });
+        _listening.push_back(_manager.AdsEventReceived().AddListener(
+            [this](const std::optional<VexaEventData>& data) { _events.push_back(data); }));
+        _listening.push_back(_manager.Initialized().AddListener(
+            [this](const std::optional<VexaInitData>& data) { _inits.push_back(data); }));
+        _listening.push_back(_manager.RewardedCompleted().AddListener([this] { ++_rewards; }));
+        _listening.push_back(_manager.AdsImpressionRevenue().AddListener(
+            [this](const std::string& json) { _revenues.push_back(json); }));
     }
 
     void Deliver(const std::string& method, const std::string& argument) {
@@ -39,6 +42,7 @@ class VexaManagerTest : public ::testing::Test {
     std::vector<std::optional<VexaInitData>> _inits;
     std::vector<std::string> _revenues;
     int _rewards = 0;
+    std::vector<Connection> _listening;
 };
 
 TEST_F(VexaManagerTest, TurnsMessagesIntoEvents) {
@@ -85,7 +89,8 @@ TEST_F(VexaManagerTest, SecondManagerStandsAsideAndTheFirstKeepsReceiving) {
     {
         VexaManager second;
         int secondRewards = 0;
-        second.RewardedCompleted().AddListener([&] { ++secondRewards; });
+        const Connection onRewardedCompleted =
+            second.RewardedCompleted().AddListener([&] { ++secondRewards; });
         EXPECT_FALSE(second.Awake(_queue));
         Deliver("ShouldReward", "");
         EXPECT_EQ(0, secondRewards);

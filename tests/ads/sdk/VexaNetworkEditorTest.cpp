@@ -7,10 +7,12 @@
 #include "ads/sdk/VexaEditor.h"
 #include "ads/sdk/VexaManager.h"
 #include "engine/messaging/MainThreadQueue.h"
+#include "engine/signals/Connection.h"
 
 namespace VexaSdk {
 namespace {
 
+using Korvel::Engine::Connection;
 using Korvel::Engine::MainThreadQueue;
 
 // The desktop build: the wrapper over the editor bridge, with the manager fed through the queue.
@@ -31,7 +33,7 @@ class VexaNetworkEditorTest : public ::testing::Test {
 TEST_F(VexaNetworkEditorTest, ConsentStartReportsAnInitialisedSdkAtOnce) {
     VexaNetwork ads(_editor, _manager);
     int initialised = 0;
-    ads.ConsentInitialized().AddListener([&] { ++initialised; });
+    const Connection onConsentInitialized = ads.ConsentInitialized().AddListener([&] { ++initialised; });
     ads.InitForConsent(false, false);
     EXPECT_EQ(1, initialised);
     EXPECT_EQ("", ads.PolicyURL());
@@ -61,9 +63,11 @@ TEST_F(VexaNetworkEditorTest, SdkMessagesBecomeGameEvents) {
     std::vector<VexaEvent> events;
     std::vector<std::string> revenues;
     int rewards = 0;
-    ads.AdsEvent().AddListener([&](const VexaEvent& event) { events.push_back(event); });
-    ads.AdjustRevenueImpression().AddListener([&](const std::string& json) { revenues.push_back(json); });
-    ads.RewardedComplete().AddListener([&] { ++rewards; });
+    const Connection onAdsEvent =
+        ads.AdsEvent().AddListener([&](const VexaEvent& event) { events.push_back(event); });
+    const Connection onAdjustRevenueImpression =
+        ads.AdjustRevenueImpression().AddListener([&](const std::string& json) { revenues.push_back(json); });
+    const Connection onRewardedComplete = ads.RewardedComplete().AddListener([&] { ++rewards; });
 
     Deliver("AdsEvent", R"({"eventName":"ad_loaded","eventKeys":["a","b","c"],"eventVals":["1","2"]})");
     Deliver("AdsEvent",

@@ -64,7 +64,7 @@ protected:
     Engine::LogCapture log;
 
 private:
-    Engine::HookHandle _drain =
+    Engine::Connection _drain =
         runtime.AddFrameHook(Engine::FramePhase::PlatformEvents, [this] { queue.Drain(); });
     std::vector<std::string> _messages;
     Engine::MainThreadQueue::Registration _receiver =
@@ -225,7 +225,7 @@ protected:
     Engine::MainThreadQueue queue;
     DesktopAdsSdk sdk{DesktopAdsSdk::Kind::Simulator, queue, SimulatorSettings{1.0f, 0.5, 2, 4, false}};
     Engine::Runtime runtime;
-    Engine::HookHandle drain =
+    Engine::Connection drain =
         runtime.AddFrameHook(Engine::FramePhase::PlatformEvents, [this] { queue.Drain(); });
     Engine::HeadlessDriver driver{runtime};
     Engine::LogCapture log;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/loop/HookHandle.h"
 #include "engine/loop/Runtime.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/IReachability.h"
 #include "engine/objects/Component.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/routines/Routine.h"
+#include "engine/signals/Connection.h"
 #include "tools/standin/StandinServer.h"
 
 #include <functional>
@@ -62,7 +62,7 @@ public:
 private:
     void StepOnce();
 
-    Engine::HookHandle _poll;
+    Engine::Connection _poll;
     double _lastStep = 0;
 };
 

@@ -25,7 +25,6 @@ public:
             }
         });
     }
-    ~LineThread() { Engine::Log::RemoveListener(_listener); }
 
     std::thread::id Thread() const {
         std::lock_guard lock(_mutex);
@@ -36,7 +35,7 @@ private:
     std::string _text;
     mutable std::mutex _mutex;
     std::thread::id _thread;
-    Engine::Log::ListenerId _listener = 0;
+    Engine::Connection _listener;
 };
 
 class FirebaseServicesTest : public ::testing::Test {

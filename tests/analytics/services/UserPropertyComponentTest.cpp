@@ -57,7 +57,7 @@ protected:
 
     Tools::Standin::StandinServer _server;
     Engine::HttpClient _http;
-    Engine::HookHandle _poll;
+    Engine::Connection _poll;
 };
 
 TEST_F(CountryCodeComponentTest, OnceTheSdkIsReadyTheCountryCodeBecomesAUserProperty) {

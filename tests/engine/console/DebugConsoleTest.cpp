@@ -83,7 +83,7 @@ protected:
     InputDispatcher dispatcher{scene.runtime, queue};
     DebugConsole console{dispatcher, scene.pass, scene.graphics};
     Lines game;
-    HookHandle gameKeys;
+    Connection gameKeys;
 };
 
 TEST_F(DebugConsoleTest, BackquoteOpensItAndTypedLinesRunCommands) {

@@ -57,16 +57,16 @@ TEST_F(HitTesterTest, RegistrationsEndWithTheirOwnersInAnyOrder) {
     Target a(HitSpace::Ui, Rect(0, 0, 50, 50), 0);
     {
         auto registration = tester.Register(a);
-        HitTester::Registration moved = std::move(registration);
+        Connection moved = std::move(registration);
         EXPECT_EQ(1u, tester.Count());
     }
     EXPECT_EQ(0u, tester.Count());
     EXPECT_EQ(nullptr, tester.HitTest({10, 10}, camera));
 
     auto shortLived = std::make_unique<HitTester>();
-    HitTester::Registration outliving = shortLived->Register(a);
+    Connection outliving = shortLived->Register(a);
     shortLived.reset();
-    outliving.Reset();  // the tester is gone; nothing to touch
+    outliving.Disconnect();  // the tester is gone; nothing to touch
 }
 
 }  // namespace

@@ -231,11 +231,11 @@ TEST_F(InputDispatcherTest, AFailingHandlerCostsOnlyItsOwnEvent) {
 TEST(InputDispatcherKeys, ListenersHearKeysByPriorityUntilOneTakesThem) {
     InputDispatcher dispatcher;
     std::vector<std::string> heard;
-    HookHandle low = dispatcher.AddKeyListener([&](const InputEvent& e) {
+    Connection low = dispatcher.AddKeyListener([&](const InputEvent& e) {
         heard.push_back(e.IsBack() ? "low:back" : "low:other");
         return false;
     });
-    HookHandle high = dispatcher.AddKeyListener(
+    Connection high = dispatcher.AddKeyListener(
         [&](const InputEvent& e) {
             heard.push_back("high");
             return e.type == InputEventType::TextInput;
@@ -245,11 +245,11 @@ TEST(InputDispatcherKeys, ListenersHearKeysByPriorityUntilOneTakesThem) {
     dispatcher.Dispatch(InputEvent::Text("a"));
     EXPECT_EQ((std::vector<std::string>{"high", "low:back", "high"}), heard);
     heard.clear();
-    high.Remove();
-    HookHandle self;
+    high.Disconnect();
+    Connection self;
     self = dispatcher.AddKeyListener(
         [&](const InputEvent&) {
-            self.Remove();  // removing itself while it runs
+            self.Disconnect();  // removing itself while it runs
             heard.push_back("once");
             return false;
         },

@@ -23,14 +23,14 @@ TEST(Log, CaptureKeepsMarkupAndLevels) {
 TEST(Log, ListenerMayRemoveItselfAndOthersWhileALineIsDelivered) {
     LogCapture capture;
     int first = 0, second = 0;
-    Log::ListenerId secondId = 0;
-    Log::ListenerId firstId = 0;
-    firstId = Log::AddListener([&](const LogMessage&) {
+    Connection secondConnection;
+    Connection firstConnection;
+    firstConnection = Log::AddListener([&](const LogMessage&) {
         ++first;
-        Log::RemoveListener(firstId);
-        Log::RemoveListener(secondId);
+        firstConnection.Disconnect();
+        secondConnection.Disconnect();
     });
-    secondId = Log::AddListener([&](const LogMessage&) { ++second; });
+    secondConnection = Log::AddListener([&](const LogMessage&) { ++second; });
     Log::Info("one");
     Log::Info("two");
     EXPECT_EQ(1, first);

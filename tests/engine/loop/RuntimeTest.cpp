@@ -54,7 +54,7 @@ class RuntimeTest : public ::testing::Test {
 };
 
 TEST_F(RuntimeTest, FrameRunsItsPhasesInOrder) {
-    std::vector<HookHandle> hooks;
+    std::vector<Connection> hooks;
     hooks.push_back(runtime.AddFrameHook(FramePhase::PlatformEvents, [&] { events.push_back("platform"); }));
     hooks.push_back(
         runtime.AddFrameHook(FramePhase::AfterLateUpdate, [&] { events.push_back("afterLate"); }));
@@ -77,14 +77,14 @@ TEST_F(RuntimeTest, FrameRunsItsPhasesInOrder) {
 
 TEST_F(RuntimeTest, FrameHooksStopWithTheirHandleEvenWhileRunning) {
     int calls = 0;
-    HookHandle self;
+    Connection self;
     self = runtime.AddFrameHook(FramePhase::Render, [&] {
         ++calls;
-        self.Remove();
+        self.Disconnect();
     });
     int other = 0;
     {
-        HookHandle scoped = runtime.AddFrameHook(FramePhase::Render, [&] { ++other; });
+        Connection scoped = runtime.AddFrameHook(FramePhase::Render, [&] { ++other; });
         driver.Step(2);
     }
     driver.Step(2);
@@ -96,7 +96,7 @@ TEST_F(RuntimeTest, FrameHooksStopWithTheirHandleEvenWhileRunning) {
 TEST_F(RuntimeTest, OneRuntimeAtATimeAndNoNestedSteps) {
     EXPECT_THROW(Runtime second, std::logic_error);
     EXPECT_EQ(&runtime, &Runtime::Current());
-    HookHandle nested = runtime.AddFrameHook(FramePhase::PlatformEvents, [&] { runtime.Step(0.1); });
+    Connection nested = runtime.AddFrameHook(FramePhase::PlatformEvents, [&] { runtime.Step(0.1); });
     LogCapture capture;
     driver.Step();
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "not reentrant"));
@@ -108,7 +108,7 @@ TEST_F(RuntimeTest, HeadlessDriverStepsFixedFramesAndStopsOnQuit) {
     EXPECT_NEAR(1.0, Time::UnscaledTime(), 1e-6);
 
     int frames = 0;
-    HookHandle counter = runtime.AddFrameHook(FramePhase::EndOfFrame, [&] { ++frames; });
+    Connection counter = runtime.AddFrameHook(FramePhase::EndOfFrame, [&] { ++frames; });
     EXPECT_TRUE(driver.RunUntil([&] { return frames == 5; }, 10));
     EXPECT_EQ(5, frames);
     EXPECT_FALSE(driver.RunUntil([] { return false; }, 3));

@@ -213,14 +213,14 @@ TEST_F(RenderComponentsTest, WithoutATargetThePassStillWalksAndOverlaysRun) {
     GameObject::Create("Camera").AddComponent<CameraComponent>();
     AddSprite("Red", RED, {});
     int overlays = 0;
-    HookHandle overlay = pass.AddOverlay([&](RenderFrame& frame) {
+    Connection overlay = pass.AddOverlay([&](RenderFrame& frame) {
         ++overlays;
         EXPECT_EQ(Vector2Int(320, 240), frame.TargetSize());
     });
     driver.Step();
     EXPECT_EQ(1u, pass.LastDrawList().Size());
     EXPECT_EQ(1, overlays);
-    overlay.Remove();
+    overlay.Disconnect();
     driver.Step();
     EXPECT_EQ(1, overlays);
 }

@@ -91,7 +91,7 @@ TEST_F(SceneManagerTest, SingleLoadSwitchesAtTheEndOfTheFrameAndKeepsPersistentO
 }
 
 TEST_F(SceneManagerTest, BuiltHookRunsAfterEveryAwakeAndBeforeAnyStart) {
-    std::vector<HookHandle> hooks;
+    std::vector<Connection> hooks;
     hooks.push_back(
         SceneManager::AddSceneBuiltHook([&](Scene& scene) { events.push_back("inject " + scene.Name()); }));
     hooks.push_back(SceneManager::AddSceneLoadedListener([&](Scene& scene, LoadSceneMode mode) {

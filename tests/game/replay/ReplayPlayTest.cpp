@@ -10,10 +10,10 @@
 
 #include "core/development/InGameConsoleCommands.h"
 #include "engine/console/ConsoleCommands.h"
-#include "engine/loop/HookHandle.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/AssetReport.h"
+#include "engine/signals/Connection.h"
 #include "game/features/BombFeature.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
@@ -69,7 +69,7 @@ Recorded RecordPlay() {
     for (int frame = 0; frame < 5; ++frame)
         scene.runtime.Step(1.0 / 60.0 + frame * 0.0011);
     bool background = false;
-    const Engine::HookHandle platform = scene.runtime.AddFrameHook(Engine::FramePhase::PlatformEvents, [&] {
+    const Engine::Connection platform = scene.runtime.AddFrameHook(Engine::FramePhase::PlatformEvents, [&] {
         if (scene.runtime.IsPaused() != background)
             scene.runtime.SetPaused(background);
     });
