@@ -16,8 +16,9 @@ class SdlWindow;
 // fingers (as pointers), keys and typed text go into the input queue; minimising and restoring
 // (and Android's background and foreground), focus changes, quit requests and resizes come back as
 // application events, a pause or resume only when the state really changes. Works the same with
-// SDL_VIDEODRIVER=dummy, and without a window at all (headless runs, where only SDL's event subsystem
-// is up), where tests push synthetic events with SDL_PushEvent.
+// SDL_VIDEODRIVER=dummy, and without a window at all (only SDL's event subsystem up), where tests push
+// synthetic events with SDL_PushEvent. Headless runs do not use it: they run on the null backend's
+// HeadlessEventPump.
 class SdlEventPump final : public IEventPump {
 public:
     explicit SdlEventPump(SdlWindow& window);
