@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential clang clang-format cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfribidi-dev libpng-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev uuid-dev dbus libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -21,8 +21,8 @@ AdsSdkStart::AdsSdkStart(Engine::Component& host,
 
 void AdsSdkStart::Start(bool ccpaApplied, bool limitTracking) {
     Release();
-    ccpaApplied = ccpaApplied;
-    limitTracking = limitTracking;
+    this->ccpaApplied = ccpaApplied;
+    this->limitTracking = limitTracking;
     ads = _makeWrapper();
     _relay.Listen(*ads);
     _startedListener = ads->ConsentInitialized().AddListener([this] {

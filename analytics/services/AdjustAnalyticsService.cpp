@@ -44,7 +44,10 @@ void AdjustAnalyticsService::Read(Engine::JsonReader& reader) {
     reader.Array("dictionary", Engine::Presence::Optional, [this](Engine::JsonReader& element, std::size_t) {
         std::string key;
         std::string value;
-        if (element.Required("key", key) & element.Required("value", value)) {
+        // Both are read, so that each missing member is reported.
+        const bool hasKey = element.Required("key", key);
+        const bool hasValue = element.Required("value", value);
+        if (hasKey && hasValue) {
             _dictionary.emplace_back(std::move(key), std::move(value));
         }
     });

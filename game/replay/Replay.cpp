@@ -64,8 +64,11 @@ void ReadTaps(Engine::JsonReader& reader, Replay& replay) {
             if (entry.Required("control", tap.control) && tap.control.empty())
                 entry.Error("control", "a control's name, found an empty one");
         } else {
-            read = entry.Required("tile", tap.tile) & entry.Required("x", tap.cell.x) &
-                   entry.Required("y", tap.cell.y) & read;
+            // Each member is read, so that every missing one is reported.
+            const bool tile = entry.Required("tile", tap.tile);
+            const bool x = entry.Required("x", tap.cell.x);
+            const bool y = entry.Required("y", tap.cell.y);
+            read = read && tile && x && y;
         }
         if (!read)
             return;

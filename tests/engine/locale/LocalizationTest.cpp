@@ -129,9 +129,11 @@ TEST(Localization, SystemLanguageFollowsTheEnvironmentInOrder) {
         {{{"LANGUAGE", ""}, {"LANG", "uk_UA.UTF-8"}}, "uk"},
     };
     for (const auto& [environment, expected] : cases) {
-        auto reader = [&environment](const char* name) -> const char* {
-            auto found = environment.find(name);
-            return found == environment.end() ? nullptr : found->second.c_str();
+        // Clang before 16 cannot capture a structured binding.
+        const Environment& variables = environment;
+        auto reader = [&variables](const char* name) -> const char* {
+            auto found = variables.find(name);
+            return found == variables.end() ? nullptr : found->second.c_str();
         };
         std::string description;
         for (const auto& [name, value] : environment) {

@@ -109,9 +109,10 @@ TEST_F(LevelProgressionTest, AFirstStartPlaysTheFirstLevelInShuffledPairs) {
     // 20 pairs over 8 icons: icons 0 to 3 three pairs each, icons 4 to 7 two pairs each.
     EXPECT_EQ((std::map<std::int32_t, int>{{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 4}, {5, 4}, {6, 4}, {7, 4}}),
               perIcon);
-    EXPECT_EQ(8u,
-              std::set<std::string>(std::views::values(pictures).begin(), std::views::values(pictures).end())
-                  .size());
+    std::set<std::string> distinctPictures;
+    for (const auto& [id, picture] : pictures)
+        distinctPictures.insert(picture);
+    EXPECT_EQ(8u, distinctPictures.size());
 
     EXPECT_EQ((LevelProductEvent{"kv_level_started", {}, false, 1}), play->startEvent);
 }
