@@ -164,8 +164,10 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
         loader.LoadSceneTransitionByName(GAME);
     });
     SceneKit::Connect(context, map.map->PlayLevel, [&loader] { loader.LoadSceneTransitionByName(GAME); });
-    for (UI::Popup::BasePopup* popup : {static_cast<UI::Popup::BasePopup*>(map.map), statistics.popup})
+    for (UI::Popup::BasePopup* popup : {static_cast<UI::Popup::BasePopup*>(map.map), statistics.popup}) {
         UI::Popup::PopupView::AddSounds(*popup, application.Audio(), application.Audio().Sounds());
+        SceneKit::HoldSceneryUnder(screen, *popup);
+    }
 
     // The switches drive the effects and the music volumes of the audio system's mixer; on means sound.
     auto& volume = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer());

@@ -1,6 +1,7 @@
 #include "app/SceneKit.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/ObjectRef.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/scenes/Scene.h"
 #include "engine/ui/Button.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/widgets/AmbientCovers.h"
 #include "ui/widgets/GameLogo.h"
 #include "ui/widgets/ScreenBackdrop.h"
 
@@ -75,6 +78,14 @@ void SceneKit::MakeSplash(Engine::RectTransform& canvas) {
     constexpr Engine::Vector2 LOGO_POSITION{0, 60};
     MakeScenery(canvas, CENTRE, LOGO_POSITION);
     UI::Widgets::GameLogo::Build(canvas, CENTRE, LOGO_POSITION);
+}
+
+void SceneKit::HoldSceneryUnder(Engine::RectTransform& canvas, UI::Popup::BasePopup& popup) {
+    Engine::GameObject& object = canvas.GameObject();
+    auto* covers = object.GetComponent<UI::Widgets::AmbientCovers>();
+    if (covers == nullptr)
+        covers = &object.AddComponent<UI::Widgets::AmbientCovers>();
+    covers->Add([shown = Engine::ObjectRef<UI::Popup::BasePopup>(popup)] { return shown && shown->IsShown(); });
 }
 
 }  // namespace Korvel::App

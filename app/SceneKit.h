@@ -18,6 +18,9 @@ class Scene;
 class Text;
 class Transform;
 }  // namespace Korvel::Engine
+namespace Korvel::UI::Popup {
+class BasePopup;
+}
 
 namespace Korvel::App {
 
@@ -51,6 +54,9 @@ public:
     static void MakeScenery(Engine::RectTransform& canvas, Engine::Vector2 anchor, Engine::Vector2 position);
     // The start splash: the scenery with the game's logo in the middle of the screen.
     static void MakeSplash(Engine::RectTransform& canvas);
+    // The scenery's motion on `canvas` (the rays, the logo's bob) holds still while `popup` shows over it,
+    // so that an idle screen under a popup is a still picture, which is not redrawn.
+    static void HoldSceneryUnder(Engine::RectTransform& canvas, UI::Popup::BasePopup& popup);
 
     // Keeps a connection for the scene's life.
     template <class TEvent, class TListener>

@@ -49,6 +49,7 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
     if (AdsStartup* ads = AdsStartup::Current()) {
         if (UI::Popup::DataProtectionPopup* consent =
                 ads->BuildStart(router.AddComponent<SceneContext>(), canvas)) {
+            SceneKit::HoldSceneryUnder(canvas, *consent);
             // Without a pointer: Tab and Enter over the consent popup's controls while it shows.
             auto& focus = router.AddComponent<Game::Input::ControlFocus>(
                 UI::Widgets::FocusRing::Make(canvas),

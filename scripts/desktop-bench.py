@@ -6,12 +6,12 @@ data folder (and a fresh home for KShisen). Per launch:
   first frame  launch -> the game's log line "First frame presented"; KShisen: its main window viewable
   peak RSS     VmHWM at the end of the run
   own anon     RssAnon 3 s after launch
-  idle CPU     share of one core between 4 s and 9 s after launch, the first screen left alone
+  idle CPU     share of one core between 4 s and 9 s after launch (--cpu-window), the first screen left alone
 The medians are printed, and the ratios game / KShisen. A measurement, not a test: nothing fails on a
 figure.
 
     scripts/desktop-bench.py [--game build/release/app/korvel-pairs] [--runs 5] [--size 540x960]
-                             [-- extra game arguments]
+                             [--cpu-window FROM TO] [-- extra game arguments]
 """
 
 import argparse
@@ -81,8 +81,9 @@ def viewable_window(display, name):
     return False
 
 
-def measure(command, env, first_frame):
+def measure(command, env, first_frame, cpu_window):
     """Runs one launch; first_frame(process, start) returns the seconds to the first frame or None."""
+    cpu_start, cpu_end = cpu_window
     start = time.monotonic()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     os.set_blocking(process.stderr.fileno(), False)
@@ -103,10 +104,10 @@ def measure(command, env, first_frame):
             process.stderr.read()  # keep the pipe from filling
         if anon is None and now >= ANON_AT:
             anon = status_kb(process.pid, "RssAnon")
-        if cpu_from is None and now >= CPU_FROM:
+        if cpu_from is None and now >= cpu_start:
             cpu_from = cpu_seconds(process.pid)
-        if now >= CPU_TO:
-            figures["idle_cpu_pct"] = 100 * (cpu_seconds(process.pid) - cpu_from) / (now - CPU_FROM)
+        if now >= cpu_end:
+            figures["idle_cpu_pct"] = 100 * (cpu_seconds(process.pid) - cpu_from) / (now - cpu_start)
             figures["peak_rss_mb"] = status_kb(process.pid, "VmHWM") / 1024
             break
         time.sleep(0.002 if figures["first_frame_ms"] is None else 0.05)
@@ -144,6 +145,9 @@ def main():
     parser.add_argument("--game", default="build/release/app/korvel-pairs")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--size", default="1280x1024", help="the Xvfb screen")
+    parser.add_argument("--cpu-window", nargs=2, type=float, default=[CPU_FROM, CPU_TO], metavar=("FROM", "TO"),
+                        help="seconds after launch between which the idle CPU is measured (a scripted screen that "
+                             "needs time to reach its state)")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
                         help="an environment variable for the game only (say SDL_RENDER_DRIVER=opengl)")
     parser.add_argument("extra", nargs="*", help="more game arguments (after --)")
@@ -160,7 +164,8 @@ def main():
         def launch_game():
             with tempfile.TemporaryDirectory(prefix="korvel_desktop_") as data:
                 command = [options.game, "--ads=none", "--data-dir", data] + options.extra
-                return measure(command, dict(base, **dict(e.split("=", 1) for e in options.env)), game_first_frame)
+                return measure(command, dict(base, **dict(e.split("=", 1) for e in options.env)), game_first_frame,
+                               options.cpu_window)
 
         ours = run("Korvel Pairs", options.runs, launch_game)
         theirs = None
@@ -171,7 +176,7 @@ def main():
                     env = dict(base, HOME=home, XDG_CONFIG_HOME=f"{home}/.config",
                                XDG_DATA_HOME=f"{home}/.local/share", XDG_CACHE_HOME=f"{home}/.cache", XDG_RUNTIME_DIR=home,
                                QT_QPA_PLATFORM="xcb")
-                    return measure([kshisen], env, kshisen_first_frame(display))
+                    return measure([kshisen], env, kshisen_first_frame(display), options.cpu_window)
             theirs = run("KShisen", options.runs, launch_kshisen)
         else:
             print("KShisen: not installed (apt-get install kshisen to compare)")
@@ -181,7 +186,7 @@ def main():
         print("|---|---|---|---|")
         rows = [("launch → first frame", "first_frame_ms", "ms"), ("peak resident memory (VmHWM)", "peak_rss_mb", "MB"),
                 ("own anonymous memory 3 s in (RssAnon)", "own_anon_mb", "MB"),
-                ("CPU of one core, 4 s → 9 s, left alone", "idle_cpu_pct", "%")]
+                (f"CPU of one core, {options.cpu_window[0]:g} s → {options.cpu_window[1]:g} s, left alone", "idle_cpu_pct", "%")]
         for name, key, unit in rows:
             mine = f"{ours[key]:.1f} {unit}"
             if theirs is None:

@@ -7,6 +7,10 @@
 namespace Korvel::Engine {
 
 CameraComponent* CameraComponent::Main() {
+    // Asked every frame: the first camera is nearly always the enabled one, and the search stops there.
+    CameraComponent* first = Object::FindObjectOfType<CameraComponent>();
+    if (first == nullptr || first->Enabled())
+        return first;
     for (CameraComponent* camera : Object::FindObjectsOfType<CameraComponent>()) {
         if (camera->Enabled())
             return camera;

@@ -47,6 +47,8 @@ void Canvas::RefreshLayout() {
     if (dynamic_cast<RectTransform*>(rect->Parent()) == nullptr) {
         const Vector2 screen = ScreenSize();
         const float scale = ScaleFactor();
+        _laidOutScreen = screen;
+        _laidOutScale = scale;
         rect->SetLocalScale({scale, scale, 1});
         rect->SetLocalRotation({});
         rect->Configure({0, 0}, {0, 0}, {0.5f, 0.5f}, screen * 0.5f, screen / scale);
@@ -63,6 +65,11 @@ void Canvas::Awake() {
 }
 
 void Canvas::LateUpdate() {
+    // Every frame the whole tree's walk would be most of a still frame's cost.
+    const RectTransform* rect = GetRectTransform();
+    if (rect && dynamic_cast<const RectTransform*>(rect->Parent()) == nullptr && ScreenSize() == _laidOutScreen &&
+        ScaleFactor() == _laidOutScale)
+        return;
     RefreshLayout();
 }
 

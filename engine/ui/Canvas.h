@@ -20,8 +20,9 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 // MatchWidthOrHeight (0 width, 1 height, blended logarithmically). Its elements draw over the world in
 // hierarchy order; canvases with a higher sorting order draw over those with a lower one.
 //
-// The layout is refreshed when the canvas wakes and in every LateUpdate, so a resized screen re-places
-// every element before the frame is drawn.
+// The layout is refreshed when the canvas wakes and in the LateUpdate of a frame in which the screen's size
+// or the scale changed, so a resized screen re-places every element before the frame is drawn. Between
+// those an element is re-placed, with its descendants, by its own setters.
 class Canvas : public Component, public IDrawable {
 public:
     static constexpr Vector2 DEFAULT_REFERENCE_RESOLUTION{1080, 1920};
@@ -54,6 +55,9 @@ private:
     CanvasScaleMode _scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vector2 _referenceResolution = DEFAULT_REFERENCE_RESOLUTION;
     float _matchWidthOrHeight = 0;
+    // The screen and scale of the last refresh.
+    Vector2 _laidOutScreen{-1, -1};
+    float _laidOutScale = 0;
 };
 
 }  // namespace Korvel::Engine

@@ -6,7 +6,7 @@ namespace Korvel::Engine {
 
 namespace {
 
-const RectTransform* ParentRect(const RectTransform& rect) {
+const RectTransform* ParentRectTransform(const RectTransform& rect) {
     return dynamic_cast<const RectTransform*>(rect.Parent());
 }
 
@@ -86,23 +86,26 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
     RefreshLayout();
 }
 
-Vector2 RectTransform::ParentSize() const {
-    const RectTransform* parent = ParentRect(*this);
-    return parent ? parent->Size() : Vector2();
+Rect RectTransform::ParentRect() const {
+    const RectTransform* parent = ParentRectTransform(*this);
+    return parent ? parent->GetRect() : Rect{};
 }
 
-Vector2 RectTransform::ParentRectMin() const {
-    const RectTransform* parent = ParentRect(*this);
-    return parent ? parent->GetRect().Min() : Vector2();
+Vector2 RectTransform::SizeIn(const Rect& parentRect) const {
+    return Vector2::Scale({parentRect.width, parentRect.height}, _anchorMax - _anchorMin) + _sizeDelta;
+}
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    const Vector2 size = SizeIn(parentRect);
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::Size() const {
-    return Vector2::Scale(ParentSize(), _anchorMax - _anchorMin) + _sizeDelta;
+    return SizeIn(ParentRect());
 }
 
 Rect RectTransform::GetRect() const {
-    const Vector2 size = Size();
-    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    return RectIn(ParentRect());
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -113,24 +116,24 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             world.TransformPoint({r.x + r.width, r.y, 0})};
 }
 
-Vector2 RectTransform::Reference() const {
+Vector2 RectTransform::ReferenceIn(const Rect& parentRect) const {
     const Vector2 anchor = _anchorMin + Vector2::Scale(_anchorMax - _anchorMin, _pivot);
-    return ParentRectMin() + Vector2::Scale(ParentSize(), anchor);
+    return parentRect.Min() + Vector2::Scale({parentRect.width, parentRect.height}, anchor);
 }
 
-void RectTransform::Sync() const {
+void RectTransform::Sync(const Rect& parentRect) const {
     if (!_placed)
         return;
     const Vector3 local = LocalPosition();
     // After a move to another parent the local position is relative to the new parent's rectangle.
     if (Parent() != _placedParent)
-        _anchoredPosition = Vector2(local.x, local.y) - Reference();
+        _anchoredPosition = Vector2(local.x, local.y) - ReferenceIn(parentRect);
     else if (local.x != _placedLocal.x || local.y != _placedLocal.y)
         _anchoredPosition = Vector2(local.x, local.y) - _placedReference;
 }
 
-void RectTransform::Place() {
-    const Vector2 reference = Reference();
+void RectTransform::Place(const Rect& parentRect) {
+    const Vector2 reference = ReferenceIn(parentRect);
     const Vector3 local = LocalPosition();
     SetLocalPosition({reference.x + _anchoredPosition.x, reference.y + _anchoredPosition.y, local.z});
     const Vector3 placed = LocalPosition();
@@ -141,12 +144,17 @@ void RectTransform::Place() {
 }
 
 void RectTransform::RefreshLayout() {
-    Sync();
-    Place();
+    LayOut(ParentRect());
+}
+
+void RectTransform::LayOut(const Rect& parentRect) {
+    Sync(parentRect);
+    Place(parentRect);
+    const Rect own = RectIn(parentRect);
     const Engine::GameObject& object = GameObject();
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         if (auto* child = dynamic_cast<RectTransform*>(&object.Child(i).Transform()))
-            child->RefreshLayout();
+            child->LayOut(own);
     }
 }
 

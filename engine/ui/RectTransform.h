@@ -53,12 +53,18 @@ public:
     void RefreshLayout();
 
 private:
-    Vector2 ParentSize() const;
-    Vector2 ParentRectMin() const;
-    Vector2 Reference() const;
+    // The parent's rectangle in its local space; empty without a rectangle parent.
+    Rect ParentRect() const;
+    Vector2 SizeIn(const Rect& parentRect) const;
+    Rect RectIn(const Rect& parentRect) const;
+    Vector2 ReferenceIn(const Rect& parentRect) const;
     // Reads back an outside change of the local position into the anchored position.
-    void Sync() const;
-    void Place();
+    void Sync() const { Sync(ParentRect()); }
+    void Sync(const Rect& parentRect) const;
+    void Place() { Place(ParentRect()); }
+    void Place(const Rect& parentRect);
+    // RefreshLayout with the parent's rectangle known: each rectangle is worked out once, top down.
+    void LayOut(const Rect& parentRect);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

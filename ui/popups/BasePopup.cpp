@@ -6,6 +6,7 @@
 namespace Korvel::UI::Popup {
 
 void BasePopup::ShowPopup() {
+    _shown = true;
     if (_showAudioSource)
         _showAudioSource->Play();
     Show.Invoke();
@@ -14,6 +15,7 @@ void BasePopup::ShowPopup() {
 }
 
 void BasePopup::ClosePopup() {
+    _shown = false;
     if (_closeAudioSource)
         _closeAudioSource->Play();
     Hide.Invoke();

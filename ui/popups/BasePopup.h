@@ -26,6 +26,8 @@ public:
 
     virtual void ShowPopup();
     virtual void ClosePopup();
+    // From ShowPopup to ClosePopup.
+    bool IsShown() const { return _shown; }
 
     Engine::AnimationPlayer* Animation() const { return _animation.Get(); }
     void SetAnimation(Engine::AnimationPlayer* animation) { _animation = animation; }
@@ -43,6 +45,7 @@ private:
     Widgets::SoundSource* _showAudioSource = nullptr;
     Widgets::SoundSource* _closeAudioSource = nullptr;
     Engine::ObjectRef<Engine::AnimationPlayer> _animation;
+    bool _shown = false;
 };
 
 }  // namespace Korvel::UI::Popup

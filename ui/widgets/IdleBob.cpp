@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/loop/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Korvel::UI::Widgets {
@@ -15,15 +14,18 @@ Engine::RectTransform* Rect(Engine::Component& component) {
 }  // namespace
 
 void IdleBob::Start() {
+    AmbientMotion::Start();
     if (Engine::RectTransform* rect = Rect(*this))
         _rest = rect->AnchoredPosition();
 }
 
-void IdleBob::Update() {
+void IdleBob::Move(float seconds) {
     Engine::RectTransform* rect = Rect(*this);
     if (!rect || _period <= 0)
         return;
-    const float turn = 2 * std::numbers::pi_v<float> * (Engine::Time::GameTime() / _period + _phase);
+    _time += seconds;
+    const double turns = std::fmod(_time / _period + _phase, 1.0);
+    const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(turns);
     rect->SetAnchoredPosition({_rest.x, _rest.y + _amplitude * std::sin(turn)});
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/objects/Component.h"
+#include "ui/widgets/AmbientMotion.h"
 
 namespace Korvel::UI::Widgets {
 
 // Floats its element gently up and down around the anchored position it had when it started: the idle
 // life of a menu's decoration. Elements with different phases move out of step, like cards on water.
-class IdleBob : public Engine::Component {
+class IdleBob : public AmbientMotion {
 public:
     static constexpr float DEFAULT_AMPLITUDE = 14;
     static constexpr float DEFAULT_PERIOD = 2.6f;
@@ -18,13 +18,14 @@ public:
 protected:
     // Takes the rest position once the screen is laid out.
     void Start() override;
-    // Every frame, on game time: a paused game holds the element still.
-    void Update() override;
+    void Move(float seconds) override;
 
 private:
     float _phase;
     float _amplitude;
     float _period;
+    // Seconds of motion so far: a held bob goes on from where it stood.
+    double _time = 0;
     Engine::Vector2 _rest;
 };
 

@@ -2,8 +2,11 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/IFillTarget.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/UiTestSupport.h"
+#include "ui/widgets/AmbientCovers.h"
 #include "ui/widgets/FillingTile.h"
+#include "ui/widgets/IdleBob.h"
 #include "ui/widgets/Link.h"
 #include "ui/widgets/RaysRotator.h"
 
@@ -26,6 +29,30 @@ TEST_F(DecorationTest, RaysTurnByTheirAnglePerSecondOfGameTime) {
     loop.runtime.SetPaused(true);
     loop.driver.Step(30);
     EXPECT_NEAR(30.0f, rays.Transform().LocalEulerAngles().z, 0.05f);
+}
+
+// A screen under a popup is drawn once and not again, so its scenery must not move; afterwards the
+// motion goes on from where it stood instead of jumping to where it would have been.
+TEST_F(DecorationTest, AmbientMotionHoldsStillWhileCoveredAndGoesOnFromWhereItStood) {
+    bool covered = false;
+    GameObject& screen = GameObject::Create<Engine::RectTransform>("Screen");
+    screen.AddComponent<AmbientCovers>().Add([&covered] { return covered; });
+    GameObject& rays = GameObject::Create("Rays", &screen.Transform());
+    rays.AddComponent<RaysRotator>(30.0f);
+    GameObject& tile = GameObject::Create<Engine::RectTransform>("Tile", &screen.Transform());
+    tile.AddComponent<IdleBob>(0.0f, 10.0f, 4.0f);
+    const auto bob = [&tile] { return static_cast<Engine::RectTransform&>(tile.Transform()).AnchoredPosition().y; };
+
+    loop.driver.Step(30);
+    covered = true;
+    loop.driver.Step(90);
+    EXPECT_NEAR(15.0f, rays.Transform().LocalEulerAngles().z, 0.05f);
+    EXPECT_NEAR(7.07f, bob(), 0.05f);  // an eighth of the bob's period: 10 sin 45°
+
+    covered = false;
+    loop.driver.Step(30);
+    EXPECT_NEAR(30.0f, rays.Transform().LocalEulerAngles().z, 0.05f);
+    EXPECT_NEAR(10.0f, bob(), 0.05f);  // a quarter: the top
 }
 
 struct FillTarget final : Engine::IFillTarget {
