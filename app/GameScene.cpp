@@ -4,7 +4,6 @@
 #include "ads/simulator/SimulatorScreen.h"
 #include "app/AdsSingletons.h"
 #include "app/Autoplay.h"
-#include "app/SoakMoves.h"
 #include "app/BoardEffects.h"
 #include "app/BoardLook.h"
 #include "app/BombTemplate.h"
@@ -18,14 +17,15 @@
 #include "app/RateUsMoment.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "app/SoakMoves.h"
 #include "core/components/AudioMixerVolumeController.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/device/LinkOpener.h"
 #include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
-#include "engine/objects/ObjectRef.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/ObjectRef.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -43,11 +43,11 @@
 #include "game/effects/StarSpawner.h"
 #include "game/features/BombTemplate.h"
 #include "game/features/TutorialFeature.h"
+#include "game/generators/IconsSwitcher.h"
 #include "game/generators/TileSetPreference.h"
 #include "game/grid/GridFitter.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
-#include "game/grid/IconsSwitcher.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/ControlFocus.h"
@@ -207,7 +207,7 @@ void LeaveOutVideos(const Popups& popups) {
 
 // The pause screen's controls that act on the play: restart, home, the language and the tile set.
 void BindPause(SceneContext& context, const UI::Popup::PausePopupView& pause, GameHud& hud,
-               Engine::Localization& terms, Grid::IconsSwitcher& switcher, Management::LevelManager& levelManager) {
+               Engine::Localization& terms, Generators::IconsSwitcher& switcher, Management::LevelManager& levelManager) {
     UI::Popup::PausePopup* popup = pause.popup;
     SceneKit::Connect(context, pause.restart->AfterAnimationClick, [&hud] {
         Management::LevelManager::SetIsRestarted(true);

@@ -4,12 +4,12 @@
 #include "app/AdsSingletons.h"
 #include "app/AdsStartup.h"
 #include "app/Autoplay.h"
-#include "app/SoakMoves.h"
 #include "app/GameOptions.h"
 #include "app/MusicPlayer.h"
 #include "app/RunObjects.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "app/SoakMoves.h"
 #include "app/StartRouter.h"
 #include "core/components/AudioMixerVolumeController.h"
 #include "engine/audio/AudioSystem.h"
@@ -70,7 +70,7 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
         bot.AddComponent<Autoplay>(application.Input(), nullptr)
             .AddControl("Test ad", std::string(Ads::SimulatorScreen::CLOSE_NAME));
         if (options.soak)
-            bot.AddComponent<SoakMoves>(*options.soak, application.Window());
+            bot.AddComponent<SoakMoves>(*options.soak, application);
     }
     const AdsSingletons ads = AdsSingletons::Find();
     router.AddComponent<Game::SceneLoader>().Constructor(ads.timer, ads.manager);

@@ -4,8 +4,6 @@
 #include "engine/text/Format.h"
 #include "engine/world/World.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -68,12 +66,9 @@ bool IsFolder(const std::filesystem::path& path) {
 }
 
 std::filesystem::path ExecutableFolder() {
-    char* base = SDL_GetBasePath();
-    if (base == nullptr)
-        return {};
-    std::filesystem::path folder(base);
-    SDL_free(base);
-    return folder;
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable.parent_path();
 }
 
 // A name as it can be shown in a log line: control bytes escaped.

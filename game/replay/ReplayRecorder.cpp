@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
-#include "game/input/TileClickSignal.h"
+#include "game/grid/TileClickSignal.h"
 #include "game/management/IScoreController.h"
 #include "game/management/LevelManager.h"
 #include "game/replay/GridDigest.h"
@@ -61,8 +61,8 @@ void ReplayRecorder::Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& 
     _grid = &grid;
     _scoreController = &scoreController;
     _levelManager = levelManager;
-    _tapConnection = signalBus.Subscribe<Input::TileClickSignal>(
-        [this](const Input::TileClickSignal& signal) { OnTileClick(signal); });
+    _tapConnection = signalBus.Subscribe<Grid::TileClickSignal>(
+        [this](const Grid::TileClickSignal& signal) { OnTileClick(signal); });
 }
 
 void ReplayRecorder::Follow(Engine::Scene& scene, const std::vector<ReplayControls::Named>& controls) {
@@ -131,7 +131,7 @@ void ReplayRecorder::Start() {
         _replay.tiles = ReplayStart::Tiles(*_grid);
 }
 
-void ReplayRecorder::OnTileClick(const Input::TileClickSignal& signal) {
+void ReplayRecorder::OnTileClick(const Grid::TileClickSignal& signal) {
     const auto& tiles = _grid->Tiles();
     const auto found = std::find(tiles.begin(), tiles.end(), &signal.Tile());
     if (found == tiles.end())

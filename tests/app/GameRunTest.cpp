@@ -16,9 +16,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/support/GameRun.h"
+#include "engine/render/Image.h"
 #include "engine/render/Image.h"
 #include "support/PngReader.h"
-#include "app/support/GameRun.h"
 #include "tools/standin/StandinServer.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Sprite.h"
+#include "engine/sdl/SdlFontLoader.h"
 #include "engine/signals/Connection.h"
 #include "engine/signals/SignalBus.h"
 #include "game/grid/GridSettings.h"
@@ -175,7 +176,7 @@ public:
 
     const GameSceneOptions options;
     std::optional<Engine::StoredSettingsFolder> storedSettings;
-    Engine::Graphics graphics;
+    Engine::Graphics graphics{std::make_unique<Engine::SdlFontLoader>()};
     std::optional<Engine::Localization> terms;
     Engine::Runtime runtime;
     Engine::HeadlessDriver driver;

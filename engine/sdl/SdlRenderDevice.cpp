@@ -1,18 +1,19 @@
-#include "engine/render/RenderDevice.h"
+#include "engine/sdl/SdlRenderDevice.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/Image.h"
 #include "engine/text/Format.h"
 
 #include <SDL2/SDL.h>
 
 namespace Korvel::Engine {
 
-RenderDevice::~RenderDevice() {
+SdlRenderDevice::~SdlRenderDevice() {
     for (SDL_Texture* texture : _textures)
         SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* RenderDevice::CreateTexture(int width, int height) {
+DeviceTexture* SdlRenderDevice::CreateTexture(int width, int height) {
     SDL_Texture* texture =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) {
@@ -23,12 +24,16 @@ SDL_Texture* RenderDevice::CreateTexture(int width, int height) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _textures.insert(texture);
-    return texture;
+    return reinterpret_cast<DeviceTexture*>(texture);
 }
 
-void RenderDevice::DestroyTexture(SDL_Texture* texture) {
-    if (_textures.erase(texture) > 0)
-        SDL_DestroyTexture(texture);
+void SdlRenderDevice::UpdateTexture(DeviceTexture* texture, const Image& image) {
+    SDL_UpdateTexture(ToSdl(texture), nullptr, image.Data(), image.Pitch());
+}
+
+void SdlRenderDevice::DestroyTexture(DeviceTexture* texture) {
+    if (_textures.erase(ToSdl(texture)) > 0)
+        SDL_DestroyTexture(ToSdl(texture));
 }
 
 }  // namespace Korvel::Engine

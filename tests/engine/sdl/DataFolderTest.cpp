@@ -1,7 +1,7 @@
-#include "engine/platform/DataFolder.h"
+#include "engine/sdl/DataFolder.h"
 
-#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

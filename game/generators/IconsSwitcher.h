@@ -2,16 +2,16 @@
 
 #include "engine/objects/Component.h"
 
-namespace Korvel::Game::Generators {
-class IIconsGenerator;
+namespace Korvel::Game::Grid {
+class GridTiles;
 }
 namespace Korvel::Game::Management {
 class LevelProgression;
 }
 
-namespace Korvel::Game::Grid {
+namespace Korvel::Game::Generators {
 
-class GridTiles;
+class IIconsGenerator;
 
 // Repaints every tile of the play from another icon collection, keeping the icon numbers and so the
 // pairs: icon number n shows the new collection's n-th icon, in the collection's own order. The new
@@ -19,7 +19,7 @@ class GridTiles;
 class IconsSwitcher : public Engine::Component {
 public:
     // The level manager's logic holds the play's collection.
-    void Constructor(Management::LevelProgression& levelManager, Generators::IIconsGenerator& iconsGenerator);
+    void Constructor(Management::LevelProgression& levelManager, IIconsGenerator& iconsGenerator);
 
     // The grid on this object unless another was set.
     Grid::GridTiles& GridTiles();
@@ -32,7 +32,7 @@ public:
 private:
     Grid::GridTiles* _gridTiles = nullptr;
     Management::LevelProgression* _levelManager = nullptr;
-    Generators::IIconsGenerator* _iconsGenerator = nullptr;
+    IIconsGenerator* _iconsGenerator = nullptr;
 };
 
-}  // namespace Korvel::Game::Grid
+}  // namespace Korvel::Game::Generators

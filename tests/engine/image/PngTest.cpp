@@ -1,4 +1,4 @@
-#include "engine/render/PngWriter.h"
+#include "engine/image/PngWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/GifWriter.h"
+#include "engine/image/GifWriter.h"
 
 #include "engine/log/Log.h"
 #include "engine/render/Image.h"

@@ -1,4 +1,4 @@
-#include "game/grid/IconsSwitcher.h"
+#include "game/generators/IconsSwitcher.h"
 
 #include "support/StoredSettingsFolder.h"
 
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "analytics/parameters/TileSetParameter.h"
-#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Random.h"
 #include "engine/settings/StoredSettings.h"
@@ -20,8 +19,9 @@
 #include "game/management/LevelProgression.h"
 #include "game/settings/IconsGeneratorSettings.h"
 #include "game/support/GameSceneFixture.h"
+#include "support/LogCapture.h"
 
-namespace Korvel::Game::Grid {
+namespace Korvel::Game::Generators {
 namespace {
 
 using Settings::IconCollectionSettings;
@@ -50,7 +50,7 @@ protected:
     IconsSwitcher& switcher = scene.grid->GameObject().AddComponent<IconsSwitcher>();
     Management::LevelProgression progression{Management::LevelManagerSettings{}};
     Settings::IconsGeneratorSettings settings;
-    Generators::IconsGenerator generator;
+    IconsGenerator generator;
     std::shared_ptr<const IconsCollection> fruits = Collection("Fruits", {"🍎", "🍌", "🍇"});
     std::shared_ptr<const IconsCollection> animals = Collection("Animals", {"🐱", "🐶", "🦊"});
 };
@@ -64,9 +64,9 @@ TEST_F(IconsSwitcherTest, RepaintsEveryTileFromAnotherCollectionKeepingThePairs)
 
     EXPECT_EQ(animals, progression.IconsCollection()) << "the play's collection is replaced";
     EXPECT_EQ("Animals", Analytics::TileSetParameter::Name());
-    EXPECT_EQ(TileTemplate::IconSprite("🐱").GetTexture().get(), Picture(0, 0)) << "removed tiles too";
-    EXPECT_EQ(TileTemplate::IconSprite("🐶").GetTexture().get(), Picture(1, 0));
-    EXPECT_EQ(TileTemplate::IconSprite("🦊").GetTexture().get(), Picture(2, 0));
+    EXPECT_EQ(Grid::TileTemplate::IconSprite("🐱").GetTexture().get(), Picture(0, 0)) << "removed tiles too";
+    EXPECT_EQ(Grid::TileTemplate::IconSprite("🐶").GetTexture().get(), Picture(1, 0));
+    EXPECT_EQ(Grid::TileTemplate::IconSprite("🦊").GetTexture().get(), Picture(2, 0));
     EXPECT_EQ(Picture(0, 0), Picture(2, 1));
     EXPECT_EQ(Picture(1, 0), Picture(1, 1));
     EXPECT_EQ(Picture(2, 0), Picture(0, 1));
@@ -90,10 +90,10 @@ TEST_F(IconsSwitcherTest, ATileWithoutAnIconInTheNewCollectionKeepsItsPicture) {
     const Engine::Texture* before = Picture(1, 0);
     Engine::LogCapture log;
     Switch({{true, animals}});
-    EXPECT_EQ(TileTemplate::IconSprite("🐱").GetTexture().get(), Picture(0, 0));
+    EXPECT_EQ(Grid::TileTemplate::IconSprite("🐱").GetTexture().get(), Picture(0, 0));
     EXPECT_EQ(before, Picture(1, 0));
     EXPECT_TRUE(log.Contains("has no icon number 3"));
 }
 
 }  // namespace
-}  // namespace Korvel::Game::Grid
+}  // namespace Korvel::Game::Generators

@@ -1,10 +1,10 @@
-#include "engine/render/GifWriter.h"
+#include "engine/image/GifWriter.h"
 
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Image.h"
+#include "support/LogCapture.h"
 
 #include <gif_lib.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/DataFolder.h"
+#include "engine/sdl/DataFolder.h"
 
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"

@@ -1,7 +1,8 @@
-#include "engine/render/SoftwareTarget.h"
+#include "engine/sdl/SoftwareTarget.h"
 
 #include "engine/log/Log.h"
-#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlSurfaces.h"
 #include "engine/text/Format.h"
 
 #include <SDL2/SDL.h>
@@ -35,7 +36,7 @@ SoftwareTarget::SoftwareTarget(Vector2Int size, SDL_Surface* surface, SDL_Render
     : _size(size),
       _surface(surface),
       _sdlRenderer(renderer),
-      _renderer(std::make_unique<Renderer>(*renderer)) {}
+      _renderer(std::make_unique<SdlRenderer>(*renderer)) {}
 
 SoftwareTarget::~SoftwareTarget() {
     _renderer.reset();
@@ -45,7 +46,7 @@ SoftwareTarget::~SoftwareTarget() {
 
 Image SoftwareTarget::ReadPixels() const {
     SDL_RenderFlush(_sdlRenderer);
-    return Image::FromSurface(*_surface);
+    return SdlSurfaces::ToImage(*_surface);
 }
 
 }  // namespace Korvel::Engine

@@ -1,4 +1,4 @@
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/sdl/SdlMixerBackend.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -7,6 +7,8 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -24,6 +26,18 @@ void OnChannelFinished(int channel) {
         g_finished[static_cast<std::size_t>(channel)].store(true, std::memory_order_release);
     }
 }
+
+// A clip's chunk in the device's format: the bytes before the chunk, so the chunk (which points
+// into them) is freed first. Mix_FreeChunk halts any channel still playing the chunk before the bytes
+// go away; with the device closed it only frees the chunk record.
+struct MixerCopy final : AudioClip::DeviceCopy {
+    std::vector<std::uint8_t> bytes;
+    Mix_Chunk* chunk = nullptr;
+    ~MixerCopy() override {
+        if (chunk != nullptr)
+            Mix_FreeChunk(chunk);
+    }
+};
 
 void ClearFinishedFlags() {
     for (auto& flag : g_finished) {
@@ -91,14 +105,10 @@ void SdlMixerBackend::Close() {
 }
 
 Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
-    if (clip._deviceChunk != nullptr && clip._deviceSerial == _serial) {
-        return clip._deviceChunk;
+    if (auto* copy = dynamic_cast<MixerCopy*>(clip.GetDeviceCopy()); copy != nullptr && copy->serial == _serial) {
+        return copy->chunk;
     }
-    if (clip._deviceChunk != nullptr) {
-        Mix_FreeChunk(clip._deviceChunk);
-        clip._deviceChunk = nullptr;
-        clip._deviceBytes.clear();
-    }
+    clip.SetDeviceCopy(nullptr);
     SDL_AudioStream* stream =
         SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.Channels()), clip.SampleRate(),
                            _deviceFormat, static_cast<Uint8>(_deviceChannels), _deviceFrequency);
@@ -106,29 +116,30 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
         _lastError = SDL_GetError();
         return nullptr;
     }
+    auto copy = std::make_unique<MixerCopy>();
     const auto& samples = clip.Samples();
     bool converted =
         SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float))) == 0 &&
         SDL_AudioStreamFlush(stream) == 0;
     if (converted) {
-        clip._deviceBytes.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
-        int got =
-            SDL_AudioStreamGet(stream, clip._deviceBytes.data(), static_cast<int>(clip._deviceBytes.size()));
+        copy->bytes.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
+        int got = SDL_AudioStreamGet(stream, copy->bytes.data(), static_cast<int>(copy->bytes.size()));
         converted = got >= 0;
-        clip._deviceBytes.resize(converted ? static_cast<std::size_t>(got) : 0);
+        copy->bytes.resize(converted ? static_cast<std::size_t>(got) : 0);
     }
     if (!converted) {
         _lastError = SDL_GetError();
     }
     SDL_FreeAudioStream(stream);
-    if (!converted || clip._deviceBytes.empty()) {
+    if (!converted || copy->bytes.empty()) {
         return nullptr;
     }
-    // QuickLoad keeps our buffer (the chunk does not own it); the clip frees both.
-    clip._deviceChunk =
-        Mix_QuickLoad_RAW(clip._deviceBytes.data(), static_cast<Uint32>(clip._deviceBytes.size()));
-    clip._deviceSerial = _serial;
-    return clip._deviceChunk;
+    // QuickLoad keeps our buffer (the chunk does not own it); the copy frees both.
+    copy->chunk = Mix_QuickLoad_RAW(copy->bytes.data(), static_cast<Uint32>(copy->bytes.size()));
+    copy->serial = _serial;
+    Mix_Chunk* chunk = copy->chunk;
+    clip.SetDeviceCopy(std::move(copy));
+    return chunk;
 }
 
 bool SdlMixerBackend::Play(int channel, const AudioClip& clip, bool loop) {

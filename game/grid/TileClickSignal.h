@@ -1,10 +1,8 @@
 #pragma once
 
 namespace Korvel::Game::Grid {
-class Tile;
-}
 
-namespace Korvel::Game::Input {
+class Tile;
 
 // A tile accepted a tap.
 class TileClickSignal {
@@ -16,4 +14,4 @@ private:
     Grid::Tile& _tile;
 };
 
-}  // namespace Korvel::Game::Input
+}  // namespace Korvel::Game::Grid

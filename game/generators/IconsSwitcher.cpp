@@ -1,4 +1,4 @@
-#include "game/grid/IconsSwitcher.h"
+#include "game/generators/IconsSwitcher.h"
 
 #include <stdexcept>
 #include <string>
@@ -14,10 +14,10 @@
 #include "game/grid/TileTemplate.h"
 #include "game/management/LevelProgression.h"
 
-namespace Korvel::Game::Grid {
+namespace Korvel::Game::Generators {
 
 void IconsSwitcher::Constructor(Management::LevelProgression& levelManager,
-                                Generators::IIconsGenerator& iconsGenerator) {
+                                IIconsGenerator& iconsGenerator) {
     _levelManager = &levelManager;
     _iconsGenerator = &iconsGenerator;
 }
@@ -41,7 +41,7 @@ void IconsSwitcher::SwitchIcons() {
     _levelManager->SetIconsCollection(collection);
     Analytics::TileSetParameter::SetName(collection->Name());
     const std::vector<std::string>& icons = collection->Icons();
-    for (Tile* tile : GridTiles().Tiles()) {
+    for (Grid::Tile* tile : GridTiles().Tiles()) {
         if (!tile)
             continue;
         if (tile->Id() < 0 || static_cast<std::size_t>(tile->Id()) >= icons.size()) {
@@ -50,8 +50,8 @@ void IconsSwitcher::SwitchIcons() {
                                  &tile->GameObject());
             continue;
         }
-        tile->SetImage(TileTemplate::IconSprite(icons[static_cast<std::size_t>(tile->Id())]));
+        tile->SetImage(Grid::TileTemplate::IconSprite(icons[static_cast<std::size_t>(tile->Id())]));
     }
 }
 
-}  // namespace Korvel::Game::Grid
+}  // namespace Korvel::Game::Generators

@@ -1,4 +1,4 @@
-#include "engine/render/PngWriter.h"
+#include "engine/image/PngWriter.h"
 
 #include "engine/log/Log.h"
 #include "engine/render/Image.h"

@@ -1,10 +1,10 @@
-#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlRenderer.h"
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
+#include "engine/sdl/SdlRenderDevice.h"
 #include "engine/text/Format.h"
 
 #include <SDL2/SDL.h>
@@ -34,7 +34,8 @@ struct ScreenQuad {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target) : _device(std::make_shared<RenderDevice>(target)) {
+SdlRenderer::SdlRenderer(SDL_Renderer& target)
+    : _target(&target), _device(std::make_shared<SdlRenderDevice>(target)) {
     SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_BLEND);
     // SDL's software renderer snaps triangle corners to whole pixels, which collapses a one-pixel
     // fade band; two pixels survive the snapping.
@@ -43,28 +44,28 @@ Renderer::Renderer(SDL_Renderer& target) : _device(std::make_shared<RenderDevice
         _lineFeather = 2;
 }
 
-Renderer::~Renderer() = default;
+SdlRenderer::~SdlRenderer() = default;
 
-Vector2Int Renderer::OutputSize() const {
+Vector2Int SdlRenderer::OutputSize() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_device->Handle(), &w, &h);
+    SDL_GetRendererOutputSize(_target, &w, &h);
     return {w, h};
 }
 
-void Renderer::Clear(Color color) {
+void SdlRenderer::Clear(Color color) {
     const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(_device->Handle(), c.r, c.g, c.b, c.a);
-    SDL_RenderClear(_device->Handle());
+    SDL_SetRenderDrawColor(_target, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(_target);
 }
 
-void Renderer::Present() {
-    SDL_RenderPresent(_device->Handle());
+void SdlRenderer::Present() {
+    SDL_RenderPresent(_target);
 }
 
-Image Renderer::ReadPixels() const {
+Image SdlRenderer::ReadPixels() const {
     const Vector2Int size = OutputSize();
     Image image(size.x, size.y);
-    if (SDL_RenderReadPixels(_device->Handle(), nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(),
+    if (SDL_RenderReadPixels(_target, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(),
                              image.Pitch()) != 0) {
         Log::Error(Format("<b>[Renderer]</b> Cannot read the target's pixels: {0}", SDL_GetError()));
         return Image(size.x, size.y);
@@ -72,7 +73,7 @@ Image Renderer::ReadPixels() const {
     return image;
 }
 
-void Renderer::Draw(const DrawList& list, const Camera& camera) {
+void SdlRenderer::Draw(const DrawList& list, const Camera& camera) {
     list.Sorted(_sorted);
     for (const DrawCommand* command : _sorted) {
         const bool world = command->space == DrawSpace::World;
@@ -84,10 +85,10 @@ void Renderer::Draw(const DrawList& list, const Camera& camera) {
     }
 }
 
-void Renderer::DrawQuad(const QuadDraw& quad, bool worldSpace, const Camera& camera) {
+void SdlRenderer::DrawQuad(const QuadDraw& quad, bool worldSpace, const Camera& camera) {
     SDL_Texture* texture = nullptr;
     if (quad.texture) {
-        texture = quad.texture->BackendFor(_device);
+        texture = SdlRenderDevice::ToSdl(quad.texture->BackendFor(_device));
         if (texture == nullptr)
             return;
     }
@@ -163,7 +164,7 @@ void Renderer::DrawQuad(const QuadDraw& quad, bool worldSpace, const Camera& cam
             const SDL_FRect dst{left, top, std::round(shown.origin.x + shown.u.x) - left,
                                 std::round(shown.origin.y + shown.v.y) - top};
             if (dst.w > 0 && dst.h > 0)
-                SDL_RenderCopyF(_device->Handle(), texture, &source, &dst);
+                SDL_RenderCopyF(_target, texture, &source, &dst);
             return;
         }
         // Rotate around the centre; a mirrored quad is a vertical flip before the rotation.
@@ -171,7 +172,7 @@ void Renderer::DrawQuad(const QuadDraw& quad, bool worldSpace, const Camera& cam
         const SDL_FRect dst{centre.x - lu / 2, centre.y - lv / 2, lu, lv};
         const double degrees = std::atan2(shown.u.y, shown.u.x) * 180.0 / PI;
         const bool mirrored = shown.u.x * shown.v.y - shown.u.y * shown.v.x < 0;
-        SDL_RenderCopyExF(_device->Handle(), texture, &source, &dst, degrees, nullptr,
+        SDL_RenderCopyExF(_target, texture, &source, &dst, degrees, nullptr,
                           mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
@@ -185,7 +186,7 @@ void Renderer::DrawQuad(const QuadDraw& quad, bool worldSpace, const Camera& cam
     DrawTriangles(texture, _indices);
 }
 
-void Renderer::DrawLine(const DrawList& list, const LineDraw& line, bool worldSpace, const Camera& camera) {
+void SdlRenderer::DrawLine(const DrawList& list, const LineDraw& line, bool worldSpace, const Camera& camera) {
     _points.clear();
     const Affine2 toPixels = worldSpace ? camera.WorldToScreen() : Affine2::Identity();
     for (const Vector2& p : list.LinePoints(line))
@@ -199,7 +200,7 @@ void Renderer::DrawLine(const DrawList& list, const LineDraw& line, bool worldSp
     DrawTriangles(nullptr, _lineMesh.Indices());
 }
 
-void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<int>& indices) {
+void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<int>& indices) {
     if (_vertices.empty())
         return;
     // The tint travels in the vertex colours here; clear what a copy call left on the texture.
@@ -207,7 +208,7 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const std::vector<int>& indic
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
-    if (SDL_RenderGeometry(_device->Handle(), texture, _vertices.data(), static_cast<int>(_vertices.size()),
+    if (SDL_RenderGeometry(_target, texture, _vertices.data(), static_cast<int>(_vertices.size()),
                            indices.data(), static_cast<int>(indices.size())) != 0 &&
         !_geometryFailureReported) {
         _geometryFailureReported = true;
