@@ -12,6 +12,7 @@
 #include "engine/device/LinkOpener.h"
 #include "engine/objects/GameObject.h"
 #include "engine/sdl/Application.h"
+#include "engine/sdl/SdlDisplay.h"
 #include "ui/popups/DataProtectionPopup.h"
 #include "ui/popups/DataProtectionPopupView.h"
 
@@ -44,7 +45,7 @@ struct ConsentPopupState {
 }  // namespace
 
 AdsStartup::AdsStartup(Engine::Application& application, std::unique_ptr<AdsPlatform> platform)
-    : _facts(std::make_unique<Engine::DeviceFacts>(application.DataFolder())),
+    : _facts(std::make_unique<Engine::DeviceFacts>(application.DataFolder(), Engine::SdlDisplay::ReadScreen())),
       _platform(std::move(platform)) {
     Ads::DeviceDataManager::SetSourceFactory(
         [facts = _facts.get(), platform = _platform.get()] { return platform->MakeDeviceSource(*facts); });

@@ -6,8 +6,9 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
+#include "engine/sdl/SdlFontLoader.h"
+#include "engine/sdl/SoftwareTarget.h"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ std::optional<Engine::Image> AppIcon::Paint(int size) {
     const Engine::Camera camera(HALF_HEIGHT, {size, size});
     const float ppu = camera.PixelsPerUnit();
     Engine::ProceduralSprites shapes;
-    Engine::FontLibrary fonts;
+    Engine::FontLibrary fonts{std::make_unique<Engine::SdlFontLoader>()};
     auto emoji = fonts.EmojiTexture(EMOJI, Pixels(CARD * 0.66f, ppu));
     if (emoji == nullptr)
         return std::nullopt;

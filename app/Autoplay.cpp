@@ -70,7 +70,7 @@ void Autoplay::Update() {
         _from = nullptr;
         _to = nullptr;
         ++_merges;
-        ++_totalMerges;
+        ++Shared()._totalMerges;
         _wait = _framesBetweenMerges;
         _idle = 0;
         Engine::Log::Info(Engine::Format("<b>[Autoplay]</b> Merge {0}", _merges));
@@ -89,7 +89,7 @@ void Autoplay::WatchProgress() {
     if (!_camera)
         return;
     const ResultControl* shown = ShownResult();
-    _screen = shown ? shown->result : std::string();
+    Shared()._screen = shown ? shown->result : std::string();
     if (_stallReported)
         return;
     _idle += Engine::Time::UnscaledDeltaTime();

@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Engine {
 class Button;
@@ -53,9 +54,9 @@ public:
     // Frames to wait after a merge (FRAMES_BETWEEN_TAPS unless a slower player is played).
     void SetFramesBetweenMerges(int frames) { _framesBetweenMerges = frames; }
     // The merges made by the bots of this run.
-    static std::int32_t Merges() { return _totalMerges; }
+    static std::int32_t Merges() { return Shared()._totalMerges; }
     // The screen a board bot saw last ("Time is over"), empty while it played the board.
-    static const std::string& Screen() { return _screen; }
+    static const std::string& Screen() { return Shared()._screen; }
 
 protected:
     void Update() override;
@@ -76,8 +77,12 @@ private:
     void Tap(const Engine::RectTransform& element);
     void TapAt(Engine::Vector2 pointer);
 
-    static inline std::int32_t _totalMerges = 0;
-    static inline std::string _screen;
+    // Kept by the current world: the run's totals, read by main() once the frames are over.
+    struct SharedState {
+        std::int32_t _totalMerges = 0;
+        std::string _screen;
+    };
+    static SharedState& Shared() { return Engine::World::Current().Get<SharedState>(); }
 
     Engine::InputQueue& _inputQueue;
     Engine::CameraComponent* _camera;

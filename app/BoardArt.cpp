@@ -3,6 +3,7 @@
 #include "engine/render/ShapeRasterizer.h"
 #include "engine/render/ShapeStyles.h"
 #include "engine/render/Texture.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,8 +162,10 @@ int GlowHalo(int cardPixels) {
 }  // namespace
 
 BoardArt& BoardArt::Shared() {
-    static BoardArt shared;
-    return shared;
+    struct Slot {
+        BoardArt shared;
+    };
+    return Engine::World::Current().Get<Slot>().shared;
 }
 
 std::size_t BoardArt::Capacity(Kind kind) {

@@ -23,7 +23,6 @@ double Now() {
 
 }  // namespace
 
-bool DiskSpaceNotice::_told = false;
 
 void DiskSpaceNotice::Build(Engine::RectTransform& canvas, float bottom) {
     // A strip of the phone screen's width, centred, so that a wide window does not stretch it.
@@ -44,9 +43,9 @@ void DiskSpaceNotice::Update() {
         _notice.SetActive(false);
         _hideAt = -1;
     }
-    if (_told || !Engine::StoredSettings::HasUnstoredWrites())
+    if (Shared()._told || !Engine::StoredSettings::HasUnstoredWrites())
         return;
-    _told = true;
+    Shared()._told = true;
     Engine::Log::Warning("<b>[DiskSpaceNotice]</b> Progress cannot be saved: not enough disk space");
     _notice.SetActive(true);
     _hideAt = Now() + SHOWN_SECONDS;

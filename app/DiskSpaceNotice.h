@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/Component.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Engine {
 class GameObject;
@@ -29,7 +30,11 @@ protected:
 private:
     Engine::GameObject& _notice;
     double _hideAt = -1;
-    static bool _told;  // this run
+    // Kept by the current world: told once a run.
+    struct SharedState {
+        bool _told = false;
+    };
+    static SharedState& Shared() { return Engine::World::Current().Get<SharedState>(); }
 };
 
 }  // namespace Korvel::App

@@ -2,8 +2,8 @@
 
 #include "ads/manager/Banner.h"
 #include "ads/simulator/SimulatorScreen.h"
+#include "app/AdsSingletons.h"
 #include "app/Autoplay.h"
-#include "app/SoakMoves.h"
 #include "app/BoardEffects.h"
 #include "app/BoardLook.h"
 #include "app/BombTemplate.h"
@@ -17,14 +17,15 @@
 #include "app/RateUsMoment.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "app/SoakMoves.h"
 #include "core/components/AudioMixerVolumeController.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/device/LinkOpener.h"
 #include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
-#include "engine/objects/ObjectRef.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/ObjectRef.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -42,11 +43,11 @@
 #include "game/effects/StarSpawner.h"
 #include "game/features/BombTemplate.h"
 #include "game/features/TutorialFeature.h"
+#include "game/generators/IconsSwitcher.h"
 #include "game/generators/TileSetPreference.h"
 #include "game/grid/GridFitter.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
-#include "game/grid/IconsSwitcher.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/ControlFocus.h"
@@ -206,7 +207,7 @@ void LeaveOutVideos(const Popups& popups) {
 
 // The pause screen's controls that act on the play: restart, home, the language and the tile set.
 void BindPause(SceneContext& context, const UI::Popup::PausePopupView& pause, GameHud& hud,
-               Engine::Localization& terms, Grid::IconsSwitcher& switcher, Management::LevelManager& levelManager) {
+               Engine::Localization& terms, Generators::IconsSwitcher& switcher, Management::LevelManager& levelManager) {
     UI::Popup::PausePopup* popup = pause.popup;
     SceneKit::Connect(context, pause.restart->AfterAnimationClick, [&hud] {
         Management::LevelManager::SetIsRestarted(true);
@@ -226,7 +227,8 @@ void BindPause(SceneContext& context, const UI::Popup::PausePopupView& pause, Ga
 }
 
 Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud, Management::Timer& timer,
-                  Core::AudioMixerVolumeController& effects, Core::AudioMixerVolumeController& music) {
+                  Core::AudioMixerVolumeController& effects, Core::AudioMixerVolumeController& music,
+                  const AdsSingletons& ads) {
     Popups popups{
         UI::Popup::VictoryPopupView::Create(canvas),
         UI::Popup::ContinuePopupViews::CreateTimeIsOver(canvas),
@@ -252,7 +254,7 @@ Popups MakePopups(SceneContext& context, Engine::Transform& canvas, GameHud& hud
     // A replay for stars credits no rewards: no video for doubling them.
     if (Management::LevelProgression::IsReplay())
         popups.victory.claimX2->GameObject().SetActive(false);
-    if (UI::Popup::RewardedVideoPopup::AdsManager())
+    if (ads.manager != nullptr)
         hud.SetGetExtra(popups.getExtra.popup, LabelOfTerm(*popups.getExtra.popup, GameHud::HINT_OFFER_TERM));
     else
         LeaveOutVideos(popups);
@@ -367,6 +369,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     Engine::GameObject& root = scene.CreateGameObject("SceneContext");
     auto& context = root.AddComponent<SceneContext>();
     Engine::Container& container = context.Container();
+    const AdsSingletons ads = AdsSingletons::Find();
+    ads.BindTo(container);
     // Replays: made before the level is prepared; a replay's player first, so the recorder takes the
     // replayed start. A restart or the next level goes on with the previous scene's.
     Engine::GameObject* replayObject = Replay::ReplayRecorder::TakeCarried();
@@ -399,7 +403,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto& hud = canvas.GameObject().AddComponent<GameHud>(view);
     game.starSpawner->SetTarget(static_cast<const Engine::RectTransform*>(&view.score->Transform()), &camera);
     // The banner asks the ad manager, which it would make when there is none: only with ads.
-    if (UI::Popup::RewardedVideoPopup::AdsManager()) {
+    if (ads.manager != nullptr) {
         auto& banner = canvas.GameObject().AddComponent<Ads::Banner>();
         UI::Widgets::BottomPanelOffset* bottomPanel = view.bottomPanel;
         SceneKit::Connect(context, banner.BannerIsShown(), [bottomPanel] { bottomPanel->SetOffsetAds(); });
@@ -438,7 +442,7 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     auto& effects = root.AddComponent<Core::AudioMixerVolumeController>(&application.Audio().Mixer());
     auto& music = root.AddComponent<Core::AudioMixerVolumeController>(
         &application.Audio().Mixer(), Core::AudioMixerVolumeController::Music());
-    const Popups popups = MakePopups(context, overlays, hud, *game.timer, effects, music);
+    const Popups popups = MakePopups(context, overlays, hud, *game.timer, effects, music, ads);
     BindPause(context, popups.pause, hud, application.Terms(), *game.switcher, *game.levelManager);
     SceneKit::Connect(context, view.pause->AfterAnimationClick,
                       [popup = popups.pause.popup] { popup->ShowPopup(); });

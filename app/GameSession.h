@@ -7,6 +7,7 @@
 
 #include "app/GameOptions.h"
 #include "app/ScriptPlayer.h"
+#include "app/StartupSequence.h"
 #include "engine/sdl/ApplicationOptions.h"
 
 namespace Korvel::Engine {
@@ -21,9 +22,10 @@ class NetworkStartup;
 class NotificationsStartup;
 
 // One run of the game, whichever platform starts it: the application and the start-up layers around
-// it, made in the order the game needs them and taken down in reverse. The platform only picks its ads
-// layer; the desktop main() runs the frames itself, the Android entry point steps them from the
-// activity's calls.
+// it. The start-up order is written once, as the steps of one StartupSequence (the constructor, Open and
+// Start add them in turn), and taken down in reverse. The platform only picks its ads layer; the desktop
+// main() runs the frames itself, the Android entry point steps them from the activity's calls. The
+// run's World is the caller's and outlives the session.
 class GameSession {
 public:
     // Makes the platform's ads layer once the application is open; null makes a run without ads.
@@ -47,13 +49,12 @@ public:
 
 private:
     GameOptions _options;
-    // Declared in the reverse of the order they go: the application first, as the ads SDK's bridge,
-    // the notification service and the request layer are used until its last frame is gone.
+    std::unique_ptr<Engine::Application> _application;
     std::unique_ptr<NetworkStartup> _network;
     std::unique_ptr<NotificationsStartup> _notifications;
     std::unique_ptr<AdsStartup> _ads;
-    std::unique_ptr<Engine::Application> _application;
-    bool _sdksOpen = false;
+    // Declared last, so it is taken down before the members its steps reset.
+    StartupSequence _startup;
 };
 
 }  // namespace Korvel::App

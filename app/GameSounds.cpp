@@ -2,13 +2,13 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/signals/SignalBus.h"
+#include "game/grid/TileClickSignal.h"
 #include "game/input/PathIsFoundSignal.h"
-#include "game/input/TileClickSignal.h"
 
 namespace Korvel::App {
 
 void GameSounds::Constructor(Engine::SignalBus& bus) {
-    _tap = bus.Subscribe<Game::Input::TileClickSignal>([this] { Play("tap"); });
+    _tap = bus.Subscribe<Game::Grid::TileClickSignal>([this] { Play("tap"); });
     _merge = bus.Subscribe<Game::Input::PathIsFoundSignal>([this] { Play("merge"); });
 }
 

@@ -1,3 +1,4 @@
+#include "app/AdsSingletons.h"
 #include "app/Scenes.h"
 
 #include "app/DiskSpaceNotice.h"
@@ -120,6 +121,8 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
     Engine::GameObject& root = scene.CreateGameObject("Menu");
     auto& context = root.AddComponent<SceneContext>();
     auto& loader = root.AddComponent<Game::SceneLoader>();
+    const AdsSingletons ads = AdsSingletons::Find();
+    loader.Constructor(ads.timer, ads.manager);
     Engine::RectTransform& screen = SceneKit::MakeCanvas(scene);
     SceneKit::MakeScenery(screen, CENTRE, LOGO_POSITION);
     // The menu's column lies on a panel clear of the notch and the home bar, which fades in.

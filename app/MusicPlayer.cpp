@@ -7,6 +7,7 @@
 #include "engine/objects/Object.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/resources/Resources.h"
+#include "engine/world/World.h"
 
 namespace Korvel::App {
 
@@ -18,7 +19,10 @@ MusicPlayer::MusicPlayer(Engine::AudioSystem& audio) : _audio(audio), _playback(
 
 MusicPlayer& MusicPlayer::Create(Engine::AudioSystem& audio, const std::string& deviceModel) {
     // One loop for the run, however often the start scene is built.
-    static Engine::ObjectRef<MusicPlayer> current;
+    struct Slot {
+        Engine::ObjectRef<MusicPlayer> current;
+    };
+    Engine::ObjectRef<MusicPlayer>& current = Engine::World::Current().Get<Slot>().current;
     if (MusicPlayer* player = current.Get())
         return *player;
     Engine::GameObject& object = Engine::GameObject::Create("Music");

@@ -88,7 +88,7 @@ void PlayInvariants::LateUpdate() {
         const std::string kind = fault.substr(fault.find(')') == std::string::npos ? 0 : fault.find(')') + 1);
         if (!_logged.insert(kind).second)
             continue;
-        ++_reported;
+        ++Shared()._reported;
         Engine::Log::Error(
             Engine::Format("<b>[Invariants]</b> Level {0}, frame {1}: {2}", _level + 1, _frame, fault));
     }

@@ -7,6 +7,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/objects/Component.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Engine {
 class CameraComponent;
@@ -57,13 +58,17 @@ public:
     // The faults seen now, one text each; empty when every invariant holds.
     std::vector<std::string> Faults() const;
     // The errors logged by every checker of this run.
-    static int Reported() { return _reported; }
+    static int Reported() { return Shared()._reported; }
 
 protected:
     void LateUpdate() override;
 
 private:
-    static inline int _reported = 0;
+    // Kept by the current world: the run's count.
+    struct SharedState {
+        int _reported = 0;
+    };
+    static SharedState& Shared() { return Engine::World::Current().Get<SharedState>(); }
 
     Engine::CameraComponent& _camera;
     Game::Grid::GridTiles& _grid;

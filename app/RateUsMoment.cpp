@@ -20,9 +20,9 @@ void RateUsMoment::Constructor(Game::Management::GameManager& gameManager) {
 }
 
 void RateUsMoment::Start() {
-    if (!_pending)
+    if (!Shared()._pending)
         return;
-    _pending = false;
+    Shared()._pending = false;
     _prompt.Open();
 }
 

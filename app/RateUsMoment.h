@@ -2,6 +2,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Game::Management {
 class GameManager;
@@ -21,7 +22,7 @@ public:
 
     // The victory popup's claim: the next game scene asks. Kept for the process, like the prompt's
     // session rule.
-    static void VictoryClaimed() { _pending = true; }
+    static void VictoryClaimed() { Shared()._pending = true; }
 
     void Constructor(Game::Management::GameManager& gameManager);
 
@@ -30,7 +31,11 @@ protected:
     void Start() override;
 
 private:
-    static inline bool _pending = false;
+    // Kept by the current world: a claim waits for the menu of the same run.
+    struct SharedState {
+        bool _pending = false;
+    };
+    static SharedState& Shared() { return Engine::World::Current().Get<SharedState>(); }
 
     UI::RateUs::RateApp& _prompt;
     Engine::Connection _opened;

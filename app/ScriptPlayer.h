@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/image/GifWriter.h"
 #include "engine/input/InputEvent.h"
 #include "engine/log/Log.h"
 #include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
-#include "engine/render/GifWriter.h"
 
 namespace Korvel::Engine {
 class Application;

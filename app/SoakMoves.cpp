@@ -4,7 +4,9 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
+#include "engine/null/HeadlessEventPump.h"
 #include "engine/render/Graphics.h"
+#include "engine/sdl/Application.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/text/Format.h"
 
@@ -55,17 +57,11 @@ void SoakMoves::Resize() {
     Engine::Log::Info(
         Engine::Format("<b>[Soak]</b> Window {0}x{1} at frame {2}", size.x, size.y, Engine::Time::FrameCount()));
     // A real window tells of its new size itself; without one the event carries it, as a window manager's would.
-    if (_window) {
-        SDL_SetWindowSize(_window->Handle(), size.x, size.y);
-        return;
+    if (Engine::SdlWindow* window = _application.Window()) {
+        SDL_SetWindowSize(window->Handle(), size.x, size.y);
+    } else if (Engine::HeadlessEventPump* events = _application.HeadlessEvents()) {
+        events->Post({Engine::ApplicationEventType::Resized, size});
     }
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-    event.window.data1 = size.x;
-    event.window.data2 = size.y;
-    if (SDL_PushEvent(&event) != 1)
-        Engine::Log::Warning(Engine::Format("<b>[Soak]</b> Cannot resize: {0}", SDL_GetError()));
 }
 
 }  // namespace Korvel::App

@@ -7,7 +7,7 @@
 #include "engine/objects/Component.h"
 
 namespace Korvel::Engine {
-class SdlWindow;
+class Application;
 }
 
 namespace Korvel::App {
@@ -25,7 +25,7 @@ public:
     // Frames between two merges on a slowly played level: 15 s of thought, under the bot's stall limit.
     static constexpr int SLOW_FRAMES_BETWEEN_MERGES = 900;
 
-    SoakMoves(unsigned seed, Engine::SdlWindow* window) : _random(seed), _window(window) {}
+    SoakMoves(unsigned seed, Engine::Application& application) : _random(seed), _application(application) {}
 
     // The soak of this run, or null.
     static SoakMoves* Current() { return _current; }
@@ -44,7 +44,7 @@ private:
     static inline SoakMoves* _current = nullptr;
 
     std::mt19937 _random;
-    Engine::SdlWindow* _window;
+    Engine::Application& _application;
     int _untilResize = 0;
     std::string _screen;
 };

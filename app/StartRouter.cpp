@@ -5,19 +5,23 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/objects/GameObject.h"
-#include "engine/objects/Object.h"
 #include "engine/platform/SteadyClock.h"
 #include "game/installers/TutorialSceneChecker.h"
 
 namespace Korvel::App {
 
+void StartRouter::Constructor(Ads::AdsManager* adsManager, Ads::ConsentManager* consent) {
+    _adsManager = adsManager;
+    _consent = consent;
+}
+
 void StartRouter::Start() {
     _startedAt = Engine::SteadyClock::Seconds();
-    auto* manager = Engine::Object::FindObjectOfType<Ads::AdsManager>();
+    Ads::AdsManager* manager = _adsManager.Get();
     _hasAdsManager = manager != nullptr;
     if (manager != nullptr)
         _initialized = manager->InitializationComplete().AddListener([this] { _routed = true; });
-    if (auto* consent = Engine::Object::FindObjectOfType<Ads::ConsentManager>()) {
+    if (Ads::ConsentManager* consent = _consent.Get()) {
         _consentShown = consent->ShowConsent().AddListener([this] { _consentOpen = true; });
         _consentHidden = consent->HideConsent().AddListener([this] { _consentOpen = false; });
         _consentAccepted = consent->ConsentAccepted().AddListener([this] { _consentOpen = false; });

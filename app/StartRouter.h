@@ -1,7 +1,13 @@
 #pragma once
 
 #include "engine/objects/Component.h"
+#include "engine/objects/ObjectRef.h"
 #include "engine/signals/Connection.h"
+
+namespace Korvel::Ads {
+class AdsManager;
+class ConsentManager;
+}  // namespace Korvel::Ads
 
 namespace Korvel::App {
 
@@ -15,6 +21,9 @@ public:
     static constexpr float SPLASH_SECONDS = 1.0f;
     static constexpr float START_UP_LIMIT_SECONDS = 20.0f;
 
+    // The run's ad manager and consent manager; null in a run without ads.
+    void Constructor(Ads::AdsManager* adsManager, Ads::ConsentManager* consent);
+
 protected:
     // Follows the ad manager's initialisation and the consent popup's opening and closing.
     void Start() override;
@@ -23,6 +32,8 @@ protected:
 private:
     void Route();
 
+    Engine::ObjectRef<Ads::AdsManager> _adsManager;
+    Engine::ObjectRef<Ads::ConsentManager> _consent;
     float _elapsed = 0;  // frame time, for the splash
     double _startedAt = 0;
     bool _routed = false;

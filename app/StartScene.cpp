@@ -1,14 +1,15 @@
 #include "app/Scenes.h"
 
 #include "ads/simulator/SimulatorScreen.h"
+#include "app/AdsSingletons.h"
 #include "app/AdsStartup.h"
 #include "app/Autoplay.h"
-#include "app/SoakMoves.h"
 #include "app/GameOptions.h"
 #include "app/MusicPlayer.h"
 #include "app/RunObjects.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "app/SoakMoves.h"
 #include "app/StartRouter.h"
 #include "core/components/AudioMixerVolumeController.h"
 #include "engine/audio/AudioSystem.h"
@@ -45,7 +46,7 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
     SceneKit::MakeSplash(canvas);
     RunObjects::Build(application);
     Engine::GameObject& router = scene.CreateGameObject("Start");
-    // The ad manager exists before the tutorial check wakes, so that the check listens to it.
+    // The ad manager exists before the router's components are made, so that they are handed it.
     if (AdsStartup* ads = AdsStartup::Current()) {
         if (UI::Popup::DataProtectionPopup* consent =
                 ads->BuildStart(router.AddComponent<SceneContext>(), canvas)) {
@@ -69,11 +70,12 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
         bot.AddComponent<Autoplay>(application.Input(), nullptr)
             .AddControl("Test ad", std::string(Ads::SimulatorScreen::CLOSE_NAME));
         if (options.soak)
-            bot.AddComponent<SoakMoves>(*options.soak, application.Window());
+            bot.AddComponent<SoakMoves>(*options.soak, application);
     }
-    router.AddComponent<Game::SceneLoader>();
-    router.AddComponent<Game::TutorialSceneChecker>();
-    router.AddComponent<StartRouter>();
+    const AdsSingletons ads = AdsSingletons::Find();
+    router.AddComponent<Game::SceneLoader>().Constructor(ads.timer, ads.manager);
+    router.AddComponent<Game::TutorialSceneChecker>().Constructor(ads.manager);
+    router.AddComponent<StartRouter>().Constructor(ads.manager, ads.consent);
 }
 
 }  // namespace Korvel::App::Scenes

@@ -12,6 +12,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/text/Format.h"
 #include "engine/ui/ToolkitDemo.h"
+#include "engine/world/World.h"
 
 #include <iostream>
 #include <memory>
@@ -21,6 +22,8 @@
 
 int main(int argc, char** argv) {
     using namespace Korvel;
+    // Made first and gone last: everything the run keeps between calls lives in it.
+    Engine::World world;
     std::vector<std::string> arguments(argv + 1, argv + argc);
     for (std::string& argument : arguments)
         if (argument == "--lang")

@@ -91,14 +91,18 @@ endfunction()
 
 # korvel_test(NAME LABEL label SOURCES ... LIBS ...) builds one GoogleTest executable and registers
 # its cases with CTest under the label. It sees the include roots of the libraries it links, and tests/
-# with the shared test support.
+# with the shared test support. Its main (tests/support/WorldPerTest.cpp) gives every
+# test a fresh World. PLATFORM_FREE leaves out the stored-settings test support, which brings SQLite.
 function(korvel_test name)
-  cmake_parse_arguments(KT "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(KT "PLATFORM_FREE" "LABEL" "SOURCES;LIBS" ${ARGN})
   if(NOT KT_LABEL)
     set(KT_LABEL unit)
   endif()
   add_executable(${name} ${KT_SOURCES})
-  target_link_libraries(${name} PRIVATE ${KT_LIBS} korvel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${KT_LIBS} korvel_test_support korvel_test_main GTest::gtest GTest::gmock)
+  if(NOT KT_PLATFORM_FREE)
+    target_link_libraries(${name} PRIVATE korvel_test_settings)
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${KT_LABEL}
@@ -107,9 +111,9 @@ function(korvel_test name)
 endfunction()
 
 # korvel_bench(NAME SOURCES ... LIBS ...) builds one Google Benchmark executable; like a test, it sees
-# only the include roots of the libraries it links.
+# only the include roots of the libraries it links. Its main (bench/WorldMain.cpp) runs it in one World.
 function(korvel_bench name)
   cmake_parse_arguments(KB "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${KB_SOURCES})
-  target_link_libraries(${name} PRIVATE ${KB_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${KB_LIBS} korvel_bench_main benchmark::benchmark)
 endfunction()

@@ -1,16 +1,23 @@
 #include "ads/device/DeviceDataManager.h"
 
 #include "engine/log/Log.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Ads {
 namespace {
 
-DeviceDataManager::SourceFactory _sourceFactory;
+// Installed by the platform's start-up; kept by the current world.
+DeviceDataManager::SourceFactory& Factory() {
+    struct Slot {
+        DeviceDataManager::SourceFactory factory;
+    };
+    return Engine::World::Current().Get<Slot>().factory;
+}
 
 }  // namespace
 
 void DeviceDataManager::SetSourceFactory(SourceFactory factory) {
-    _sourceFactory = std::move(factory);
+    Factory() = std::move(factory);
 }
 
 Engine::Routine DeviceDataManager::GetDeviceInfo() {
@@ -29,7 +36,8 @@ Engine::Routine DeviceDataManager::GetDeviceInfo() {
 
 void DeviceDataManager::InitDeviceData() {
     _deviceInfo.reset();
-    _deviceData = _sourceFactory ? std::shared_ptr<DeviceDataBase>(_sourceFactory()) : nullptr;
+    const SourceFactory& factory = Factory();
+    _deviceData = factory ? std::shared_ptr<DeviceDataBase>(factory()) : nullptr;
     if (_deviceData == nullptr) {
         Engine::Log::Error(
             "<b>[DeviceDataManager]</b> No device data source is installed; the run has no device record");

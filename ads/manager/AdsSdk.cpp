@@ -2,6 +2,7 @@
 
 #include "ads/sdk/VexaEditor.h"
 #include "ads/sdk/VexaManager.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Ads {
 namespace {
@@ -11,32 +12,41 @@ struct EditorSdk {
     VexaSdk::VexaEditor bridge{manager};
 };
 
+// The installed bridge, or the editor's made on first use; kept by the current world.
+struct Installed {
+    VexaSdk::VexaBase* bridge = nullptr;
+    VexaSdk::VexaManager* manager = nullptr;
+};
+
 EditorSdk& Editor() {
-    static EditorSdk editor;
-    return editor;
+    struct Slot {
+        EditorSdk editor;
+    };
+    return Engine::World::Current().Get<Slot>().editor;
 }
 
-VexaSdk::VexaBase* _bridge = nullptr;
-VexaSdk::VexaManager* _manager = nullptr;
+Installed& Current() {
+    return Engine::World::Current().Get<Installed>();
+}
 
 }  // namespace
 
 void AdsSdk::Install(VexaSdk::VexaBase& bridge, VexaSdk::VexaManager& manager) {
-    _bridge = &bridge;
-    _manager = &manager;
+    Current() = {&bridge, &manager};
 }
 
 void AdsSdk::Uninstall() {
-    _bridge = nullptr;
-    _manager = nullptr;
+    Current() = {};
 }
 
 VexaSdk::VexaBase& AdsSdk::Bridge() {
-    return _bridge != nullptr ? *_bridge : Editor().bridge;
+    VexaSdk::VexaBase* bridge = Current().bridge;
+    return bridge != nullptr ? *bridge : Editor().bridge;
 }
 
 VexaSdk::VexaManager& AdsSdk::Manager() {
-    return _manager != nullptr ? *_manager : Editor().manager;
+    VexaSdk::VexaManager* manager = Current().manager;
+    return manager != nullptr ? *manager : Editor().manager;
 }
 
 }  // namespace Korvel::Ads

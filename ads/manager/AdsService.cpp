@@ -1,18 +1,26 @@
 #include "ads/manager/AdsService.h"
 
 #include "ads/manager/AdsManager.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Ads {
 namespace {
 
-Engine::Event<> _rewardedComplete;
-// The relay from the manager's event; replaced on every ShowRewarded, so it never runs twice.
-Engine::Connection _relay;
+struct Relay {
+    Engine::Event<> rewardedComplete;
+    // From the manager's event; replaced on every ShowRewarded, so it never runs twice.
+    Engine::Connection connection;
+};
+
+// Kept by the current world.
+Relay& Current() {
+    return Engine::World::Current().Get<Relay>();
+}
 
 }  // namespace
 
 Engine::Event<>& AdsService::RewardedComplete() {
-    return _rewardedComplete;
+    return Current().rewardedComplete;
 }
 
 void AdsService::ShowBanner() {
@@ -43,8 +51,9 @@ bool AdsService::ShowRewarded() {
     if (manager == nullptr) {
         return false;
     }
-    _relay.Disconnect();
-    _relay = manager->RewardedComplete().AddListener([] { _rewardedComplete.Invoke(); });
+    Relay& relay = Current();
+    relay.connection.Disconnect();
+    relay.connection = manager->RewardedComplete().AddListener([&relay] { relay.rewardedComplete.Invoke(); });
     return manager->ShowRewarded();
 }
 

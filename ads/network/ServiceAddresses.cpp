@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/AssetReport.h"
 #include "engine/resources/Resources.h"
+#include "engine/world/World.h"
 
 #include <cstdlib>
 #include <optional>
@@ -10,7 +11,13 @@
 namespace Korvel::Ads {
 namespace {
 
-std::optional<ServiceAddresses> _current;
+// The run's addresses, read on first use and kept by the current world.
+std::optional<ServiceAddresses>& Loaded() {
+    struct Slot {
+        std::optional<ServiceAddresses> addresses;
+    };
+    return Engine::World::Current().Get<Slot>().addresses;
+}
 
 void ApplyMember(Engine::JsonReader& reader, std::string_view member, std::string& address) {
     std::string value;
@@ -27,18 +34,19 @@ void ApplyMember(Engine::JsonReader& reader, std::string_view member, std::strin
 }  // namespace
 
 const ServiceAddresses& ServiceAddresses::Current() {
-    if (!_current) {
-        _current = Load();
+    std::optional<ServiceAddresses>& loaded = Loaded();
+    if (!loaded) {
+        loaded = Load();
     }
-    return *_current;
+    return *loaded;
 }
 
 void ServiceAddresses::Set(const ServiceAddresses& addresses) {
-    _current = addresses;
+    Loaded() = addresses;
 }
 
 void ServiceAddresses::Reset() {
-    _current.reset();
+    Loaded().reset();
 }
 
 ServiceAddresses ServiceAddresses::Load() {

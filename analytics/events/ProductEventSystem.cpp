@@ -2,13 +2,16 @@
 
 #include "analytics/services/ConfigurationAsset.h"
 #include "engine/log/Log.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Analytics {
 namespace {
 
 std::unique_ptr<ProductEvents>& Current() {
-    static std::unique_ptr<ProductEvents> settings;
-    return settings;
+    struct Slot {
+        std::unique_ptr<ProductEvents> settings;
+    };
+    return Engine::World::Current().Get<Slot>().settings;
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "analytics/parameters/NoInternetParameter.h"
 
 #include "engine/net/Reachability.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Analytics {
 namespace {
 
 const Engine::IReachability*& Installed() {
-    static const Engine::IReachability* reachability = nullptr;
-    return reachability;
+    struct Slot {
+        const Engine::IReachability* reachability = nullptr;
+    };
+    return Engine::World::Current().Get<Slot>().reachability;
 }
 
 }  // namespace

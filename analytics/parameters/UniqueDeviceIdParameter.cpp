@@ -1,13 +1,16 @@
 #include "analytics/parameters/UniqueDeviceIdParameter.h"
 
 #include "engine/device/DeviceFacts.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Analytics {
 namespace {
 
 const Engine::DeviceFacts*& Facts() {
-    static const Engine::DeviceFacts* facts = nullptr;
-    return facts;
+    struct Slot {
+        const Engine::DeviceFacts* facts = nullptr;
+    };
+    return Engine::World::Current().Get<Slot>().facts;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/routines/WaitCondition.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Analytics {
 namespace {
@@ -14,8 +15,10 @@ struct State {
 };
 
 State& Current() {
-    static State state;
-    return state;
+    struct Slot {
+        State state;
+    };
+    return Engine::World::Current().Get<Slot>().state;
 }
 
 void LogIp() {

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "analytics/sdk/JsonLinesFile.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Analytics::Sdk {
 namespace {
@@ -27,8 +28,10 @@ struct State {
 };
 
 State& Current() {
-    static State state;
-    return state;
+    struct Slot {
+        State state;
+    };
+    return Engine::World::Current().Get<Slot>().state;
 }
 
 std::string_view LogLevelName(AnalyticsSdk::LogLevel level) {

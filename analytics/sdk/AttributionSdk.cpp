@@ -1,13 +1,16 @@
 #include "analytics/sdk/AttributionSdk.h"
 
 #include "analytics/sdk/JsonLinesFile.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Analytics::Sdk {
 namespace {
 
 JsonLinesFile& EventFile() {
-    static JsonLinesFile file;
-    return file;
+    struct Slot {
+        JsonLinesFile file;
+    };
+    return Engine::World::Current().Get<Slot>().file;
 }
 
 nlohmann::ordered_json ToJson(const AttributionEvent::Pairs& pairs) {

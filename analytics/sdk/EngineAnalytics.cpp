@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "analytics/sdk/JsonLinesFile.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Analytics::Sdk {
 namespace {
@@ -16,8 +17,10 @@ struct State {
 };
 
 State& Current() {
-    static State state;
-    return state;
+    struct Slot {
+        State state;
+    };
+    return Engine::World::Current().Get<Slot>().state;
 }
 
 }  // namespace

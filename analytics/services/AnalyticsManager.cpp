@@ -3,13 +3,16 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Analytics {
 namespace {
 
 std::unique_ptr<class AnalyticsServicesProvider>& Current() {
-    static std::unique_ptr<class AnalyticsServicesProvider> provider;
-    return provider;
+    struct Slot {
+        std::unique_ptr<class AnalyticsServicesProvider> provider;
+    };
+    return Engine::World::Current().Get<Slot>().provider;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "analytics/sdk/AnalyticsSdk.h"
 #include "engine/log/Log.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Analytics {
 namespace {
@@ -12,8 +13,10 @@ namespace {
 // Atomic rather than a plain bool: a plain flag written on one thread and read on another is a data
 // race in C++, even when written once.
 std::atomic<bool>& Initialized() {
-    static std::atomic<bool> initialized{false};
-    return initialized;
+    struct Slot {
+        std::atomic<bool> initialized{false};
+    };
+    return Engine::World::Current().Get<Slot>().initialized;
 }
 
 void OnDependenciesChecked(Sdk::DependencyStatus status) {

@@ -16,7 +16,7 @@ public:
     // For routines: over on the first frame on which the SDK is ready; never, when its start-up failed.
     static Engine::WaitCondition WaitInit() { return Engine::WaitCondition(IsInitialized); }
 
-    // Forgets the readiness; for tests that start the SDK more than once in one process.
+    // Forgets the readiness, as when the SDK's start failed; for tests.
     static void Reset();
 };
 

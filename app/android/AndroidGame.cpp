@@ -10,6 +10,7 @@
 #include "engine/messaging/JavaMessageBridge.h"
 #include "engine/sdl/Application.h"
 #include "engine/sdl/ApplicationOptions.h"
+#include "engine/world/World.h"
 
 #include <optional>
 
@@ -26,6 +27,8 @@ bool AndroidGame::Start(const std::vector<std::string>& arguments) {
         Engine::Log::Error("<b>[AndroidGame]</b> The game is already running; the second start is ignored");
         return false;
     }
+    // Made first and gone last: what a failed start left behind goes with it.
+    auto world = std::make_unique<Engine::World>();
     Engine::ApplicationOptions::ParseResult parsed = Engine::ApplicationOptions::Parse(arguments);
     if (!parsed.Ok()) {
         Engine::Log::Error(parsed.error);
@@ -61,6 +64,7 @@ bool AndroidGame::Start(const std::vector<std::string>& arguments) {
     if (!opened)
         return false;
     session->Start(std::move(script));
+    _world = std::move(world);
     _bridge = std::move(bridge);
     _session = std::move(session);
     Engine::Log::Info("<b>[AndroidGame]</b> Started");
@@ -95,6 +99,7 @@ void AndroidGame::Quit() {
     // is going.
     _bridge.reset();
     _session.reset();
+    _world.reset();
     Engine::Log::Info("<b>[AndroidGame]</b> Quit");
 }
 

@@ -6,6 +6,7 @@
 
 namespace Korvel::Engine {
 class JavaMessageBridge;
+class World;
 }
 
 namespace Korvel::App {
@@ -32,10 +33,12 @@ public:
     bool Frame();
     // The activity went to the background (true) or came back (false).
     void Pause(bool paused);
-    // The game quits and its layers go; a later Start begins afresh.
+    // The game quits and its layers go, with the world that held the run's state; a later Start begins
+    // afresh.
     void Quit();
 
 private:
+    std::unique_ptr<Engine::World> _world;
     std::unique_ptr<Engine::JavaMessageBridge> _bridge;
     std::unique_ptr<GameSession> _session;
 };

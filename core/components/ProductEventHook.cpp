@@ -2,13 +2,16 @@
 
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Core {
 namespace {
 
 ProductEventHook::Sender& CurrentSender() {
-    static ProductEventHook::Sender sender;
-    return sender;
+    struct Slot {
+        ProductEventHook::Sender sender;
+    };
+    return Engine::World::Current().Get<Slot>().sender;
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 namespace Korvel::Core {
 
 void PersistentSceneObject::Awake() {
-    if (!_instance) {
-        _instance = GameObject();
-    } else if (_instance.Get() != &GameObject()) {
+    Engine::ObjectRef<Engine::GameObject>& kept = Instance();
+    if (!kept) {
+        kept = GameObject();
+    } else if (kept.Get() != &GameObject()) {
         Engine::Object::Destroy(GameObject());
     }
     Engine::Object::DontDestroyOnLoad(GameObject());

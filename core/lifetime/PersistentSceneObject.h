@@ -3,6 +3,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectRef.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Core {
 
@@ -13,8 +14,11 @@ protected:
     void Awake() override;
 
 private:
-    // The object kept for the run; reads as absent again once it is destroyed.
-    static inline Engine::ObjectRef<Engine::GameObject> _instance;
+    // The object kept for the run (the current world's); reads as absent again once it is destroyed.
+    struct Kept {
+        Engine::ObjectRef<Engine::GameObject> _instance;
+    };
+    static Engine::ObjectRef<Engine::GameObject>& Instance() { return Engine::World::Current().Get<Kept>()._instance; }
 };
 
 }  // namespace Korvel::Core

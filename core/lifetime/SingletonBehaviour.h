@@ -12,6 +12,7 @@
 #include "engine/objects/ObjectRef.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/WaitCondition.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Core {
 
@@ -127,10 +128,8 @@ private:
         }
     };
 
-    static Shared& State() {
-        static Shared shared;
-        return shared;
-    }
+    // Kept by the current world, one set per T.
+    static Shared& State() { return Engine::World::Current().Get<Shared>(); }
 
     static void MarkInitialized() {
         Shared& shared = State();

@@ -1,13 +1,18 @@
 #include "core/scenes/SceneLoader.h"
 
 #include "engine/scenes/SceneManager.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Core::Managers {
 
+SceneLoader::PendingTransition& SceneLoader::Pending() {
+    return Engine::World::Current().Get<PendingTransition>();
+}
+
 void SceneLoader::TransitionScene(std::string_view transitionsSceneName, std::string_view targetSceneName,
                                   bool shouldShowInterstitial, Engine::LoadSceneMode loadSceneMode) {
-    _shouldShowInterstitial = shouldShowInterstitial;
-    _targetSceneName = std::string(targetSceneName);
+    Pending()._shouldShowInterstitial = shouldShowInterstitial;
+    Pending()._targetSceneName = std::string(targetSceneName);
     Engine::SceneManager::LoadSceneAsync(transitionsSceneName, loadSceneMode);
 }
 

@@ -17,8 +17,8 @@ public:
     static constexpr const char* DEFAULT_TRANSITION_SCENE = "Transition";
 
     // The pending transition; it lasts until the next TransitionScene.
-    static bool ShouldShowInterstitial() { return _shouldShowInterstitial; }
-    static const std::string& TargetSceneName() { return _targetSceneName; }
+    static bool ShouldShowInterstitial() { return Pending()._shouldShowInterstitial; }
+    static const std::string& TargetSceneName() { return Pending()._targetSceneName; }
 
     // Stores the pending transition and starts loading the transition scene in loadSceneMode.
     static void TransitionScene(std::string_view transitionsSceneName, std::string_view targetSceneName,
@@ -36,8 +36,12 @@ public:
     void UnloadScene(std::string_view sceneName);
 
 private:
-    static inline bool _shouldShowInterstitial = false;
-    static inline std::string _targetSceneName;
+    // Kept by the current world, so a fresh world starts with none.
+    struct PendingTransition {
+        bool _shouldShowInterstitial = false;
+        std::string _targetSceneName;
+    };
+    static PendingTransition& Pending();
 
     std::string m_transitionSceneName = DEFAULT_TRANSITION_SCENE;
     bool m_shouldShowInterstitial = false;

@@ -1,7 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL2/SDL_mixer.h>
-
 #include <stdexcept>
 
 namespace Korvel::Engine {
@@ -19,12 +17,6 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
     }
 }
 
-AudioClip::~AudioClip() {
-    // Mix_FreeChunk halts any channel still playing the chunk before the bytes go away; with the device
-    // closed it only frees the chunk record.
-    if (_deviceChunk != nullptr) {
-        Mix_FreeChunk(_deviceChunk);
-    }
-}
+AudioClip::~AudioClip() = default;
 
 }  // namespace Korvel::Engine

@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace Korvel::Engine {
 
-// A sound held in memory as interleaved float PCM in [-1, 1]. The device's copy (a Mix_Chunk in the
-// device's format) is made on first play and remade after the device is reopened with other settings,
+// A sound held in memory as interleaved float PCM in [-1, 1]. The device's copy (in the device's
+// format, kept by the audio backend) is made on first play and remade after the device is reopened with other settings,
 // so a clip stays valid across audio resets. Shared by std::shared_ptr; main thread only.
 class AudioClip {
   public:
@@ -29,18 +27,22 @@ class AudioClip {
     float Length() const { return static_cast<float>(Frames()) / static_cast<float>(_sampleRate); }
     const std::vector<float>& Samples() const { return _samples; }
 
+    // What an audio backend keeps with the clip: its copy of the sound, tagged with the opening of the
+    // device it was made for. Destroyed with the clip, or when the backend replaces it.
+    struct DeviceCopy {
+        virtual ~DeviceCopy() = default;
+        std::uint64_t serial = 0;
+    };
+    DeviceCopy* GetDeviceCopy() const { return _deviceCopy.get(); }
+    void SetDeviceCopy(std::unique_ptr<DeviceCopy> copy) const { _deviceCopy = std::move(copy); }
+
   private:
-    friend class SdlMixerBackend;
 
     std::string _name;
     int _channels;
     int _sampleRate;
     std::vector<float> _samples;
-
-    // The device copy: bytes before the chunk, so the chunk (which points into them) is freed first.
-    mutable std::vector<std::uint8_t> _deviceBytes;
-    mutable Mix_Chunk* _deviceChunk = nullptr;
-    mutable std::uint64_t _deviceSerial = 0;  // which opening of the device the copy was made for
+    mutable std::unique_ptr<DeviceCopy> _deviceCopy;
 };
 
 }  // namespace Korvel::Engine

@@ -4,15 +4,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioBackend.h"
-#include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 
 namespace Korvel::Engine {
-
-AudioSystem::AudioSystem(const AudioConfiguration& configuration)
-    : AudioSystem(std::make_unique<SdlMixerBackend>(), configuration) {}
 
 AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend, const AudioConfiguration& configuration) {
     _mixer.AddGroup(MASTER_GROUP);

@@ -35,11 +35,8 @@ public:
     static constexpr const char* EFFECTS_GROUP = "Effects";
     static constexpr const char* MUSIC_GROUP = "Music";
 
-    // Opens the SDL_mixer device (SDL_AUDIODRIVER picks the driver); falls back to silence when it
-    // cannot be opened, with one log line.
-    explicit AudioSystem(const AudioConfiguration& configuration = {});
-    // Runs on the given backend (a SilentAudioBackend for headless runs); falls back to silence when
-    // it cannot be opened.
+    // Runs on the given backend (the SDL backend's SdlMixerBackend in a window, a SilentAudioBackend
+    // for headless runs); falls back to silence when it cannot be opened, with one log line.
     explicit AudioSystem(std::unique_ptr<IAudioBackend> backend,
                          const AudioConfiguration& configuration = {});
     ~AudioSystem();

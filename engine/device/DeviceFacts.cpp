@@ -1,6 +1,5 @@
 #include "engine/device/DeviceFacts.h"
 
-#include <SDL2/SDL.h>
 #include <fcntl.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -24,10 +23,6 @@ namespace {
 
 constexpr const char* TAG = "<b>[DeviceFacts]</b> ";
 
-bool HasEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -123,11 +118,11 @@ bool WriteDurably(const std::filesystem::path& path, const std::string& text) {
 
 }  // namespace
 
-DeviceFacts::DeviceFacts(const std::filesystem::path& dataFolder)
+DeviceFacts::DeviceFacts(const std::filesystem::path& dataFolder, ScreenFacts screen)
     : _model(ModelFrom(ReadFile("/sys/class/dmi/id/product_name"), ReadFile("/proc/cpuinfo"))),
       _language(Localization::SystemLanguage()),
       _deviceId(LoadOrCreateDeviceId(dataFolder)),
-      _screen(ReadScreen()) {
+      _screen(screen) {
     std::string osRelease = ReadFile("/etc/os-release");
     if (osRelease.empty()) {
         osRelease = ReadFile("/usr/lib/os-release");
@@ -200,40 +195,6 @@ std::string DeviceFacts::LoadOrCreateDeviceId(const std::filesystem::path& dataF
             Format("{0}Could not store the device id in '{1}'; it lasts this run only", TAG, path.string()));
     }
     return id;
-}
-
-ScreenFacts DeviceFacts::ReadScreen() {
-    ScreenFacts screen;
-    bool started = false;
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        // Without a display to connect to, SDL's probing only prints its drivers' complaints.
-        if (!HasEnvironment("DISPLAY") && !HasEnvironment("WAYLAND_DISPLAY")) {
-            return screen;
-        }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            return screen;
-        }
-        started = true;
-    }
-    // SDL falls back to its virtual drivers without a display; their 1024 x 768 is no real screen.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    bool virtualDriver =
-        driver == nullptr || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
-    SDL_DisplayMode mode;
-    if (!virtualDriver && SDL_GetNumVideoDisplays() > 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0 &&
-        mode.w > 0 && mode.h > 0) {
-        screen.width = mode.w;
-        screen.height = mode.h;
-        screen.fromDisplay = true;
-        float diagonal = 0, horizontal = 0, vertical = 0;
-        if (SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 && diagonal > 0) {
-            screen.dpi = diagonal;
-        }
-    }
-    if (started) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    return screen;
 }
 
 }  // namespace Korvel::Engine

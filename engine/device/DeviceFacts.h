@@ -20,8 +20,9 @@ class DeviceFacts {
     static constexpr std::string_view APPLICATION_IDENTIFIER = "com.korvel.pairs";
     static constexpr std::string_view DEVICE_ID_FILE = "device_id";
 
-    // The unique id is kept in <dataFolder>/device_id (made on the first run).
-    explicit DeviceFacts(const std::filesystem::path& dataFolder);
+    // The unique id is kept in <dataFolder>/device_id (made on the first run). The screen comes from
+    // the platform backend (SdlDisplay); the defaults stand for a machine without a display.
+    explicit DeviceFacts(const std::filesystem::path& dataFolder, ScreenFacts screen = {});
 
     const std::string& DeviceModel() const { return _model; }
     const std::string& OperatingSystem() const { return _operatingSystem; }
@@ -40,9 +41,6 @@ class DeviceFacts {
     // A random UUID made once and kept in the folder; read back on later runs. A damaged file is kept
     // aside as device_id.corrupt and replaced; when the folder cannot be written the id lasts one run.
     static std::string LoadOrCreateDeviceId(const std::filesystem::path& dataFolder);
-    // The first display's desktop size and dpi; the defaults without a real display (SDL's offscreen
-    // and dummy drivers are none).
-    static ScreenFacts ReadScreen();
 
   private:
     std::string _model;

@@ -5,6 +5,7 @@
 
 #include "engine/log/RichText.h"
 #include "engine/signals/CallbackList.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Engine {
 namespace {
@@ -18,8 +19,14 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    return World::Current().Get<LogState>();
+}
+
+// The current world's log when one has been set up; a line written before, or with no world, goes to the
+// console alone.
+LogState* Existing() {
+    const World* world = World::TryCurrent();
+    return world != nullptr ? world->Find<LogState>() : nullptr;
 }
 
 }  // namespace
@@ -40,7 +47,12 @@ void Log::Error(std::string_view text, const GameObject* context) { Write(LogLev
 void Log::Write(LogLevel level, std::string_view text, const GameObject* context) {
     LogMessage message{level, std::string(text), context};
     std::vector<std::shared_ptr<ILogSink>> sinks;
-    auto& state = State();
+    LogState* existing = Existing();
+    if (existing == nullptr) {
+        ConsoleLogSink().Write(message);
+        return;
+    }
+    auto& state = *existing;
     {
         std::lock_guard lock(state.mutex);
         sinks = state.sinks;

@@ -33,7 +33,7 @@ public:
     virtual void Write(const LogMessage& message) = 0;
 };
 
-// The application log. Sinks and listeners are process-wide; the console sink is installed by default
+// The application log. Sinks and listeners belong to the current World; the console sink is installed by default
 // and can be switched off (tests that capture do not want the noise).
 class Log {
 public:

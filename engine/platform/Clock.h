@@ -5,11 +5,12 @@
 
 namespace Korvel::Engine {
 
-// The process-wide clock: the system clock unless a test or tool installs another one.
+// The current World's clock: the system clock unless a test or tool installs another one.
 class Clock {
   public:
     static const IClock& Current();
-    // Installs a clock the caller keeps alive until it is replaced; nullptr restores the system clock.
+    // Installs a clock the caller keeps alive until it is replaced or the world ends; nullptr restores the
+    // system clock.
     static void SetCurrent(const IClock* clock);
 
     static DateTime Now() { return Current().Now(); }

@@ -1,5 +1,7 @@
 #include "engine/platform/Random.h"
 
+#include "engine/world/World.h"
+
 #include <chrono>
 
 namespace Korvel::Engine {
@@ -14,10 +16,14 @@ Random::State MakeState(std::uint32_t seed) {
     return s;
 }
 
-Random::State& Current() {
-    static Random::State state =
+// A world's generator starts from the clock until a seed is given.
+struct RandomState {
+    Random::State state =
         MakeState(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return state;
+};
+
+Random::State& Current() {
+    return World::Current().Get<RandomState>().state;
 }
 
 }  // namespace

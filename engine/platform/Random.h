@@ -4,7 +4,7 @@
 
 namespace Korvel::Engine {
 
-// The engine's random generator: xorshift128, one process-wide state, seedable so that tests, bots and
+// The engine's random generator: xorshift128, its state kept by the current World, seedable so that tests, bots and
 // replays are deterministic. Main thread only.
 class Random {
 public:

@@ -1,5 +1,7 @@
 #include "engine/platform/SteadyClock.h"
 
+#include "engine/world/World.h"
+
 #include <atomic>
 #include <chrono>
 
@@ -10,16 +12,22 @@ double SystemSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::atomic<double (*)()> currentSource{&SystemSeconds};
+struct InstalledSource {
+    std::atomic<double (*)()> source{&SystemSeconds};
+};
 
 }  // namespace
 
 double SteadyClock::Seconds() {
-    return currentSource.load(std::memory_order_acquire)();
+    // Without a world, or before one installs a source, the seconds are the system's.
+    const World* world = World::TryCurrent();
+    const InstalledSource* installed = world != nullptr ? world->Find<InstalledSource>() : nullptr;
+    return installed != nullptr ? installed->source.load(std::memory_order_acquire)() : SystemSeconds();
 }
 
 void SteadyClock::SetSource(double (*source)()) {
-    currentSource.store(source != nullptr ? source : &SystemSeconds, std::memory_order_release);
+    World::Current().Get<InstalledSource>().source.store(source != nullptr ? source : &SystemSeconds,
+                                                        std::memory_order_release);
 }
 
 }  // namespace Korvel::Engine

@@ -4,7 +4,8 @@ namespace Korvel::Engine {
 
 // Seconds on the system's steady clock. Waits on the outside world (network deadlines, a server's
 // answer) count on it in every mode: a headless loop steps its frame time without sleeping, so on the
-// frame clock "2 s" would end after a few milliseconds. A test may install its own source.
+// frame clock "2 s" would end after a few milliseconds. A test may install its own source, which lasts
+// as long as the current World.
 class SteadyClock {
 public:
     static double Seconds();

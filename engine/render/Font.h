@@ -1,44 +1,31 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
+#include <string_view>
 
 #include "engine/render/Glyph.h"
-
-typedef struct _TTF_Font TTF_Font;
+#include "engine/render/Image.h"
 
 namespace Korvel::Engine {
 
-// One font file opened with SDL_ttf at one pixel size. Bitmap colour fonts (emoji) have fixed
-// strikes: SDL_ttf picks the strike and the size only names it.
+// One font file opened at one pixel size by a font backend (see IFontLoader). Bitmap colour fonts
+// (emoji) have fixed strikes: the backend picks the strike and the size only names it.
 class Font {
   public:
-    // Null, with a logged error, when the file cannot be opened as a font.
-    static std::unique_ptr<Font> Open(const std::filesystem::path& file, int pixelSize);
-    ~Font();
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
+    virtual ~Font() = default;
 
-    int PixelSize() const { return _pixelSize; }
-    int Ascent() const;
-    int Descent() const;  // negative: below the baseline
-    int Height() const;
-    int LineSkip() const;
+    virtual int PixelSize() const = 0;
+    virtual int Ascent() const = 0;
+    virtual int Descent() const = 0;  // negative: below the baseline
+    virtual int Height() const = 0;
+    virtual int LineSkip() const = 0;
 
-    bool HasGlyph(char32_t codepoint) const;
-    int Kerning(char32_t previous, char32_t codepoint) const;
+    virtual bool HasGlyph(char32_t codepoint) const = 0;
+    virtual int Kerning(char32_t previous, char32_t codepoint) const = 0;
     // The glyph in white (colour glyphs in colour); an empty picture for blanks and failures.
-    Glyph Render(char32_t codepoint) const;
-    // SDL_ttf keeps the pixels of each rendered glyph in a cache of its own (up to 256 per font); a caller
-    // that keeps its own pictures drops them, or a colour emoji font holds ~70 KB for every emoji ever drawn.
-    void DropRenderedGlyphs() const;
-    TTF_Font* Handle() const { return _font; }
-
-  private:
-    Font(TTF_Font* font, int pixelSize) : _font(font), _pixelSize(pixelSize) {}
-
-    TTF_Font* _font;
-    int _pixelSize;
+    virtual Glyph Render(char32_t codepoint) const = 0;
+    // A run of text (an emoji sequence) as one picture, white outlines or colour; empty on failure. The
+    // caller keeps the picture: the backend holds no copy of it.
+    virtual Image RenderText(std::string_view utf8) const = 0;
 };
 
 }  // namespace Korvel::Engine

@@ -2,12 +2,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/IFontLoader.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf8.h"
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,9 +23,11 @@ bool IsBareName(std::string_view name) {
 
 }  // namespace
 
-FontLibrary::FontLibrary() : FontLibrary(DefaultFolders()) {}
+FontLibrary::FontLibrary(std::unique_ptr<IFontLoader> loader)
+    : FontLibrary(std::move(loader), DefaultFolders()) {}
 
-FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) : _folders(std::move(folders)) {}
+FontLibrary::FontLibrary(std::unique_ptr<IFontLoader> loader, std::vector<std::filesystem::path> folders)
+    : _loader(std::move(loader)), _folders(std::move(folders)) {}
 
 FontLibrary::~FontLibrary() = default;
 
@@ -62,7 +62,7 @@ Font* FontLibrary::Get(std::string_view name, int pixelSize) {
         return nullptr;
     }
     const std::filesystem::path file = Locate(name);
-    std::unique_ptr<Font> font = file.empty() ? nullptr : Font::Open(file, pixelSize);
+    std::unique_ptr<Font> font = file.empty() ? nullptr : _loader->Open(file, pixelSize);
     if (!font) {
         std::string folders;
         for (const auto& folder : _folders)
@@ -124,13 +124,9 @@ std::shared_ptr<const Texture> FontLibrary::EmojiTexture(std::string_view utf8, 
         _emojiTextures.emplace(key, nullptr);  // asked every frame, reported once
         return nullptr;
     }
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(emoji->Handle(), key.first.c_str(), SDL_Color{255, 255, 255, 255});
-    Image image = rendered ? Image::FromSurface(*rendered) : Image();
-    SDL_FreeSurface(rendered);
-    emoji->DropRenderedGlyphs();  // the texture below is the one copy kept
+    Image image = emoji->RenderText(key.first);
     if (image.Empty()) {
-        Log::Warning(Format("<b>[FontLibrary]</b> Cannot render emoji \"{0}\": {1}", utf8, SDL_GetError()));
+        Log::Warning(Format("<b>[FontLibrary]</b> Cannot render emoji \"{0}\"", utf8));
         _emojiTextures.emplace(key, nullptr);
         return nullptr;
     }

@@ -14,6 +14,7 @@
 namespace Korvel::Engine {
 
 class Font;
+class IFontLoader;
 class Texture;
 
 // Finds, opens and caches the fonts, by name and pixel size, and picks the glyph for each codepoint:
@@ -29,8 +30,9 @@ class FontLibrary {
     // The pixels per em of Noto Color Emoji's only strike.
     static constexpr int EMOJI_NATIVE_SIZE = 109;
 
-    FontLibrary();
-    explicit FontLibrary(std::vector<std::filesystem::path> folders);
+    // Opens the fonts it finds with the backend's loader.
+    explicit FontLibrary(std::unique_ptr<IFontLoader> loader);
+    FontLibrary(std::unique_ptr<IFontLoader> loader, std::vector<std::filesystem::path> folders);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -61,6 +63,7 @@ class FontLibrary {
     std::filesystem::path Locate(std::string_view name);
     void DropUnheldEmoji();
 
+    std::unique_ptr<IFontLoader> _loader;
     std::vector<std::filesystem::path> _folders;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>, std::less<>> _fonts;
     std::set<std::string, std::less<>> _missing;

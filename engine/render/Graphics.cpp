@@ -1,6 +1,9 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/render/IFontLoader.h"
+
 #include <stdexcept>
+#include <utility>
 
 namespace Korvel::Engine {
 
@@ -8,7 +11,7 @@ namespace {
 Graphics* g_current = nullptr;
 }
 
-Graphics::Graphics() {
+Graphics::Graphics(std::unique_ptr<IFontLoader> fontLoader) : _fonts(std::move(fontLoader)) {
     if (g_current)
         throw std::logic_error("A Graphics exists already; there is one per process");
     g_current = this;

@@ -1,7 +1,5 @@
 #include "engine/render/Image.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,26 +10,6 @@ Image::Image(int width, int height, Pixel fill)
     : _width(std::max(width, 0)),
       _height(std::max(height, 0)),
       _pixels(static_cast<std::size_t>(_width) * _height, fill) {}
-
-Image Image::FromSurface(SDL_Surface& surface) {
-    SDL_Surface* rgba = &surface;
-    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0);
-        if (rgba == nullptr)
-            return {};
-    }
-    Image image(rgba->w, rgba->h);
-    if (SDL_MUSTLOCK(rgba))
-        SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        SDL_memcpy(&image.At(0, y), static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, image.Pitch());
-    }
-    if (SDL_MUSTLOCK(rgba))
-        SDL_UnlockSurface(rgba);
-    if (rgba != &surface)
-        SDL_FreeSurface(rgba);
-    return image;
-}
 
 void Image::BlendFrom(const Image& source, int x, int y, Color tint) {
     const int tr = Color::ToByte(tint.r), tg = Color::ToByte(tint.g), tb = Color::ToByte(tint.b),

@@ -5,8 +5,6 @@
 
 #include "engine/math/Color.h"
 
-struct SDL_Surface;
-
 namespace Korvel::Engine {
 
 // One RGBA8 pixel, straight (not premultiplied) alpha.
@@ -32,8 +30,6 @@ class Image {
   public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
-    // A copy of an SDL surface in any pixel format; empty when SDL cannot convert it.
-    static Image FromSurface(SDL_Surface& surface);
 
     int Width() const { return _width; }
     int Height() const { return _height; }

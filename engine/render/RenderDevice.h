@@ -1,27 +1,28 @@
 #pragma once
 
-#include <unordered_set>
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include <cstddef>
 
 namespace Korvel::Engine {
 
-// The SDL renderer as textures see it. The Renderer owns the device in a shared pointer and textures
-// keep weak references to it: a texture destroys its SDL copy while the device lives, and the device
-// destroys the copies that are left when it goes, so neither side touches a freed SDL texture.
+class Image;
+
+// A backend's own texture; only the device that made it knows what it is.
+struct DeviceTexture;
+
+// A renderer's textures as Texture sees them. The Renderer owns the device in a shared pointer and
+// textures keep weak references to it: a texture destroys its copy while the device lives, and the
+// device destroys the copies that are left when it goes, so neither side touches a freed texture.
 class RenderDevice {
   public:
-    explicit RenderDevice(SDL_Renderer& renderer) : _renderer(&renderer) {}
-    ~RenderDevice();
-    RenderDevice(const RenderDevice&) = delete;
-    RenderDevice& operator=(const RenderDevice&) = delete;
+    virtual ~RenderDevice() = default;
 
-    SDL_Renderer* Handle() const { return _renderer; }
-    // A streaming-free RGBA texture with alpha blending and linear filtering; null on failure (logged).
-    SDL_Texture* CreateTexture(int width, int height);
-    void DestroyTexture(SDL_Texture* texture);
-    std::size_t TextureCount() const { return _textures.size(); }
+    // An RGBA texture with alpha blending and linear filtering; null on failure (logged).
+    virtual DeviceTexture* CreateTexture(int width, int height) = 0;
+    // Replaces the pixels of a texture of the image's size.
+    virtual void UpdateTexture(DeviceTexture* texture, const Image& image) = 0;
+    virtual void DestroyTexture(DeviceTexture* texture) = 0;
+    virtual std::size_t TextureCount() const = 0;
+
     // Set when no other device will draw the textures this one draws (the desktop window: screenshots
     // come from a software target only in headless runs), so textures may free their pixels once
     // uploaded here.
@@ -29,8 +30,6 @@ class RenderDevice {
     bool IsSoleUser() const { return _soleUser; }
 
   private:
-    SDL_Renderer* _renderer;
-    std::unordered_set<SDL_Texture*> _textures;
     bool _soleUser = false;
 };
 

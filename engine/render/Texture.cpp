@@ -4,8 +4,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/text/Format.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -27,7 +25,7 @@ void Texture::SetImage(Image image) {
     ++_version;
 }
 
-SDL_Texture* Texture::BackendFor(const std::shared_ptr<RenderDevice>& device) const {
+DeviceTexture* Texture::BackendFor(const std::shared_ptr<RenderDevice>& device) const {
     if (Empty())
         return nullptr;
     std::erase_if(_backends, [](const Backend& b) { return b.device.expired(); });
@@ -41,7 +39,7 @@ SDL_Texture* Texture::BackendFor(const std::shared_ptr<RenderDevice>& device) co
         found = _backends.end();
     }
     if (found == _backends.end()) {
-        SDL_Texture* handle = device->CreateTexture(Width(), Height());
+        DeviceTexture* handle = device->CreateTexture(Width(), Height());
         if (handle == nullptr)
             return nullptr;
         _backends.push_back({device, handle, _version, Width(), Height()});
@@ -54,7 +52,7 @@ SDL_Texture* Texture::BackendFor(const std::shared_ptr<RenderDevice>& device) co
                               Width(), Height()));
         return nullptr;
     }
-    SDL_UpdateTexture(found->handle, nullptr, _image.Data(), _image.Pitch());
+    device->UpdateTexture(found->handle, _image);
     found->version = _version;
     if (device->IsSoleUser())
         _image = Image();

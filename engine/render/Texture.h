@@ -6,11 +6,10 @@
 
 #include "engine/render/Image.h"
 
-struct SDL_Texture;
-
 namespace Korvel::Engine {
 
 class RenderDevice;
+struct DeviceTexture;
 
 // An RGBA8 picture in memory with copies on the renderers that drew it, made on first use and
 // refreshed after the picture changes. On a device that is the only one ever to draw it (the desktop
@@ -34,12 +33,12 @@ class Texture {
     std::uint64_t Version() const { return _version; }
 
     // The renderer's copy, made or refreshed as needed; null for an empty picture or on failure.
-    SDL_Texture* BackendFor(const std::shared_ptr<RenderDevice>& device) const;
+    DeviceTexture* BackendFor(const std::shared_ptr<RenderDevice>& device) const;
 
   private:
     struct Backend {
         std::weak_ptr<RenderDevice> device;
-        SDL_Texture* handle = nullptr;
+        DeviceTexture* handle = nullptr;
         std::uint64_t version = 0;
         int width = 0, height = 0;
     };

@@ -2,8 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
-
-#include <SDL.h>
+#include "engine/world/World.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +24,7 @@ struct State {
 };
 
 State& Current() {
-    static State state;
-    return state;
+    return World::Current().Get<State>();
 }
 
 // The DOM parser that keeps where and why the text failed instead of throwing: besides syntax errors,
@@ -68,12 +66,9 @@ bool IsFolder(const std::filesystem::path& path) {
 }
 
 std::filesystem::path ExecutableFolder() {
-    char* base = SDL_GetBasePath();
-    if (base == nullptr)
-        return {};
-    std::filesystem::path folder(base);
-    SDL_free(base);
-    return folder;
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable.parent_path();
 }
 
 // A name as it can be shown in a log line: control bytes escaped.

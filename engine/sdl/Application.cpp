@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/console/DebugConsole.h"
+#include "engine/image/PngWriter.h"
 #include "engine/input/ApplicationEvent.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputQueue.h"
@@ -12,17 +13,19 @@
 #include "engine/loop/Time.h"
 #include "engine/messaging/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
-#include "engine/platform/DataFolder.h"
+#include "engine/null/HeadlessEventPump.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneSet.h"
+#include "engine/sdl/DataFolder.h"
 #include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/SdlFontLoader.h"
+#include "engine/sdl/SdlMixerBackend.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SoftwareTarget.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/text/Format.h"
 
@@ -34,7 +37,7 @@
 namespace Korvel::Engine {
 
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {
-    _graphics = std::make_unique<Graphics>();
+    _graphics = std::make_unique<Graphics>(std::make_unique<SdlFontLoader>());
     _terms = std::make_unique<Localization>(
         Localization::DefaultFolder(),
         _options.language.empty() ? Localization::SystemLanguage() : _options.language);
@@ -68,17 +71,15 @@ Application::~Application() {
 bool Application::Open() {
     if (_opened)
         return true;
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        _error = Format("Cannot start SDL's events: {0}", SDL_GetError());
-        Log::Error(Format("<b>[Application]</b> {0}", _error));
-        return false;
-    }
-    _eventsInitialised = true;
     Screen& screen = _graphics->GetScreen();
     screen.SetSafeAreaInsets(_options.safeArea);
     if (_options.RunsHeadless()) {
+        // The null backend: no SDL subsystem, events only from the process, silence; the software
+        // target draws only when a screenshot is asked for.
         screen.SetSize(_options.windowSize.x, _options.windowSize.y);
-        _pump = std::make_unique<SdlEventPump>(_options.windowSize);
+        auto events = std::make_unique<HeadlessEventPump>();
+        _headlessEvents = events.get();
+        _pump = std::move(events);
         if (!_options.screenshot.empty()) {
             _softwareTarget = SoftwareTarget::Create(_options.windowSize);
             if (!_softwareTarget) {
@@ -90,6 +91,12 @@ bool Application::Open() {
         }
         _audio = std::make_unique<AudioSystem>(std::make_unique<SilentAudioBackend>());
     } else {
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+            _error = Format("Cannot start SDL's events: {0}", SDL_GetError());
+            Log::Error(Format("<b>[Application]</b> {0}", _error));
+            return false;
+        }
+        _eventsInitialised = true;
         _window = SdlWindow::Open({_options.title, _options.windowSize, true, _options.vsync}, _error);
         if (!_window) {
             Log::Error(Format("<b>[Application]</b> {0}", _error));
@@ -99,7 +106,7 @@ bool Application::Open() {
         _renderPass->SetTarget(&_window->GetRenderer(), true);
         _window->GetRenderer().Device()->SetSoleUser(true);
         screen.SetDpi(_window->Dpi());
-        _audio = std::make_unique<AudioSystem>();
+        _audio = std::make_unique<AudioSystem>(std::make_unique<SdlMixerBackend>());
     }
     _dataFolder = DataFolder::Resolve(_options.dataDir);
     StoredSettings::Open(_dataFolder);

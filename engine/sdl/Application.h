@@ -17,7 +17,9 @@ namespace Korvel::Engine {
 class AudioSystem;
 class DebugConsole;
 class Graphics;
+class HeadlessEventPump;
 class HttpClient;
+class IEventPump;
 class InputDispatcher;
 class InputQueue;
 class Localization;
@@ -25,14 +27,15 @@ class MainThreadQueue;
 class RenderPass;
 class Runtime;
 class Scene;
-class SdlEventPump;
 class SdlWindow;
 class SoftwareTarget;
 struct ApplicationEvent;
 
 // The running game: the window (or, headless, a software target or no target at all), the frame loop
-// and the platform services it drives once per frame. Frame hooks in the PlatformEvents phase pump
-// SDL's events (input into the queue, then the dispatcher; minimising pauses the runtime and restoring
+// and the platform services it drives once per frame. Windowed it runs on the SDL backend; headless on
+// the null one (no SDL subsystem, silent audio, events posted by the process; see HeadlessEventPump),
+// with SDL's software target only to draw a screenshot. Frame hooks in the PlatformEvents phase pump
+// the platform's events (input into the queue, then the dispatcher; minimising pauses the runtime and restoring
 // resumes it; focus changes and quit requests reach every component's hooks), deliver the main-thread
 // messages, advance HTTP transfers and the audio; the render pass draws in the Render phase, with the
 // debug console (backquote) over everything.
@@ -94,6 +97,8 @@ public:
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
     // Null when headless.
     SdlWindow* Window() const { return _window.get(); }
+    // Where a headless run's events are posted (a soak run's resizes); null in a window or before Open().
+    HeadlessEventPump* HeadlessEvents() const { return _headlessEvents; }
 
 private:
     void PumpPlatform();
@@ -125,7 +130,8 @@ private:
     std::unique_ptr<AudioSystem> _audio;
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<SoftwareTarget> _softwareTarget;
-    std::unique_ptr<SdlEventPump> _pump;
+    std::unique_ptr<IEventPump> _pump;
+    HeadlessEventPump* _headlessEvents = nullptr;
 };
 
 }  // namespace Korvel::Engine

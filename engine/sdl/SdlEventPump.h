@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/input/ApplicationEvent.h"
+#include "engine/input/IEventPump.h"
 #include "engine/math/Vector2Int.h"
 
 union SDL_Event;
@@ -16,16 +16,17 @@ class SdlWindow;
 // fingers (as pointers), keys and typed text go into the input queue; minimising and restoring
 // (and Android's background and foreground), focus changes, quit requests and resizes come back as
 // application events, a pause or resume only when the state really changes. Works the same with
-// SDL_VIDEODRIVER=dummy, and without a window at all (headless runs, where only SDL's event subsystem
-// is up), where tests push synthetic events with SDL_PushEvent.
-class SdlEventPump {
+// SDL_VIDEODRIVER=dummy, and without a window at all (only SDL's event subsystem up), where tests push
+// synthetic events with SDL_PushEvent. Headless runs do not use it: they run on the null backend's
+// HeadlessEventPump.
+class SdlEventPump final : public IEventPump {
 public:
     explicit SdlEventPump(SdlWindow& window);
     // Without a window: positions are taken as pixels of a drawable of that size, until a size-changed
     // window event names another.
     explicit SdlEventPump(Vector2Int headlessSize);
 
-    std::vector<ApplicationEvent> Pump(InputQueue& input);
+    std::vector<ApplicationEvent> Pump(InputQueue& input) override;
     bool IsPaused() const { return _paused; }
 
 private:

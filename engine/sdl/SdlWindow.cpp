@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/text/Format.h"
 
 #include <SDL2/SDL.h>
@@ -62,7 +62,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
-    : _window(window), _sdlRenderer(renderer), _renderer(std::make_unique<Renderer>(*renderer)) {}
+    : _window(window), _sdlRenderer(renderer), _renderer(std::make_unique<SdlRenderer>(*renderer)) {}
 
 SdlWindow::~SdlWindow() {
     _renderer.reset();

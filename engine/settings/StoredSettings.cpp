@@ -1,15 +1,19 @@
 #include "engine/settings/StoredSettings.h"
 
 #include "engine/log/Log.h"
+#include "engine/world/World.h"
 
 #include <memory>
 
 namespace Korvel::Engine {
 namespace {
 
+struct OpenStore {
+    std::unique_ptr<SettingsStore> store;
+};
+
 std::unique_ptr<SettingsStore>& Current() {
-    static std::unique_ptr<SettingsStore> store;
-    return store;
+    return World::Current().Get<OpenStore>().store;
 }
 
 }  // namespace

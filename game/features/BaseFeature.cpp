@@ -1,12 +1,15 @@
 #include "game/features/BaseFeature.h"
 
 #include "engine/di/TypeName.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Game::Features {
 
 Engine::TypeRegistry<BaseFeature>& BaseFeature::Types() {
-    static Engine::TypeRegistry<BaseFeature> types;
-    return types;
+    struct Slot {
+        Engine::TypeRegistry<BaseFeature> types;
+    };
+    return Engine::World::Current().Get<Slot>().types;
 }
 
 std::unique_ptr<BaseFeature> BaseFeature::FromJson(Engine::JsonReader& reader) {

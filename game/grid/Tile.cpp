@@ -8,7 +8,7 @@
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tweens.h"
 #include "game/grid/GridTiles.h"
-#include "game/input/TileClickSignal.h"
+#include "game/grid/TileClickSignal.h"
 
 #include <cmath>
 #include <numbers>
@@ -74,7 +74,7 @@ void Tile::OnPointerClick(const Engine::PointerEventData& event) {
             .OnComplete([this] { _isAnimated = false; });
     }
     if (_signalBus)
-        _signalBus->Fire(Input::TileClickSignal(*this));
+        _signalBus->Fire(TileClickSignal(*this));
     Click.Invoke();
 }
 

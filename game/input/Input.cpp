@@ -2,8 +2,8 @@
 
 #include "engine/signals/SignalBus.h"
 #include "game/grid/Tile.h"
+#include "game/grid/TileClickSignal.h"
 #include "game/input/MergeSignal.h"
-#include "game/input/TileClickSignal.h"
 
 namespace Korvel::Game::Input {
 
@@ -19,7 +19,7 @@ void Input::Uncover() {
         --_covers;
 }
 
-void Input::OnTileClick(const TileClickSignal& signal) {
+void Input::OnTileClick(const Grid::TileClickSignal& signal) {
     if (!TakesTaps())
         return;
     Grid::Tile& tapped = signal.Tile();
@@ -51,8 +51,8 @@ void Input::OnDisable() {
 
 void Input::Subscribe() {
     if (_signalBus && !_tileClickConnection.IsConnected())
-        _tileClickConnection = _signalBus->Subscribe<TileClickSignal>(
-            [this](const TileClickSignal& signal) { OnTileClick(signal); });
+        _tileClickConnection = _signalBus->Subscribe<Grid::TileClickSignal>(
+            [this](const Grid::TileClickSignal& signal) { OnTileClick(signal); });
 }
 
 }  // namespace Korvel::Game::Input

@@ -10,11 +10,10 @@ class SignalBus;
 
 namespace Korvel::Game::Grid {
 class Tile;
-}
+class TileClickSignal;
+}  // namespace Korvel::Game::Grid
 
 namespace Korvel::Game::Input {
-
-class TileClickSignal;
 
 // The player's selection: the first tap selects a tile, a tap on it again deselects it, a tap on a tile
 // with another icon moves the selection there, and a tap on another tile with the same icon asks for a
@@ -35,7 +34,7 @@ public:
     // The selected tile, or null.
     Grid::Tile* CurrentTile() const { return _currentTile.Get(); }
 
-    void OnTileClick(const TileClickSignal& signal);
+    void OnTileClick(const Grid::TileClickSignal& signal);
 
 protected:
     void OnEnable() override;

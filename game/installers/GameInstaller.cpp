@@ -7,10 +7,10 @@
 #include "game/effects/Star.h"
 #include "game/features/BombExplodedSignal.h"
 #include "game/grid/Tile.h"
+#include "game/grid/TileClickSignal.h"
 #include "game/input/AddScoreSignal.h"
 #include "game/input/MergeSignal.h"
 #include "game/input/PathIsFoundSignal.h"
-#include "game/input/TileClickSignal.h"
 #include "game/management/TileGenerator.h"
 #include "game/management/TimeIsOverSignal.h"
 #include "game/management/VictorySignal.h"
@@ -33,7 +33,7 @@ void GameInstaller::InstallBindings(Engine::Container& container) const {
         Engine::MemoryPoolSettings{_initialCount});
 
     Engine::SignalBus& signalBus = container.Resolve<Engine::SignalBus>();
-    signalBus.DeclareSignal<Input::TileClickSignal>();
+    signalBus.DeclareSignal<Grid::TileClickSignal>();
     signalBus.DeclareSignal<Input::MergeSignal>();
     signalBus.DeclareSignal<Input::PathIsFoundSignal>();
     signalBus.DeclareSignal<Input::AddScoreSignal>();

@@ -1,5 +1,7 @@
 #include "game/installers/GameSceneBuilder.h"
 
+#include "ads/manager/AdsManager.h"
+#include "ads/manager/AdsTimer.h"
 #include "engine/di/Container.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
@@ -9,11 +11,11 @@
 #include "game/effects/PathLine.h"
 #include "game/effects/StarSpawner.h"
 #include "game/generators/IconsGenerator.h"
+#include "game/generators/IconsSwitcher.h"
 #include "game/grid/GameCamera.h"
 #include "game/grid/GridFitter.h"
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
-#include "game/grid/IconsSwitcher.h"
 #include "game/input/Input.h"
 #include "game/input/PairMergeController.h"
 #include "game/installers/SceneLoader.h"
@@ -99,7 +101,7 @@ GameSceneParts GameSceneBuilder::Build(Engine::Container& container, Engine::Cam
     parts.sceneLoader = &controllers.AddComponent<Game::SceneLoader>();
 
     Engine::GameObject& gridObject = parts.grid->GameObject();
-    parts.switcher = &gridObject.AddComponent<Grid::IconsSwitcher>();
+    parts.switcher = &gridObject.AddComponent<Generators::IconsSwitcher>();
     parts.fitter = &gridObject.AddComponent<Grid::GridFitter>();
     parts.gameCamera = &camera.GameObject().AddComponent<Grid::GameCamera>();
 

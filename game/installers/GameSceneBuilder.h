@@ -22,13 +22,13 @@ class StarSpawner;
 }  // namespace Korvel::Game::Effects
 namespace Korvel::Game::Generators {
 class IconsGenerator;
-}
+class IconsSwitcher;
+}  // namespace Korvel::Game::Generators
 namespace Korvel::Game::Grid {
 class GameCamera;
 class GridFitter;
 class GridShuffler;
 class GridTiles;
-class IconsSwitcher;
 }  // namespace Korvel::Game::Grid
 namespace Korvel::Game::Input {
 class Input;
@@ -74,7 +74,7 @@ struct GameSceneParts : BoardParts {
     Generators::IconsGenerator* iconsGenerator = nullptr;
     Management::TileGenerator* tileGenerator = nullptr;
     Game::SceneLoader* sceneLoader = nullptr;
-    Grid::IconsSwitcher* switcher = nullptr;
+    Generators::IconsSwitcher* switcher = nullptr;
     Grid::GridFitter* fitter = nullptr;
     Grid::GameCamera* gameCamera = nullptr;
     Effects::StarSpawner* starSpawner = nullptr;

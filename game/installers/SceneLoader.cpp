@@ -6,12 +6,16 @@
 #include "ads/manager/AdsTimer.h"
 #include "core/scenes/plugins/SceneLoader.h"
 #include "engine/log/Log.h"
-#include "engine/objects/Object.h"
 #include "engine/routines/Wait.h"
 #include "engine/scenes/AsyncOperation.h"
 #include "engine/scenes/SceneManager.h"
 
 namespace Korvel::Game {
+
+void SceneLoader::Constructor(Ads::AdsTimer* adsTimer, Ads::AdsManager* adsManager) {
+    _adsTimer = adsTimer;
+    _adsManager = adsManager;
+}
 
 void SceneLoader::LoadSceneByIndex(int index) {
     Engine::SceneManager::LoadScene(index);
@@ -23,9 +27,9 @@ void SceneLoader::LoadSceneByName(std::string_view name) {
 }
 
 void SceneLoader::LoadSceneTransitionByName(std::string_view name) {
-    // Looked up, not made: the desktop game may run without the advertising singletons.
-    auto* adsTimer = Engine::Object::FindObjectOfType<Ads::AdsTimer>();
-    auto* adsManager = Engine::Object::FindObjectOfType<Ads::AdsManager>();
+    // The desktop game may run without the advertising singletons.
+    Ads::AdsTimer* adsTimer = _adsTimer.Get();
+    Ads::AdsManager* adsManager = _adsManager.Get();
     if (adsTimer != nullptr)
         adsTimer->EnterPlayMode();
     Engine::Log::Info("<b>[SceneManager]:</b> Load scene transition '" + std::string(name) + "'");

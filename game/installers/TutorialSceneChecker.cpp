@@ -2,14 +2,24 @@
 
 #include "ads/manager/AdsManager.h"
 #include "engine/objects/GameObject.h"
-#include "engine/objects/Object.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/installers/SceneLoader.h"
 
 namespace Korvel::Game {
 
+void TutorialSceneChecker::Constructor(Ads::AdsManager* adsManager) {
+    _adsManager = adsManager;
+    // The scene switches components on before it hands them their dependencies.
+    if (IsActiveAndEnabled())
+        Listen();
+}
+
 void TutorialSceneChecker::OnEnable() {
-    if (auto* adsManager = Engine::Object::FindObjectOfType<Ads::AdsManager>())
+    Listen();
+}
+
+void TutorialSceneChecker::Listen() {
+    if (Ads::AdsManager* adsManager = _adsManager.Get(); adsManager && !_initializationComplete.IsConnected())
         _initializationComplete = adsManager->InitializationComplete().AddListener([this] { Check(); });
 }
 

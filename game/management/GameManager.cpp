@@ -29,7 +29,8 @@ void GameManager::Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& gri
                               Grid::GridShuffler& gridShuffler, Pathfinding::PairFinder& pairFinder,
                               Effects::StarSpawner& starSpawner, Effects::PathLine& pathLine,
                               Input::Input& input, ITimer& timer, IScoreController& scoreController,
-                              LevelManager& levelManager) {
+                              LevelManager& levelManager, Ads::AdsManager* adsManager,
+                              Ads::AdsTimer* adsTimer) {
     _signalBus = &signalBus;
     _grid = &grid;
     _gridShuffler = &gridShuffler;
@@ -40,6 +41,8 @@ void GameManager::Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& gri
     _timer = &timer;
     _scoreController = &scoreController;
     _levelManager = &levelManager;
+    _adsManager = adsManager;
+    _adsTimer = adsTimer;
     // The scene switches components on before it injects them.
     if (IsActiveAndEnabled())
         Subscribe();
@@ -65,9 +68,9 @@ void GameManager::Subscribe() {
 }
 
 void GameManager::ShowInterstitialAdsOnStart() {
-    // Looked up, not made: the desktop game may run without the advertising singletons.
-    auto* adsManager = Engine::Object::FindObjectOfType<Ads::AdsManager>();
-    auto* adsTimer = Engine::Object::FindObjectOfType<Ads::AdsTimer>();
+    // The desktop game may run without the advertising singletons.
+    Ads::AdsManager* adsManager = _adsManager.Get();
+    Ads::AdsTimer* adsTimer = _adsTimer.Get();
     if (!adsManager || !adsTimer)
         return;
     adsTimer->SetIsCanShowRewarded(true);

@@ -4,11 +4,16 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/ObjectRef.h"
 #include "engine/routines/Routine.h"
 #include "engine/signals/Connection.h"
 #include "engine/signals/Event.h"
 #include "game/management/IPausedResumed.h"
 
+namespace Korvel::Ads {
+class AdsManager;
+class AdsTimer;
+}  // namespace Korvel::Ads
 namespace Korvel::Engine {
 class SignalBus;
 }
@@ -52,7 +57,8 @@ public:
     void Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& grid, Grid::GridShuffler& gridShuffler,
                      Pathfinding::PairFinder& pairFinder, Effects::StarSpawner& starSpawner,
                      Effects::PathLine& pathLine, Input::Input& input, ITimer& timer,
-                     IScoreController& scoreController, LevelManager& levelManager);
+                     IScoreController& scoreController, LevelManager& levelManager,
+                     Ads::AdsManager* adsManager, Ads::AdsTimer* adsTimer);
 
     // Gets a rewarded video ready when the ad manager and the ad timer exist; despite the name it shows
     // no advertisement.
@@ -95,6 +101,9 @@ private:
     ITimer* _timer = nullptr;
     IScoreController* _scoreController = nullptr;
     LevelManager* _levelManager = nullptr;
+    // Bound only in runs with ads; they outlive the scene but not the run's end.
+    Engine::ObjectRef<Ads::AdsManager> _adsManager;
+    Engine::ObjectRef<Ads::AdsTimer> _adsTimer;
     Engine::Connection _pathIsFoundConnection;
     int _pauses = 0;
     bool _won = false;

@@ -7,6 +7,7 @@
 #include "game/generators/LevelChoice.h"
 #include "game/generators/TilePlanGenerator.h"
 #include "game/generators/TileSetPreference.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,15 @@ namespace {
 
 using Engine::StoredSettings;
 
-bool isRestarted = false;
-std::optional<std::int32_t> replayIndex;
+// What the next play of the run starts from, kept by the current world.
+struct NextPlay {
+    bool isRestarted = false;
+    std::optional<std::int32_t> replayIndex;
+};
+
+NextPlay& Next() {
+    return Engine::World::Current().Get<NextPlay>();
+}
 
 // A saved level can only be restored on a grid that holds each of its tiles in a cell of its own.
 bool FitsGrid(const SavedLevel& saved, Engine::Vector2Int size) {
@@ -41,23 +49,23 @@ bool FitsGrid(const SavedLevel& saved, Engine::Vector2Int size) {
 LevelProgression::LevelProgression(LevelManagerSettings settings) : _settings(std::move(settings)) {}
 
 bool LevelProgression::IsRestarted() {
-    return isRestarted;
+    return Next().isRestarted;
 }
 
 void LevelProgression::SetIsRestarted(bool restarted) {
-    isRestarted = restarted;
+    Next().isRestarted = restarted;
 }
 
 std::optional<std::int32_t> LevelProgression::ReplayIndex() {
-    return replayIndex;
+    return Next().replayIndex;
 }
 
 void LevelProgression::SetReplayIndex(std::optional<std::int32_t> index) {
-    replayIndex = index;
+    Next().replayIndex = index;
 }
 
 std::int32_t LevelProgression::ReadLevelIndex() {
-    _levelIndex = replayIndex.value_or(StoredSettings::GetInt(_settings.levelNumberPrefs, 0));
+    _levelIndex = Next().replayIndex.value_or(StoredSettings::GetInt(_settings.levelNumberPrefs, 0));
     return _levelIndex;
 }
 

@@ -14,11 +14,12 @@
 #include "engine/ui/Button.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
-#include "game/input/TileClickSignal.h"
+#include "game/grid/TileClickSignal.h"
 #include "game/management/IScoreController.h"
 #include "game/management/LevelManager.h"
 #include "game/replay/GridDigest.h"
 #include "game/replay/ReplayStart.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,8 +36,10 @@ bool IsFileName(std::string_view name) {
 
 // The replay object between the game scene that carried it over and the one that takes it.
 Engine::ObjectRef<Engine::GameObject>& Carried() {
-    static Engine::ObjectRef<Engine::GameObject> carried;
-    return carried;
+    struct Slot {
+        Engine::ObjectRef<Engine::GameObject> carried;
+    };
+    return Engine::World::Current().Get<Slot>().carried;
 }
 
 }  // namespace
@@ -58,8 +61,8 @@ void ReplayRecorder::Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& 
     _grid = &grid;
     _scoreController = &scoreController;
     _levelManager = levelManager;
-    _tapConnection = signalBus.Subscribe<Input::TileClickSignal>(
-        [this](const Input::TileClickSignal& signal) { OnTileClick(signal); });
+    _tapConnection = signalBus.Subscribe<Grid::TileClickSignal>(
+        [this](const Grid::TileClickSignal& signal) { OnTileClick(signal); });
 }
 
 void ReplayRecorder::Follow(Engine::Scene& scene, const std::vector<ReplayControls::Named>& controls) {
@@ -128,7 +131,7 @@ void ReplayRecorder::Start() {
         _replay.tiles = ReplayStart::Tiles(*_grid);
 }
 
-void ReplayRecorder::OnTileClick(const Input::TileClickSignal& signal) {
+void ReplayRecorder::OnTileClick(const Grid::TileClickSignal& signal) {
     const auto& tiles = _grid->Tiles();
     const auto found = std::find(tiles.begin(), tiles.end(), &signal.Tile());
     if (found == tiles.end())

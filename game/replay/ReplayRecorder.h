@@ -18,10 +18,8 @@ class SignalBus;
 }  // namespace Korvel::Engine
 namespace Korvel::Game::Grid {
 class GridTiles;
-}
-namespace Korvel::Game::Input {
 class TileClickSignal;
-}
+}  // namespace Korvel::Game::Grid
 namespace Korvel::Game::Management {
 class IScoreController;
 class LevelManager;
@@ -68,7 +66,7 @@ protected:
     void Start() override;
 
 private:
-    void OnTileClick(const Input::TileClickSignal& signal);
+    void OnTileClick(const Grid::TileClickSignal& signal);
     void EndOfFrame();
     void OnSceneUnloaded(Engine::Scene& scene);
 

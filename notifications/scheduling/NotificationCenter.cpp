@@ -8,6 +8,7 @@
 #include "core/extensions/ArgumentNullError.h"
 #include "engine/log/Log.h"
 #include "notifications/scheduling/Notification.h"
+#include "engine/world/World.h"
 
 namespace Korvel::Notifications {
 namespace {
@@ -18,8 +19,10 @@ struct State {
 };
 
 State& Current() {
-    static State state;
-    return state;
+    struct Slot {
+        State state;
+    };
+    return Engine::World::Current().Get<Slot>().state;
 }
 
 ILocalNotificationService* Service() {

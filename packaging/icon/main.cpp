@@ -2,7 +2,7 @@
 // FOLDER/<size>x<size>/apps/com.korvel.pairs.png. Runs at build time.
 #include "app/AppIcon.h"
 
-#include "engine/render/PngWriter.h"
+#include "engine/image/PngWriter.h"
 
 #include <charconv>
 #include <cstdio>

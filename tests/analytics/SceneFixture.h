@@ -9,6 +9,7 @@
 #include "analytics/sdk/AnalyticsSdk.h"
 #include "analytics/services/FirebaseServices.h"
 #include "support/LogCapture.h"
+#include "support/StoredSettingsFolder.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/TemporaryFolder.h"
@@ -20,16 +21,9 @@ namespace Korvel::Analytics::TestSupport {
 // same fresh data folder; the SDK starts not ready.
 class SceneFixture : public ::testing::Test {
 protected:
-    SceneFixture() {
-        FirebaseServices::Reset();
-        Engine::StoredSettings::Open(_folder.Path());
-        Sdk::AnalyticsSdk::Open(_folder.Path());
-    }
-    ~SceneFixture() override {
-        Sdk::AnalyticsSdk::Close();
-        Engine::StoredSettings::Close();
-        FirebaseServices::Reset();
-    }
+    SceneFixture() { Sdk::AnalyticsSdk::Open(_settings.Path()); }
+    // Joins the SDK's worker thread before the folder goes.
+    ~SceneFixture() override { Sdk::AnalyticsSdk::Close(); }
 
     // Starts the SDK as the game does and waits, as the worker thread needs no frame, until it is ready.
     void MakeSdkReady() {
@@ -42,7 +36,7 @@ protected:
         ASSERT_TRUE(FirebaseServices::IsInitialized());
     }
 
-    Engine::TemporaryFolder _folder{"korvel-scene"};
+    Engine::StoredSettingsFolder _settings{"korvel-scene"};
     Engine::LogCapture _log;
     std::optional<Engine::Runtime> _runtime{std::in_place};
     std::optional<Engine::HeadlessDriver> _driver{std::in_place, *_runtime};

@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings/StoredSettings.h"
 #include "app/support/GameRun.h"
 
 namespace {
 
-using Korvel::Engine::StoredSettings;
 using Korvel::Testing::GameRun;
 
 TEST_F(GameRun, AMalformedAddressesFileIsReportedAtStartUpAndTheGameRuns) {
@@ -22,26 +20,23 @@ TEST_F(GameRun, AMalformedAddressesFileIsReportedAtStartUpAndTheGameRuns) {
 
 // A stored record with a number no double holds once made the game scene fail on every start.
 TEST_F(GameRun, ASavedLevelThatCannotBeReadStartsThePlayAfresh) {
-    StoredSettings::Open(_folder.Path());
-    StoredSettings::SetString("Saved_Level",
-                              R"({"levelIndex": 0, "tiles": [], "time": 1e999, "score": 0, "duration": 0})");
-    StoredSettings::Save();
-    StoredSettings::Close();
+    {
+        const auto settings = Settings();
+        settings->SetString("Saved_Level",
+                            R"({"levelIndex": 0, "tiles": [], "time": 1e999, "score": 0, "duration": 0})");
+        settings->Save();
+    }
     ASSERT_EQ(0, Run({"--ads=none", "--headless", "--autoplay", "--frames", "400"})) << Log();
     const std::string log = Log();
     EXPECT_NE(std::string::npos, log.find("The saved level cannot be read; the play starts afresh")) << log;
-    StoredSettings::Open(_folder.Path());
-    const std::string saved = StoredSettings::GetString("Saved_Level", "");
-    StoredSettings::Close();
+    const std::string saved = Settings()->GetString("Saved_Level", "");
     EXPECT_EQ(std::string::npos, saved.find("1e999")) << "a record of the new play replaced it: " << saved;
 }
 
 // The disk fills up: a file size limit one page above the store's shared-memory file (32 KiB), which its
 // journal soon outgrows. The game plays on, tells the player once, and the store opens cleanly after.
 TEST_F(GameRun, AFullDiskIsToldOnceAndThePlayGoesOn) {
-    StoredSettings::Open(_folder.Path());
-    StoredSettings::SetInt("stored_before", 7);
-    StoredSettings::Close();
+    Settings()->SetInt("stored_before", 7);
     const std::vector<std::string> fullDisk = {"/bin/sh", "-c",
                                                "trap '' XFSZ; exec prlimit --fsize=36864 \"$0\" \"$@\""};
     ASSERT_EQ(0, Wait(Start({"--ads=none", "--headless", "--autoplay", "--frames", "1500"}, fullDisk))) << Log();

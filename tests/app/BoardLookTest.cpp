@@ -17,7 +17,6 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Image.h"
-#include "support/PngReader.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -38,6 +37,7 @@
 #include "game/management/Timer.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/settings/IconsCollection.h"
+#include "support/PngReader.h"
 #include "ui/widgets/FloatToTimeString.h"
 
 namespace Korvel::App {

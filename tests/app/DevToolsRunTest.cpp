@@ -3,10 +3,12 @@
 #include <fstream>
 #include <string>
 
+#include "app/support/GameRun.h"
+#include "core/development/DevTools.h"
 #include "core/development/DevTools.h"
 #include "engine/render/Image.h"
+#include "engine/render/Image.h"
 #include "support/PngReader.h"
-#include "app/support/GameRun.h"
 
 namespace {
 

@@ -16,9 +16,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/support/GameRun.h"
+#include "engine/render/Image.h"
 #include "engine/render/Image.h"
 #include "support/PngReader.h"
-#include "app/support/GameRun.h"
 #include "tools/standin/StandinServer.h"
 
 namespace {
@@ -142,10 +143,11 @@ class GameRunWindow : public GameRun, public testing::WithParamInterface<const c
 TEST_P(GameRunWindow, TallLevelsStayClearOfTheControlsAndTheBanner) {
     for (const int level : {18, 39}) {
         SCOPED_TRACE(level);
-        Korvel::Engine::StoredSettings::Open(_folder.Path());
-        Korvel::Engine::StoredSettings::SetInt("tutorial_showed", 1);
-        Korvel::Engine::StoredSettings::SetInt("Level_Number", level);
-        Korvel::Engine::StoredSettings::Close();
+        {
+            const auto settings = Settings();
+            settings->SetInt("tutorial_showed", 1);
+            settings->SetInt("Level_Number", level);
+        }
         const std::size_t before = Log().size();
         ASSERT_EQ(0, Run({"--headless", "--autoplay", "--window", GetParam(), "--frames", "4000"})) << Log();
         const std::string log = Log().substr(before);
@@ -206,9 +208,7 @@ TEST_F(GameRun, APlayedLevelReachesTheAnalyticsEventsFile) {
 
 TEST_F(GameRun, LeavingInTheMiddleOfALevelKeepsItForTheNextRun) {
     ASSERT_EQ(0, Run({"--ads=none", "--headless", "--autoplay", "--frames", "110"}));
-    Korvel::Engine::StoredSettings::Open(_folder.Path());
-    const std::string saved = Korvel::Engine::StoredSettings::GetString("Saved_Level", "");
-    Korvel::Engine::StoredSettings::Close();
+    const std::string saved = Settings()->GetString("Saved_Level", "");
     EXPECT_NE(std::string::npos, saved.find("\"levelIndex\": 0")) << saved;
 }
 
@@ -218,9 +218,7 @@ TEST_F(GameRun, ScreenshotsShowTheScreensAndMergesRemoveTiles) {
     ASSERT_EQ(0,
               Run({"--ads=none", "--screenshot", Shot("game"), "--frames", "100", "--window", "1080x1920"}));
     // Afresh, so that the bot plays the first level: once the tutorial was shown a run opens the menu.
-    Korvel::Engine::StoredSettings::Open(_folder.Path());
-    Korvel::Engine::StoredSettings::DeleteAll();
-    Korvel::Engine::StoredSettings::Close();
+    Settings()->DeleteAll();
     ASSERT_EQ(0, Run({"--ads=none", "--screenshot", Shot("merged"), "--autoplay", "--frames", "140",
                       "--window", "1080x1920"}));
     const auto start = Korvel::Engine::PngReader::Read(Shot("start"));
@@ -239,9 +237,7 @@ TEST_F(GameRun, ScreenshotsShowTheScreensAndMergesRemoveTiles) {
 // cards come out larger (the size the fitter laid them out at: the collections' palettes differ).
 TEST_F(GameRun, ALandscapeWindowPutsTheDisplayBesideALargerBoard) {
     const auto shoot = [this](const char* window, const std::string& name) {
-        Korvel::Engine::StoredSettings::Open(_folder.Path());
-        Korvel::Engine::StoredSettings::DeleteAll();
-        Korvel::Engine::StoredSettings::Close();
+        Settings()->DeleteAll();
         const std::size_t before = Log().size();
         EXPECT_EQ(0, Run({"--ads=none", "--screenshot", Shot(name), "--frames", "100", "--window", window}));
         const std::string log = Log().substr(before);
@@ -460,13 +456,14 @@ TEST_F(GameRun, ABrokenLevelFileIsLoggedAndTheMenuStillWorks) {
 // leaves the stored level, the reward charges and the level events alone, and its next control goes back
 // to the menu.
 TEST_F(GameRun, AWonLevelReplayedFromTheMapEarnsStarsOnly) {
-    Korvel::Engine::StoredSettings::Open(_folder.Path());
-    Korvel::Engine::StoredSettings::SetInt("tutorial_showed", 1);
-    Korvel::Engine::StoredSettings::SetInt("Level_Number", 3);
-    Korvel::Engine::StoredSettings::SetInt("Unique_Levels_Count", 3);
-    Korvel::Engine::StoredSettings::SetInt("Reward_Hint", 2);
-    Korvel::Engine::StoredSettings::SetInt("Reward_Shuffle", 1);
-    Korvel::Engine::StoredSettings::Close();
+    {
+        const auto settings = Settings();
+        settings->SetInt("tutorial_showed", 1);
+        settings->SetInt("Level_Number", 3);
+        settings->SetInt("Unique_Levels_Count", 3);
+        settings->SetInt("Reward_Hint", 2);
+        settings->SetInt("Reward_Shuffle", 1);
+    }
     const std::string scriptFile = (_folder.Path() / "script.txt").string();
     std::ofstream(scriptFile) << "until Load scene 'Menu'\nwait 2\ntap Levels\nwait 1\ntap Node1\n"
                                  "until Level = (\nwait 1\nmerge 12\nuntil Victory\nwait 2\ntap Next\n"

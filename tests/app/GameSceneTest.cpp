@@ -30,6 +30,7 @@
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
+#include "game/installers/SceneLoader.h"
 #include "game/input/Input.h"
 #include "game/management/LevelManager.h"
 #include "game/management/LevelSaver.h"
@@ -289,6 +290,25 @@ TEST_F(GameSceneTest, TheRatePromptAsksOnTheLevelAfterAClaimedVictoryAndPausesTh
     EXPECT_EQ(1, StoredSettings::GetInt("AskCount", 0));
     Frames(60);
     EXPECT_LT(timer->CurrentTime(), left);
+}
+
+// The scene hands the run's ad singletons to the level flow and the scene loader, which no longer look
+// them up: the level start re-arms the level's videos, and leaving by name counts a play transition.
+TEST_F(GameSceneTest, WithAdsTheLevelStartRearmsTheVideosAndLeavingCountsAPlayTransition) {
+    UI::Testing::RewardedAds ads;
+    Load(TIMED_LEVEL);
+    Ads::AdsManager& manager = Engine::GameObject::Create("Ads").AddComponent<Ads::AdsManager>();
+    Ads::AdsTimer& adsTimer = *Ads::AdsTimer::Instance();
+    bool initialized = false;
+    Engine::Connection done = manager.InitializationComplete().AddListener([&] { initialized = true; });
+    ASSERT_TRUE(FramesUntil([&] { return initialized; }));
+    adsTimer.SetIsCanShowRewarded(false);
+
+    Load(TIMED_LEVEL);
+    EXPECT_TRUE(adsTimer.IsCanShowRewarded());
+    const std::int32_t transitions = adsTimer.GameSessionCount();
+    Engine::Object::FindObjectOfType<Game::SceneLoader>()->LoadSceneTransitionByName(Scenes::MENU);
+    EXPECT_EQ(transitions + 1, adsTimer.GameSessionCount());
 }
 
 TEST_F(GameSceneTest, WithAdsAnEmptyControlOffersAVideoWhoseRewardAddsACharge) {

@@ -12,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/settings/StoredSettings.h"
 #include "app/support/GameRun.h"
 
 namespace {
@@ -87,9 +86,7 @@ TEST_F(ReplayRun, APlayWithBombsAndGravityReplaysToTheLoggedScoreAndDigest) {
     EXPECT_EQ(saved.taps, static_cast<int>(json["taps"].size()));
 
     // The player's own progress in the data folder the run was pointed at is left as it was.
-    Korvel::Engine::StoredSettings::Open(_folder.Path());
-    Korvel::Engine::StoredSettings::SetInt("Level_Number", 7);
-    Korvel::Engine::StoredSettings::Close();
+    Settings()->SetInt("Level_Number", 7);
     const auto [status, log] = Replay(ReplayFile());
     EXPECT_EQ(0, status) << log;
     EXPECT_NE(std::string::npos, log.find(Result(saved))) << log;

@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/settings/StoredSettings.h"
 #include "app/support/GameRun.h"
 #include "tools/standin/StandinServer.h"
 
@@ -78,9 +77,7 @@ protected:
         return Run(arguments);
     }
     void SetStored(const char* key, int value) {
-        Korvel::Engine::StoredSettings::Open(_folder.Path());
-        Korvel::Engine::StoredSettings::SetInt(key, value);
-        Korvel::Engine::StoredSettings::Close();
+        Settings()->SetInt(key, value);
     }
 };
 

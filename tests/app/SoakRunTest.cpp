@@ -10,7 +10,6 @@
 
 namespace {
 
-using Korvel::Engine::StoredSettings;
 using Korvel::Testing::GameRun;
 
 // What a run of the bot printed at its end.
@@ -96,9 +95,7 @@ TEST_F(GameRun, SoakRunKeepsThePlayedGameWholeOverQuitsWindowsAndLanguages) {
         EXPECT_GE(end->level, reached) << "progress went back";
         reached = end->level;
 
-        StoredSettings::Open(_folder.Path());
-        const std::string saved = StoredSettings::GetString("Saved_Level", "");
-        StoredSettings::Close();
+        const std::string saved = Settings()->GetString("Saved_Level", "");
         lostLevel = 0;
         if (end->screen == "Time is over" || end->screen == "Bomb exploded") {
             ++lossQuits;

@@ -62,20 +62,16 @@ protected:
         (void)_manager.Awake(_queue);
         Ads::AdsSdk::Install(_sdk, _manager);
         Engine::SceneManager::AddScene("Start", [](Engine::Scene& scene) {
-            Ads::ConsentManager::Instance();
-            Ads::AdsManager::Instance();
+            Ads::ConsentManager* consent = Ads::ConsentManager::Instance();
+            Ads::AdsManager* manager = Ads::AdsManager::Instance();
             Engine::GameObject& router = scene.CreateGameObject("Start");
-            router.AddComponent<Game::SceneLoader>();
-            router.AddComponent<Game::TutorialSceneChecker>();
-            router.AddComponent<StartRouter>();
+            router.AddComponent<Game::SceneLoader>().Constructor(nullptr, manager);
+            router.AddComponent<Game::TutorialSceneChecker>().Constructor(manager);
+            router.AddComponent<StartRouter>().Constructor(manager, consent);
         });
         Engine::SceneManager::AddScene("Game", [](Engine::Scene&) {});
         Engine::SceneManager::LoadScene("Start");
         driver.Step(2);  // the switch, then Start
-    }
-    void TearDown() override {
-        Ads::AdsSdk::Uninstall();
-        Engine::SteadyClock::SetSource(nullptr);
     }
 
     // Frames of the given length, real seconds passing alongside unless sleepless.

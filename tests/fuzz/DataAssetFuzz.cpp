@@ -21,9 +21,8 @@ void Read(const nlohmann::json& root, Korvel::Engine::AssetReport& report) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Korvel::Game::Settings;
-    static const bool registered = (Korvel::Game::Features::FeatureTypes::Register(), true);
-    (void)registered;
-    Korvel::Fuzz::QuietLog();
+    const Korvel::Fuzz::InputWorld world;
+    Korvel::Game::Features::FeatureTypes::Register();
     if (size == 0)
         return 0;
     Korvel::Engine::AssetReport report("asset.json");

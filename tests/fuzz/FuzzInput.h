@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/world/World.h"
 
 // Every fuzz target's entry point, the one libFuzzer calls (and the corpus replayer, in a plain build).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -15,10 +16,14 @@ inline std::string Text(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-// The readers log every fault they find; millions of log lines would only slow the search.
-inline void QuietLog() {
-    static const bool quiet = (Engine::Log::SetConsoleEnabled(false), true);
-    (void)quiet;
-}
+// Each input runs in a world of its own, so no input sees what an earlier one left. Its log is quiet: the
+// readers log every fault they find, and millions of log lines would only slow the search.
+class InputWorld {
+  public:
+    InputWorld() { Engine::Log::SetConsoleEnabled(false); }
+
+  private:
+    Engine::World _world;
+};
 
 }  // namespace Korvel::Fuzz

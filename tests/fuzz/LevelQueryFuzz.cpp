@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Korvel::Fuzz::QuietLog();
+    const Korvel::Fuzz::InputWorld world;
     if (size == 0)
         return 0;
     try {

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Korvel::Game::Replay::Replay;
-    Korvel::Fuzz::QuietLog();
+    const Korvel::Fuzz::InputWorld world;
     Korvel::Engine::AssetReport report("replay.json");
     const std::optional<Replay> replay = Replay::FromJson(Korvel::Fuzz::Text(data, size), report);
     if (replay) {

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Korvel::Game::Management::SavedLevel;
-    Korvel::Fuzz::QuietLog();
+    const Korvel::Fuzz::InputWorld world;
     Korvel::Engine::AssetReport report("Saved_Level");
     const std::optional<SavedLevel> level = SavedLevel::FromJson(Korvel::Fuzz::Text(data, size), report);
     // A record read is one the game writes back the same way.

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Korvel::Engine::JniString;
-    Korvel::Fuzz::QuietLog();
+    const Korvel::Fuzz::InputWorld world;
     if (size == 0)
         return 0;
     const std::string text = Korvel::Fuzz::Text(data + 1, size - 1);

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Korvel::Ads;
-    Korvel::Fuzz::QuietLog();
+    const Korvel::Fuzz::InputWorld world;
     if (size == 0)
         return 0;
     const std::string body = Korvel::Fuzz::Text(data + 1, size - 1);

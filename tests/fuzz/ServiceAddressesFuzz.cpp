@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Korvel::Ads::ServiceAddresses;
-    Korvel::Fuzz::QuietLog();
+    const Korvel::Fuzz::InputWorld world;
     Korvel::Engine::AssetReport report("addresses.json");
     const std::optional<nlohmann::json> root = Korvel::Engine::Resources::ParseText(Korvel::Fuzz::Text(data, size), report);
     if (!root)

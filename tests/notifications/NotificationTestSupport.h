@@ -13,6 +13,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Clock.h"
 #include "support/FakeClock.h"
+#include "support/StoredSettingsFolder.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/settings/StoredSettings.h"
@@ -71,22 +72,17 @@ protected:
         tzset();
         _clock.Set(Local(2024, 5, 1, 8, 30, 0));
         Engine::Clock::SetCurrent(&_clock);
-        Engine::StoredSettings::Open(_folder.Path());
         NotificationCenter::SetService(&_service);
         NotificationCenter::Initialization();
     }
     ~NotificationFixture() override {
-        NotificationCenter::SetService(nullptr);
-        NotificationCenter::SetSettings(nullptr);
-        Engine::StoredSettings::Close();
-        Engine::Clock::SetCurrent(nullptr);
         _zone.reset();
         tzset();
     }
 
     std::optional<Analytics::TestSupport::ScopedEnvironment> _zone{std::in_place, "TZ", "KVT-3"};
     Engine::FakeClock _clock;
-    Engine::TemporaryFolder _folder{"korvel-notifications"};
+    Engine::StoredSettingsFolder _settings{"korvel-notifications"};
     Engine::LogCapture _log;
     DesktopNotificationService _service;
 };

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/image/PngWriter.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerDownHandler.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/CameraComponent.h"
-#include "engine/render/PngWriter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"

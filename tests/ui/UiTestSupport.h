@@ -11,25 +11,13 @@
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Clock.h"
 #include "support/FakeClock.h"
+#include "support/StoredSettingsFolder.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 
 namespace Korvel::UI::Testing {
 
-// Stored settings in a real SQLite file of a fresh folder, reopened by Restart() as a new run would.
-class StoredSettingsFolder {
-public:
-    StoredSettingsFolder() { Engine::StoredSettings::Open(_folder.Path()); }
-    ~StoredSettingsFolder() { Engine::StoredSettings::Close(); }
-
-    void Restart() {
-        Engine::StoredSettings::Close();
-        Engine::StoredSettings::Open(_folder.Path());
-    }
-
-private:
-    Engine::TemporaryFolder _folder{"korvel-ui"};
-};
+using Engine::StoredSettingsFolder;
 
 // The real frame loop stepped headless at 60 frames a second.
 struct HeadlessLoop {

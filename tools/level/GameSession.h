@@ -9,6 +9,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
+#include "engine/null/NullFontLoader.h"
 #include "engine/render/Graphics.h"
 #include "engine/signals/Connection.h"
 #include "game/installers/GameSceneBuilder.h"
@@ -76,7 +77,7 @@ private:
 
     // Destroyed in reverse order: the runtime (and with it every object) before the container and the
     // builder's templates its objects point to.
-    Engine::Graphics _graphics;
+    Engine::Graphics _graphics{std::make_unique<Engine::NullFontLoader>()};
     Game::Installers::GameSceneBuilder _builder;
     Engine::Container _container;
     Engine::Runtime _runtime;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/world/World.h"
 #include "game/features/FeatureTypes.h"
 #include "tools/level/PairCommand.h"
 #include "tools/level/PathCommand.h"
@@ -132,6 +133,8 @@ void PrintHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The run's state (the feature registry, the assets read, the random generator) lives as long as main.
+    Korvel::Engine::World world;
     // Level files name their features by type, as the game reads them.
     Korvel::Game::Features::FeatureTypes::Register();
     std::ios::sync_with_stdio(false);

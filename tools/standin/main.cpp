@@ -2,6 +2,8 @@
 //   korvel-standin [--port 8080] [--config FILE]
 #include "tools/standin/StandinServer.h"
 
+#include "engine/world/World.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -23,6 +25,7 @@ int Usage(std::ostream& out, int code) {
 
 int main(int argc, char** argv) {
     using namespace Korvel::Tools::Standin;
+    Korvel::Engine::World world;
     long port = 8080;
     std::string configPath;
     for (int i = 1; i < argc; ++i) {

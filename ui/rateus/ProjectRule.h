@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/world/World.h"
 #include "ui/rateus/BaseComponentRule.h"
 
 namespace Korvel::UI::RateUs {
@@ -19,13 +20,17 @@ public:
         : _prefsKey(std::move(prefsKey)), _levelsCount(levelsCount) {}
 
     // Negative until the first opening of the run.
-    static std::int32_t StartLevelNumber() { return _startLevelNumber; }
-    static void SetStartLevelNumber(std::int32_t level) { _startLevelNumber = level; }
+    static std::int32_t StartLevelNumber() { return Shared()._startLevelNumber; }
+    static void SetStartLevelNumber(std::int32_t level) { Shared()._startLevelNumber = level; }
 
     bool OnOpen() override;
 
 private:
-    static inline std::int32_t _startLevelNumber = -1;
+    // Kept by the current world: it lasts for the run.
+    struct SharedState {
+        std::int32_t _startLevelNumber = -1;
+    };
+    static SharedState& Shared() { return Engine::World::Current().Get<SharedState>(); }
 
     std::string _prefsKey;
     std::int32_t _levelsCount;

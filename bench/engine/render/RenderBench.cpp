@@ -5,9 +5,10 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
+#include "engine/sdl/SdlFontLoader.h"
+#include "engine/sdl/SoftwareTarget.h"
 #include "engine/text/Format.h"
 
 namespace Korvel::Engine {
@@ -40,7 +41,7 @@ BENCHMARK(BM_Draw500Sprites)->Arg(96)->Arg(128)->Unit(benchmark::kMillisecond);
 
 // A countdown label whose text changes every frame: layout and paint from cached glyphs.
 void BM_CountdownLabelLayout(benchmark::State& state) {
-    FontLibrary fonts;
+    FontLibrary fonts{std::make_unique<SdlFontLoader>()};
     TextLayout label(fonts);
     label.SetStyle({.size = 48, .horizontal = HorizontalAlignment::Center});
     int seconds = 0;
@@ -56,7 +57,7 @@ BENCHMARK(BM_CountdownLabelLayout)->Unit(benchmark::kMicrosecond);
 void BM_CountdownLabelDraw(benchmark::State& state) {
     auto target = SoftwareTarget::Create(PHONE);
     const Camera camera(9.6f, PHONE);
-    FontLibrary fonts;
+    FontLibrary fonts{std::make_unique<SdlFontLoader>()};
     TextLayout label(fonts);
     label.SetStyle({.size = 48, .horizontal = HorizontalAlignment::Center});
     DrawList list;

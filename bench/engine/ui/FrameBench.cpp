@@ -5,8 +5,9 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/SdlFontLoader.h"
+#include "engine/sdl/SoftwareTarget.h"
 #include "engine/tweens/Tweens.h"
 
 namespace Korvel::Engine {
@@ -19,7 +20,7 @@ constexpr Vector2Int PHONE{1080, 1920};
 // the same frame (update, tweens, the render pass's walk) without drawing. Second argument: 1 adds an
 // endless colour fade to every sprite; SDL's software renderer has no fast path for tinted copies.
 void BM_FrameOf500TweenedSprites(benchmark::State& state) {
-    Graphics graphics;
+    Graphics graphics{std::make_unique<SdlFontLoader>()};
     Runtime runtime;
     RenderPass pass(runtime, graphics);
     auto target = SoftwareTarget::Create(PHONE);

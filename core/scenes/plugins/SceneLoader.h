@@ -13,15 +13,19 @@ public:
     SceneLoader() = delete;
 
     // The pending transition; it lasts until the next TransitionScene.
-    static bool ShouldShowInterstitial() { return _shouldShowInterstitial; }
-    static const std::string& TargetSceneName() { return _targetSceneName; }
+    static bool ShouldShowInterstitial() { return Pending()._shouldShowInterstitial; }
+    static const std::string& TargetSceneName() { return Pending()._targetSceneName; }
 
     static void TransitionScene(std::string_view transitionsSceneName, std::string_view targetSceneName,
                                 bool shouldShowInterstitial);
 
 private:
-    static inline bool _shouldShowInterstitial = false;
-    static inline std::string _targetSceneName;
+    // Kept by the current world, so a fresh world starts with none.
+    struct PendingTransition {
+        bool _shouldShowInterstitial = false;
+        std::string _targetSceneName;
+    };
+    static PendingTransition& Pending();
 };
 
 }  // namespace Korvel::Plugins::Korvel::Managers

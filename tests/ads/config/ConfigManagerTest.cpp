@@ -32,10 +32,6 @@ protected:
         addresses.config = loop.server.Url(StandinConfig::CONFIG_PATH);
         ServiceAddresses::Set(addresses);
     }
-    void TearDown() override {
-        DeviceDataManager::SetSourceFactory(nullptr);
-        ServiceAddresses::Reset();
-    }
 
     void Answer(int status, std::string body, std::chrono::milliseconds delay = {}) {
         StandinRoute route;

@@ -52,10 +52,8 @@ public:
         _shown = consent.ShowConsent().AddListener([this] { popupOpen = true; });
         _hidden = consent.HideConsent().AddListener([this] { popupOpen = false; });
     }
-    ~GameRun() {
-        AdsSdk::Uninstall();
-        ServiceAddresses::Reset();
-    }
+    // The bridge is this run's: a later run installs its own.
+    ~GameRun() { AdsSdk::Uninstall(); }
 
     void InstallAnswer(int status, std::string body, std::chrono::milliseconds delay = {}) {
         StandinRoute route;
@@ -112,11 +110,7 @@ protected:
         DeviceDataManager::SetSourceFactory([this] { return std::make_unique<DeviceDataEditor>(facts); });
         Testing::MakeAnalyticsReady();
     }
-    void TearDown() override {
-        DeviceDataManager::SetSourceFactory(nullptr);
-        Analytics::UserIpParameter::SetLookup(nullptr);
-        Analytics::UserIpParameter::ResetIp();
-    }
+    void TearDown() override { Analytics::UserIpParameter::SetLookup(nullptr); }
 
     static bool Stored(const char* key) { return StoredSettings::GetInt(key, -1) == 1; }
 

@@ -37,7 +37,6 @@ protected:
 
 class DeviceDataTest : public ::testing::Test {
 protected:
-    void TearDown() override { DeviceDataManager::SetSourceFactory(nullptr); }
 
     // Runs the routine as far as it goes within a few frames; true when it ended.
     bool Run(Engine::Routine routine, int frames = 3) {

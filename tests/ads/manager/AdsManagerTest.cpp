@@ -47,12 +47,8 @@ protected:
         StoredSettings::SetInt(ConsentManager::CONSENT_CONFIRMED_KEY, 1);
         Testing::MakeAnalyticsReady();
     }
-    void TearDown() override {
-        Engine::Clock::SetCurrent(nullptr);
-        NetworkServices::SetReachability(nullptr);
-        AdsSdk::Uninstall();
-        DeviceDataManager::SetSourceFactory(nullptr);
-    }
+    // The fake clock goes with the fixture; the rest it installed goes with the test's world.
+    void TearDown() override { Engine::Clock::SetCurrent(nullptr); }
 
     // Places the manager and the timer, as the start scene does, and steps until ads are initialised.
     AdsManager& StartedManager() {

@@ -22,7 +22,6 @@ using Engine::StoredSettings;
 class AdsTimerTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Clock::SetCurrent(&clock); }
-    void TearDown() override { Engine::Clock::SetCurrent(nullptr); }
 
     // The timer of a new run, once its Start has run.
     AdsTimer& StartedTimer() {

@@ -146,7 +146,6 @@ TEST_F(ServerRequestTest, UserIpLookupAnswersTheAddressOrNothing) {
         ASSERT_TRUE(loop.RunUntil([&answer] { return answer.has_value(); }));
         EXPECT_EQ(status == 200 ? std::optional<std::string>("10.0.0.7") : std::nullopt, *answer);
     }
-    ServiceAddresses::Reset();
 }
 
 }  // namespace

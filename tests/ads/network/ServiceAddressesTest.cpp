@@ -13,10 +13,7 @@ namespace {
 
 class ServiceAddressesTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        unsetenv(ServiceAddresses::ENVIRONMENT_VARIABLE);
-        ServiceAddresses::Reset();
-    }
+    void TearDown() override { unsetenv(ServiceAddresses::ENVIRONMENT_VARIABLE); }
 
     void Override(const std::string& json) {
         const auto file = _folder.Path() / "addresses.json";

@@ -213,11 +213,6 @@ protected:
         Engine::StoredSettings::SetInt(ConsentManager::CONSENT_CONFIRMED_KEY, 1);
         Testing::MakeAnalyticsReady();
     }
-    void TearDown() override {
-        NetworkServices::SetReachability(nullptr);
-        DeviceDataManager::SetSourceFactory(nullptr);
-    }
-
     Engine::TemporaryFolder folder{"korvel-desktop-ads"};
     Engine::DeviceFacts facts{folder.Path()};
     Testing::StoredSettingsFolder stored;

@@ -87,17 +87,4 @@ void MakeAnalyticsReady() {
     EXPECT_TRUE(Analytics::FirebaseServices::IsInitialized());
 }
 
-StoredSettingsFolder::StoredSettingsFolder() {
-    Engine::StoredSettings::Open(_folder.Path());
-}
-
-StoredSettingsFolder::~StoredSettingsFolder() {
-    Engine::StoredSettings::Close();
-}
-
-void StoredSettingsFolder::Restart() {
-    Engine::StoredSettings::Close();
-    Engine::StoredSettings::Open(_folder.Path());
-}
-
 }  // namespace Korvel::Ads::Testing

@@ -9,6 +9,8 @@
 #include "engine/signals/Connection.h"
 #include "tools/standin/StandinServer.h"
 
+#include "support/StoredSettingsFolder.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,16 +72,6 @@ private:
 // manager's start-up does not wait out its limit.
 void MakeAnalyticsReady();
 
-// The stored-settings store in a temporary folder; Restart closes and opens it again, as a new run does.
-class StoredSettingsFolder {
-public:
-    StoredSettingsFolder();
-    ~StoredSettingsFolder();
-
-    void Restart();
-
-private:
-    Engine::TemporaryFolder _folder{"korvel-ads"};
-};
+using Engine::StoredSettingsFolder;
 
 }  // namespace Korvel::Ads::Testing

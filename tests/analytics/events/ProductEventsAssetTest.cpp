@@ -7,6 +7,7 @@
 #include "analytics/events/LevelEvent.h"
 #include "analytics/events/ProductEventSystem.h"
 #include "support/LogCapture.h"
+#include "support/StoredSettingsFolder.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/StoredSettings.h"
@@ -37,14 +38,12 @@ TEST(ProductEventsAsset, TheGamesAssetListsEveryEventTheGameSends) {
 }
 
 TEST(ProductEventsAsset, TheLevelNumberGoesOutOneBasedFromTheStoredSettings) {
-    Engine::TemporaryFolder folder("korvel-events");
-    Engine::StoredSettings::Open(folder.Path());
+    Engine::StoredSettingsFolder stored("korvel-events");
     Engine::StoredSettings::SetInt("Level_Number", 4);
     TestSupport::RecordedEvents events;
     std::unique_ptr<ProductEvents> settings = ProductEventSystem::LoadSettings();
 
     settings->SendEvent("kv_level_started");
-    Engine::StoredSettings::Close();
 
     ASSERT_EQ(1u, events.Received().size());
     const EventParameterMap& sent = *events.Received()[0].parameters;
@@ -59,10 +58,6 @@ TEST(ProductEventsAsset, TheLevelNumberGoesOutOneBasedFromTheStoredSettings) {
 class ProductEventsFileTest : public ::testing::Test {
 protected:
     ProductEventsFileTest() { Engine::Resources::SetFolder(_folder.Path()); }
-    ~ProductEventsFileTest() override {
-        Engine::Resources::SetFolder({});
-        ProductEventSystem::SetSettings(nullptr);
-    }
 
     Engine::TemporaryFolder _folder{"korvel-events-file"};
     Engine::LogCapture _log;

@@ -120,7 +120,6 @@ TEST(ProductEventSystem, SendsThroughTheSettingsInUse) {
     EXPECT_TRUE(ProductEventSystem::TrySendEvent("kv_sound_toggle", {{"value", "0"}}));
     ProductEventSystem::SendEvent("kv_sound_toggle");
     EXPECT_FALSE(ProductEventSystem::TrySendEvent("kv_install"));
-    ProductEventSystem::SetSettings(nullptr);
 
     ASSERT_EQ(2u, events.Received().size());
     EXPECT_EQ((EventParameterMap{{"Key", "Value"}, {"value", "0"}}), events.Received()[0].parameters);

@@ -1,3 +1,5 @@
+#include "support/StoredSettingsFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,10 +46,8 @@ std::unique_ptr<Parameter> Make(const char* text) {
 // Stored settings in a real file of a fresh data folder.
 class ParameterKindsTest : public ::testing::Test {
 protected:
-    ParameterKindsTest() { StoredSettings::Open(_folder.Path()); }
-    ~ParameterKindsTest() override { StoredSettings::Close(); }
 
-    Engine::TemporaryFolder _folder{"korvel-parameters"};
+    Engine::StoredSettingsFolder _settings{"korvel-parameters"};
 };
 
 struct PrefsCase {
@@ -115,8 +115,7 @@ TEST_F(ParameterKindsTest, TileSetIsNoneUntilStoredAndSurvivesARestart) {
     EXPECT_EQ("none", parameter->Value());
 
     TileSetParameter::SetName("animals");
-    StoredSettings::Close();
-    StoredSettings::Open(_folder.Path());
+    _settings.Restart();
 
     EXPECT_EQ("animals", parameter->Value());
     EXPECT_EQ("animals", StoredSettings::GetString("CurrentTileSet"));
@@ -139,10 +138,7 @@ TEST(TimestampParameter, WholeMicrosecondsSinceTheUnixEpochOfTheEngineClock) {
     Engine::Clock::SetCurrent(&clock);
     std::unique_ptr<Parameter> parameter = Make(R"({"type": "TimestampParameter"})");
 
-    std::optional<std::string> value = parameter->Value();
-    Engine::Clock::SetCurrent(nullptr);
-
-    EXPECT_EQ("1714590000000012", value);
+    EXPECT_EQ("1714590000000012", parameter->Value());
 }
 
 TEST(DurationParameter, WholeSecondsOfTheSessionTruncated) {
@@ -171,7 +167,6 @@ TEST(UniqueDeviceIdParameter, TheInstalledFactsIdOrEmpty) {
     EXPECT_EQ("", parameter.Value());
     UniqueDeviceIdParameter::SetDeviceFacts(&facts);
     EXPECT_EQ(facts.UniqueDeviceId(), parameter.Value());
-    UniqueDeviceIdParameter::SetDeviceFacts(nullptr);
 }
 
 // The platform's answer at the edge: whether any network is up.

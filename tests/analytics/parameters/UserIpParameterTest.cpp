@@ -27,14 +27,9 @@ private:
 
 class UserIpParameterTest : public ::testing::Test {
 protected:
-    UserIpParameterTest() {
-        UserIpParameter::ResetIp();
-        UserIpParameter::SetLookup(&_lookups);
-    }
-    ~UserIpParameterTest() override {
-        UserIpParameter::SetLookup(nullptr);
-        UserIpParameter::ResetIp();
-    }
+    UserIpParameterTest() { UserIpParameter::SetLookup(&_lookups); }
+    // The lookup is this fixture's: nothing may reach it once the fixture is gone.
+    ~UserIpParameterTest() override { UserIpParameter::SetLookup(nullptr); }
 
     PendingLookups _lookups;
     Engine::LogCapture _log;

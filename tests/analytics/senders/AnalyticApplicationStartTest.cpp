@@ -48,8 +48,7 @@ TEST_F(AnalyticApplicationStartTest, TheFirstLaunchInstallsThenStartsAndLaterLau
     _moments.clear();
 
     // The next launch, with the install flag read back from the file.
-    Engine::StoredSettings::Close();
-    Engine::StoredSettings::Open(_folder.Path());
+    _settings.Restart();
     Launch();
     _driver->Step(2);
     EXPECT_EQ((Moments{"start"}), _moments);

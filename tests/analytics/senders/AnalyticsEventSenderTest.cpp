@@ -22,7 +22,6 @@ protected:
         ProductEventSystem::SetSettings(
             std::make_unique<ProductEvents>(std::move(defaultEvent), std::move(events)));
     }
-    ~SenderTest() override { ProductEventSystem::SetSettings(nullptr); }
 
     AnalyticsEventSender& Sender(AnalyticsEventSender::Settings settings) {
         return _object.AddComponent<AnalyticsEventSender>(std::move(settings));

@@ -40,14 +40,9 @@ private:
 
 class FirebaseServicesTest : public ::testing::Test {
 protected:
-    FirebaseServicesTest() {
-        FirebaseServices::Reset();
-        Sdk::AnalyticsSdk::Open(_folder.Path());
-    }
-    ~FirebaseServicesTest() override {
-        Sdk::AnalyticsSdk::Close();
-        FirebaseServices::Reset();
-    }
+    FirebaseServicesTest() { Sdk::AnalyticsSdk::Open(_folder.Path()); }
+    // Joins the dependency check's worker thread before the folder goes.
+    ~FirebaseServicesTest() override { Sdk::AnalyticsSdk::Close(); }
 
     Engine::TemporaryFolder _folder{"korvel-firebase"};
     Engine::LogCapture _log;

@@ -47,7 +47,7 @@ protected:
     std::vector<nlohmann::json> UserProperties() const {
         std::vector<nlohmann::json> properties;
         for (nlohmann::json& line :
-             TestSupport::ReadJsonLines(_folder.Path() / Sdk::AnalyticsSdk::FILE_NAME)) {
+             TestSupport::ReadJsonLines(_settings.Path() / Sdk::AnalyticsSdk::FILE_NAME)) {
             if (line["call"] == "SetUserProperty") {
                 properties.push_back(line);
             }

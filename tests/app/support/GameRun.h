@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/TemporaryFolder.h"
+#include "engine/settings/SettingsStore.h"
 #include "engine/settings/StoredSettings.h"
 #include "app/support/StandinAddresses.h"
 #include "tools/standin/StandinServer.h"
@@ -91,12 +93,11 @@ protected:
         return text.str();
     }
     std::string Shot(const std::string& name) const { return (_folder.Path() / (name + ".png")).string(); }
-    std::int32_t Stored(const char* key) {
-        Engine::StoredSettings::Open(_folder.Path());
-        const std::int32_t value = Engine::StoredSettings::GetInt(key, -1);
-        Engine::StoredSettings::Close();
-        return value;
+    // The game's stored settings file, opened by the test while no game runs on it; closed when it goes.
+    std::unique_ptr<Engine::SettingsStore> Settings() const {
+        return std::make_unique<Engine::SettingsStore>(_folder.Path() / Engine::StoredSettings::FILE_NAME);
     }
+    std::int32_t Stored(const char* key) const { return Settings()->GetInt(key, -1); }
 
     // Variables of the runs' own, NAME=VALUE, in place of the test's.
     std::vector<std::string> _environment;

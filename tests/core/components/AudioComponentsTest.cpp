@@ -1,3 +1,5 @@
+#include "support/StoredSettingsFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +20,6 @@
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
-#include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 
 namespace Korvel::Core {
@@ -37,7 +38,6 @@ constexpr const char* MUTE_LINE = "<b>[AudioMixerVolumeController]:</b> Paramete
 class AudioMixerVolumeControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        StoredSettings::Open(folder.Path());
         mixer.AddGroup("Effects");
         mixer.ExposeParameter("EffectsVolume", "Effects");
         ProductEventHook::SetSender(
@@ -45,10 +45,8 @@ protected:
                 sent.push_back({std::string(name), parameters});
             });
     }
-    void TearDown() override {
-        ProductEventHook::SetSender(nullptr);
-        StoredSettings::Close();
-    }
+    // The sender is this fixture's.
+    void TearDown() override { ProductEventHook::SetSender(nullptr); }
 
     float Volume() const {
         float decibels = std::numeric_limits<float>::quiet_NaN();
@@ -56,7 +54,7 @@ protected:
         return decibels;
     }
 
-    Engine::TemporaryFolder folder{"korvel-volume"};
+    Engine::StoredSettingsFolder storedSettings{"korvel-volume"};
     Engine::AudioMixer mixer;
     std::vector<SentEvent> sent;
     Engine::LogCapture capture;
@@ -88,8 +86,7 @@ TEST_F(AudioMixerVolumeControllerTest, ToggleSendsTheEventSetsTheMixerAndStoresT
 
 TEST_F(AudioMixerVolumeControllerTest, StoredChoiceIsAppliedWhenCreatedAgain) {
     GameObject::Create("Sound").AddComponent<AudioMixerVolumeController>(&mixer).SetIsMute(true);
-    StoredSettings::Close();
-    StoredSettings::Open(folder.Path());  // as after a restart
+    storedSettings.Restart();  // as after a restart
     mixer.SetFloat("EffectsVolume", 0);
     sent.clear();
 

@@ -1,3 +1,5 @@
+#include "support/StoredSettingsFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +19,6 @@
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
-#include "engine/platform/TemporaryFolder.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/signals/Connection.h"
@@ -162,10 +163,8 @@ TEST_F(UILogTest, DestroyedTextElementReadsAsMissing) {
 
 class StoredSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { StoredSettings::Open(folder.Path()); }
-    void TearDown() override { StoredSettings::Close(); }
 
-    Engine::TemporaryFolder folder{"korvel-development"};
+    Engine::StoredSettingsFolder storedSettings{"korvel-development"};
     Engine::LogCapture capture;
     Engine::Runtime runtime;
     Engine::HeadlessDriver driver{runtime};
@@ -189,8 +188,7 @@ TEST_F(StoredSettingsTest, LoadLevelStoresTheIndexBeforeTheGameSceneLoads) {
     ASSERT_EQ(1, Engine::SceneManager::SceneCount());
     EXPECT_EQ("Game", Engine::SceneManager::GetSceneAt(0).Name());
 
-    StoredSettings::Close();
-    StoredSettings::Open(folder.Path());
+    storedSettings.Restart();
     EXPECT_EQ(5, StoredSettings::GetInt("Level_Number")) << "stored durably";
 }
 
@@ -201,8 +199,7 @@ TEST_F(StoredSettingsTest, PrefsCleanerLeavesNoStoredKey) {
     GameObject::Create("Cleaner").AddComponent<PrefsCleaner>().Clear();
     for (const char* key : {"kv_install", "LAST_TIME_KEY", "CurrentTileSet"})
         EXPECT_FALSE(StoredSettings::HasKey(key)) << key;
-    StoredSettings::Close();
-    StoredSettings::Open(folder.Path());
+    storedSettings.Restart();
     for (const char* key : {"kv_install", "LAST_TIME_KEY", "CurrentTileSet"})
         EXPECT_FALSE(StoredSettings::HasKey(key)) << key << " after reopening";
 }

@@ -74,7 +74,6 @@ TEST_F(LifetimeComponentsTest, OnlyForDebugBuildKeepsItsObjectWithTheDevToolsAnd
             EXPECT_FALSE(reference);
         }
     }
-    DevTools::SetRequested(false);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayback.h"
-#include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/sdl/SdlMixerBackend.h"
 #include "support/LogCapture.h"
 
 namespace Korvel::Engine {
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, AudioSystemTest, ::testing::Values(Backend::S
 TEST(AudioSystem, FallsBackToSilenceWhenTheDeviceCannotOpen) {
     EnvGuard driver("SDL_AUDIODRIVER", "no-such-driver");
     LogCapture capture;
-    AudioSystem system;
+    AudioSystem system{std::make_unique<SdlMixerBackend>()};
     EXPECT_TRUE(system.IsSilent());
     EXPECT_EQ(1u, capture.Count("sound is silent"));
     VoiceId voice = system.Play(Tone(0.05f));
@@ -262,12 +262,12 @@ TEST(AudioSystem, FallsBackToSilenceWhenTheDeviceCannotOpen) {
 
 TEST(AudioSystem, OnlyOneDeviceIsOpenAtATime) {
     EnvGuard driver("SDL_AUDIODRIVER", "dummy");
-    AudioSystem first;
+    AudioSystem first{std::make_unique<SdlMixerBackend>()};
     if (first.IsSilent()) {
         GTEST_SKIP() << "SDL dummy audio driver is not available";
     }
     LogCapture capture;
-    AudioSystem second;
+    AudioSystem second{std::make_unique<SdlMixerBackend>()};
     EXPECT_TRUE(second.IsSilent());
     EXPECT_TRUE(capture.Contains("already open"));
     EXPECT_FALSE(first.IsSilent());

@@ -25,20 +25,6 @@ std::string Contents(const std::filesystem::path& path) {
     return text.str();
 }
 
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) {
-            _old = old;
-        }
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() { _old ? setenv(_name.c_str(), _old->c_str(), 1) : unsetenv(_name.c_str()); }
-
-  private:
-    std::string _name;
-    std::optional<std::string> _old;
-};
 
 // A fresh data folder per test.
 class DeviceFactsTest : public ::testing::Test {
@@ -135,16 +121,6 @@ TEST(DeviceFacts, OperatingSystemTextFromOsReleaseAndKernel) {
     }
 }
 
-TEST(DeviceFacts, ScreenWithoutARealDisplayIsTheDefault) {
-    for (const char* driver : {"offscreen", "dummy", "no-such-driver"}) {
-        ScopedEnv environment("SDL_VIDEODRIVER", driver);
-        ScreenFacts screen = DeviceFacts::ReadScreen();
-        EXPECT_FALSE(screen.fromDisplay) << driver;
-        EXPECT_EQ(1920, screen.width) << driver;
-        EXPECT_EQ(1080, screen.height) << driver;
-        EXPECT_EQ(96, screen.dpi) << driver;
-    }
-}
 
 }  // namespace
 }  // namespace Korvel::Engine

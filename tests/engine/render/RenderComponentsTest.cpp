@@ -1,4 +1,5 @@
 #include "engine/render/RenderPass.h"
+#include "engine/sdl/SdlFontLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,10 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/sdl/SoftwareTarget.h"
 
 #include <functional>
 #include <memory>
@@ -51,7 +52,7 @@ protected:
         return sprite;
     }
 
-    Graphics graphics;
+    Graphics graphics{std::make_unique<SdlFontLoader>()};
     Runtime runtime;
     RenderPass pass{runtime, graphics};
     HeadlessDriver driver{runtime};

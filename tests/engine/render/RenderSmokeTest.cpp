@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/image/PngWriter.h"
+#include "engine/image/PngWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
-#include "support/PngReader.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
+#include "engine/sdl/SdlFontLoader.h"
+#include "engine/sdl/SoftwareTarget.h"
+#include "support/PngReader.h"
 
 #include <filesystem>
 #include <iostream>
@@ -27,7 +29,7 @@ TEST(RenderSmoke, GameFrameIsSavedAsPng) {
     const Camera camera(6, size);  // 80 pixels per unit
     const float ppu = camera.PixelsPerUnit();
     ProceduralSprites shapes;
-    FontLibrary fonts;
+    FontLibrary fonts{std::make_unique<SdlFontLoader>()};
     DrawList list;
 
     list.AddImage(shapes.Gradient({{64, 512}, Color::FromHex(0x2B3A67), Color::FromHex(0x5B2A6E)}),

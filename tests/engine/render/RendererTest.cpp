@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/sdl/SoftwareTarget.h"
+#include "support/LogCapture.h"
 
 #include <cmath>
 #include <memory>

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Texture.h"
+#include "engine/sdl/SdlFontLoader.h"
 #include "engine/text/RtlFixer.h"
 #include "engine/text/Utf8.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,7 +32,7 @@ int ColouredPixels(const Image& image) {
 
 class TextLayoutTest : public ::testing::Test {
 protected:
-    FontLibrary fonts;
+    FontLibrary fonts{std::make_unique<SdlFontLoader>()};
 };
 
 // Long play shows one collection after another: pictures nobody holds go once the cache is full,
@@ -225,14 +226,14 @@ TEST(FontLibrary, MissingFontsAndBadNamesLeaveLabelsEmpty) {
     LogCapture capture;
     const std::filesystem::path empty = std::filesystem::path(::testing::TempDir()) / "korvel_no_fonts";
     std::filesystem::create_directories(empty);
-    FontLibrary fonts({empty});
+    FontLibrary fonts(std::make_unique<SdlFontLoader>(), {empty});
     TextLayout label(fonts);
     label.SetText("Hello");
     EXPECT_TRUE(label.GetTexture()->GetImage().Empty());
     EXPECT_EQ(nullptr, fonts.EmojiTexture("🍎"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Font DejaVuSans not found in"));
 
-    FontLibrary real;
+    FontLibrary real{std::make_unique<SdlFontLoader>()};
     EXPECT_EQ(nullptr, real.Get("../../etc/passwd", 20));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Refused font name"));
     EXPECT_EQ(1u, capture.Count("Refused font name"));

@@ -69,7 +69,6 @@ protected:
         std::filesystem::create_directory(_assets);
         Resources::SetFolder(_assets);
     }
-    void TearDown() override { Resources::SetFolder({}); }
 
     void Write(const std::string& name, const std::string& text) {
         std::filesystem::path file = _assets / (name + ".json");

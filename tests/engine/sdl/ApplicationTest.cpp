@@ -6,19 +6,20 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/locale/Localization.h"
-#include "support/LogCapture.h"
 #include "engine/loop/Runtime.h"
 #include "engine/messaging/MainThreadQueue.h"
+#include "engine/null/HeadlessEventPump.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Graphics.h"
-#include "support/PngReader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scenes/Scene.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/LogCapture.h"
+#include "support/PngReader.h"
 
 #include <SDL2/SDL.h>
 
@@ -77,6 +78,13 @@ protected:
         options.dataDir = data.Path().string();
         return options;
     }
+    // A window on SDL's dummy video driver: the SDL backend, whose event queue tests can push to.
+    ApplicationOptions Windowed() const {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ApplicationOptions options = Headless();
+        options.headless = false;
+        return options;
+    }
     void AddMainScene(Application& app) {
         app.AddScene("Main", [this](Scene& scene) {
             scene.CreateGameObject("Camera").AddComponent<CameraComponent>().SetOrthographicSize(1);
@@ -95,7 +103,7 @@ protected:
 };
 
 TEST_F(ApplicationTest, WindowAndFocusEventsReachEveryComponentsHooks) {
-    Application app(Headless());
+    Application app(Windowed());
     AddMainScene(app);
     ASSERT_TRUE(app.Open()) << app.Error();
     app.LoadFirstScene("Main");
@@ -119,7 +127,7 @@ TEST_F(ApplicationTest, WindowAndFocusEventsReachEveryComponentsHooks) {
 }
 
 TEST_F(ApplicationTest, SyntheticSdlPointerEventsReachTheComponentUnderThem) {
-    Application app(Headless());
+    Application app(Windowed());
     AddMainScene(app);
     ASSERT_TRUE(app.Open()) << app.Error();
     app.LoadFirstScene("Main");
@@ -132,6 +140,28 @@ TEST_F(ApplicationTest, SyntheticSdlPointerEventsReachTheComponentUnderThem) {
     PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 120, 70);
     ASSERT_TRUE(app.Step());
     EXPECT_EQ((Events{"click:right", "click:left"}), events);
+}
+
+TEST_F(ApplicationTest, HeadlessRunsTakeTheEventsPostedToTheNullBackend) {
+    Application app(Headless());
+    AddMainScene(app);
+    ASSERT_TRUE(app.Open()) << app.Error();
+    EXPECT_EQ(nullptr, app.Window());
+    ASSERT_NE(nullptr, app.HeadlessEvents());
+    EXPECT_EQ(0u, SDL_WasInit(SDL_INIT_EVENTS | SDL_INIT_VIDEO)) << "no SDL subsystem runs headless";
+    app.LoadFirstScene("Main");
+    app.HeadlessEvents()->Post({ApplicationEventType::Pause, {}});
+    EXPECT_TRUE(app.Step());
+    EXPECT_TRUE(app.GetRuntime().IsPaused());
+    app.HeadlessEvents()->Post({ApplicationEventType::Resume, {}});
+    app.HeadlessEvents()->Post({ApplicationEventType::Resized, {300, 120}});
+    EXPECT_TRUE(app.Step());
+    EXPECT_FALSE(app.GetRuntime().IsPaused());
+    EXPECT_EQ(300, app.GetGraphics().GetScreen().Width());
+    EXPECT_EQ(120, app.GetGraphics().GetScreen().Height());
+    app.HeadlessEvents()->Post({ApplicationEventType::QuitRequested, {}});
+    EXPECT_FALSE(app.Step());
+    EXPECT_EQ((Events{"pause", "resume", "quit"}), events);
 }
 
 TEST_F(ApplicationTest, ScreenshotRendersTheFramesSavesThemAndQuits) {

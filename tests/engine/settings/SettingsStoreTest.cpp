@@ -47,7 +47,6 @@ void Exec(sqlite3* database, const char* sql) {
 class SettingsStoreTest : public ::testing::Test {
   protected:
     void SetUp() override { Clock::SetCurrent(&_clock); }
-    void TearDown() override { Clock::SetCurrent(nullptr); }
 
     // The clock stands at 2024-01-01 12:00:00 UTC, so a file moved aside gets this name.
     std::filesystem::path MovedAside(std::string_view suffix = {}) const {

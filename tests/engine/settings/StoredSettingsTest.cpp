@@ -10,6 +10,7 @@ namespace {
 
 class StoredSettingsTest : public ::testing::Test {
   protected:
+    // The file goes with the folder.
     void TearDown() override { StoredSettings::Close(); }
 
     TemporaryFolder _folder{"korvel-stored-settings"};
@@ -37,7 +38,7 @@ TEST_F(StoredSettingsTest, ProcessStoreLivesInTheDataFolderAcrossRuns) {
 }
 
 TEST_F(StoredSettingsTest, UseBeforeOpenKeepsValuesInMemoryWithOneWarning) {
-    StoredSettings::Close();
+    // A fresh world has no store open.
     LogCapture capture;
     StoredSettings::SetInt("a", 1);
     EXPECT_EQ(1, StoredSettings::GetInt("a"));

@@ -4,12 +4,12 @@
 
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputQueue.h"
-#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "support/PngReader.h"
 #include "engine/sdl/Application.h"
 #include "engine/ui/CanvasGroup.h"
+#include "support/LogCapture.h"
+#include "support/PngReader.h"
 
 #include <algorithm>
 

@@ -9,7 +9,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/SoftwareTarget.h"
+#include "engine/sdl/SdlFontLoader.h"
+#include "engine/sdl/SoftwareTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -46,7 +47,7 @@ public:
         return rect;
     }
 
-    Graphics graphics;
+    Graphics graphics{std::make_unique<SdlFontLoader>()};
     Runtime runtime;
     RenderPass pass{runtime, graphics};
     HeadlessDriver driver{runtime};

@@ -11,6 +11,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Graphics.h"
+#include "engine/sdl/SdlFontLoader.h"
 #include "engine/tweens/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -72,7 +73,7 @@ protected:
         return stars;
     }
 
-    Engine::Graphics graphics;
+    Engine::Graphics graphics{std::make_unique<Engine::SdlFontLoader>()};
     Engine::Runtime runtime;
     Engine::HeadlessDriver driver{runtime, FRAME_TIME};
     Engine::Container container;

@@ -19,24 +19,11 @@
 #include "game/features/BaseFeature.h"
 #include "game/features/FeatureTypes.h"
 
+#include "support/StoredSettingsFolder.h"
+
 namespace Korvel::Game::Features::Testing {
 
-// Stored settings in a real SQLite file of a fresh folder; Restart() reopens it as a new run would.
-class StoredSettingsFolder {
-public:
-    StoredSettingsFolder() { Engine::StoredSettings::Open(_folder.Path()); }
-    ~StoredSettingsFolder() { Engine::StoredSettings::Close(); }
-    StoredSettingsFolder(const StoredSettingsFolder&) = delete;
-    StoredSettingsFolder& operator=(const StoredSettingsFolder&) = delete;
-
-    void Restart() {
-        Engine::StoredSettings::Close();
-        Engine::StoredSettings::Open(_folder.Path());
-    }
-
-private:
-    Engine::TemporaryFolder _folder{"korvel-features"};
-};
+using Engine::StoredSettingsFolder;
 
 // A component that runs the routines under test, as the level flow would.
 class RoutineHost final : public Engine::Component {};

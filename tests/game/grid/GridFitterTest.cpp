@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/loop/Runtime.h"
+#include "engine/null/NullFontLoader.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/CameraComponent.h"
@@ -36,7 +37,7 @@ protected:
     float Scale() const { return grid.Transform().LocalScale().x; }
     float CentreY() const { return grid.Transform().Position().y; }
 
-    Engine::Graphics graphics;
+    Engine::Graphics graphics{std::make_unique<Engine::NullFontLoader>()};
     Engine::Runtime runtime;
     Engine::GameObject& cameraObject = Engine::GameObject::Create("Camera");
     Engine::CameraComponent& camera = cameraObject.AddComponent<Engine::CameraComponent>();

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/image/PngWriter.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
@@ -13,9 +14,9 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/SoftwareTarget.h"
+#include "engine/sdl/SdlFontLoader.h"
+#include "engine/sdl/SoftwareTarget.h"
 #include "engine/signals/SignalBus.h"
 #include "game/grid/GridSettings.h"
 #include "game/grid/GridTiles.h"
@@ -49,7 +50,7 @@ protected:
         return image.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 
-    Engine::Graphics graphics;
+    Engine::Graphics graphics{std::make_unique<Engine::SdlFontLoader>()};
     Engine::Runtime runtime;
     Engine::HeadlessDriver driver{runtime, 1.0 / 64.0};
     std::unique_ptr<Engine::SoftwareTarget> target = Engine::SoftwareTarget::Create({600, 400});

@@ -11,8 +11,8 @@
 #include "engine/signals/SignalBus.h"
 #include "game/grid/GridSettings.h"
 #include "game/grid/GridTiles.h"
+#include "game/grid/TileClickSignal.h"
 #include "game/input/Input.h"
-#include "game/input/TileClickSignal.h"
 #include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Grid {
@@ -48,7 +48,7 @@ Tile& BuildOneTile(GameSceneFixture& scene) {
 class TileTest : public ::testing::Test {
 protected:
     TileTest() {
-        clicks = scene.bus->Subscribe<Input::TileClickSignal>([this](const Input::TileClickSignal& signal) {
+        clicks = scene.bus->Subscribe<TileClickSignal>([this](const TileClickSignal& signal) {
             events.push_back(signal.Tile().Id() == tile.Id() ? "signal" : "?");
         });
         clickEvent = tile.Click.AddListener([this] { events.push_back("Click"); });

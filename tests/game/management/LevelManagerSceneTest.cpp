@@ -1,6 +1,7 @@
+#include "support/StoredSettingsFolder.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/grid/GridTiles.h"
@@ -38,15 +39,10 @@ struct Play {
 
 class LevelManagerSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::Resources::SetFolder({});
-        StoredSettings::Open(_folder.Path());
-        // The second level: timed, without features.
-        StoredSettings::SetInt("Level_Number", 1);
-    }
-    void TearDown() override { StoredSettings::Close(); }
+    // The second level: timed, without features.
+    void SetUp() override { StoredSettings::SetInt("Level_Number", 1); }
 
-    Engine::TemporaryFolder _folder{"korvel-level-manager"};
+    Engine::StoredSettingsFolder _settings{"korvel-level-manager"};
 };
 
 TEST_F(LevelManagerSceneTest, AFreshPlayFillsTheGridAndStartsTheCountdown) {

@@ -1,8 +1,8 @@
 #include "game/management/LevelProgression.h"
 
 #include "support/LogCapture.h"
+#include "support/StoredSettingsFolder.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/text/Format.h"
 #include "game/features/TestFeatures.h"
@@ -49,16 +49,7 @@ protected:
         _icons.Constructor(_iconSettings);
     }
 
-    void SetUp() override {
-        StoredSettings::Open(_folder.Path());
-        Engine::Random::InitState(7);
-        LevelProgression::SetIsRestarted(false);
-        LevelProgression::SetReplayIndex(std::nullopt);
-    }
-    void TearDown() override {
-        LevelProgression::SetReplayIndex(std::nullopt);
-        StoredSettings::Close();
-    }
+    void SetUp() override { Engine::Random::InitState(7); }
 
     LevelProgression Progression(std::vector<std::shared_ptr<const Level>> levels,
                                  std::vector<std::int32_t> levelsSendEvent = {}) {
@@ -73,7 +64,7 @@ protected:
         return progression.Prepare(saved, _icons, _container);
     }
 
-    Engine::TemporaryFolder _folder{"korvel-progression"};
+    Engine::StoredSettingsFolder _settings{"korvel-progression"};
     Engine::LogCapture _log;
     Settings::IconsGeneratorSettings _iconSettings;
     Generators::IconsGenerator _icons;

@@ -1,10 +1,11 @@
 #include "game/management/LevelRecords.h"
 
-#include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/management/PlayStatistics.h"
 #include "game/settings/Level.h"
 #include "game/settings/TestAssets.h"
+
+#include "support/StoredSettingsFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,8 @@ Settings::Level MakeLevel(const std::string& rewards) {
 
 class LevelRecordsTest : public ::testing::Test {
 protected:
-    void SetUp() override { StoredSettings::Open(_folder.Path()); }
-    void TearDown() override { StoredSettings::Close(); }
 
-    Engine::TemporaryFolder _folder{"korvel-records"};
+    Engine::StoredSettingsFolder _settings{"korvel-records"};
 };
 
 TEST_F(LevelRecordsTest, StarsComeFromTheRewardThresholds) {
@@ -78,8 +77,7 @@ TEST_F(LevelRecordsTest, RecordsAndTotalsSurviveARestart) {
     PlayStatistics::Add(PlayStatistics::HINTS_USED_KEY, 2);
     PlayStatistics::OfferCombo(4);
     PlayStatistics::OfferCombo(2);
-    StoredSettings::Close();
-    StoredSettings::Open(_folder.Path());
+    _settings.Restart();
 
     EXPECT_EQ((LevelRecord{1, 20, 30}), LevelRecords::Get(0));
     EXPECT_EQ((LevelRecord{3, 50, 90}), LevelRecords::Get(1));

@@ -1,9 +1,10 @@
 #include "game/management/SavedLevel.h"
 
 #include "support/LogCapture.h"
-#include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/management/SavedLevelStore.h"
+
+#include "support/StoredSettingsFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -120,10 +121,8 @@ TEST(SavedLevel, ATextThatIsNoCompleteRecordReadsAsNothing) {
 
 class SavedLevelStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { StoredSettings::Open(_folder.Path()); }
-    void TearDown() override { StoredSettings::Close(); }
 
-    Engine::TemporaryFolder _folder{"korvel-saved-level"};
+    Engine::StoredSettingsFolder _settings{"korvel-saved-level"};
     LogCapture _log;
 };
 
@@ -138,8 +137,7 @@ TEST_F(SavedLevelStoreTest, ARecordOutlivesTheStoreAndTheRun) {
     SavedLevelStore store;
     store.Save(SampleLevel());
     EXPECT_TRUE(_log.Contains("<b>[LevelSaver]:</b> Level saved"));
-    StoredSettings::Close();
-    StoredSettings::Open(_folder.Path());
+    _settings.Restart();
     EXPECT_EQ(SampleLevel(), SavedLevelStore().Load());
     EXPECT_EQ(SampleLevel().ToJson(), StoredSettings::GetString(SavedLevelStore::DEFAULT_KEY));
 }

@@ -67,7 +67,6 @@ TEST(IconsGeneratorSettings, OffersTheEnabledCollectionsInOrder) {
 TEST(ShippedAssets, TheLevelListAndTheIconSettingsLoad) {
     // Shipped levels carry features, as the game registers them at start-up.
     Features::FeatureTypes::Register();
-    Engine::Resources::SetFolder({});
     Engine::LogCapture log;
     const auto list = Engine::Resources::Load<LevelList>(LevelList::ASSET_NAME);
     ASSERT_NE(nullptr, list);

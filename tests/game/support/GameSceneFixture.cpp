@@ -28,12 +28,12 @@
 #include "game/features/TestOverlay.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
+#include "game/grid/TileClickSignal.h"
 #include "game/grid/TileTemplate.h"
 #include "game/input/AddScoreSignal.h"
 #include "game/input/Input.h"
 #include "game/input/MergeSignal.h"
 #include "game/input/PathIsFoundSignal.h"
-#include "game/input/TileClickSignal.h"
 #include "game/management/LevelManager.h"
 #include "game/management/TimeIsOverSignal.h"
 #include "game/pathfinding/PairFinder.h"
@@ -107,8 +107,7 @@ GameSceneOptions UnderScreens() {
 GameSceneFixture::GameSceneFixture(GameSceneOptions options)
     : options(options), driver(runtime, FRAME_TIME) {
     if (options.seed) {
-        folder.emplace("korvel-scene");
-        Engine::StoredSettings::Open(folder->Path());
+        storedSettings.emplace("korvel-scene");
         Engine::Random::InitState(*options.seed);
     }
     graphics.GetScreen().SetSize(options.screen.x, options.screen.y);
@@ -125,15 +124,12 @@ GameSceneFixture::GameSceneFixture(GameSceneOptions options)
         BuildBoardScope();
 }
 
-GameSceneFixture::~GameSceneFixture() {
-    if (options.seed)
-        Engine::StoredSettings::Close();
-}
+GameSceneFixture::~GameSceneFixture() = default;
 
 void GameSceneFixture::BuildBoardScope() {
     container.Bind<Engine::SignalBus>().AsSingle();
     bus = &container.Resolve<Engine::SignalBus>();
-    bus->DeclareSignal<Input::TileClickSignal>();
+    bus->DeclareSignal<Grid::TileClickSignal>();
     bus->DeclareSignal<Input::MergeSignal>();
     bus->DeclareSignal<Input::PathIsFoundSignal>();
     bus->DeclareSignal<Input::AddScoreSignal>();

@@ -18,16 +18,18 @@
 #include "engine/loop/Runtime.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
-#include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Sprite.h"
+#include "engine/sdl/SdlFontLoader.h"
 #include "engine/signals/Connection.h"
 #include "engine/signals/SignalBus.h"
 #include "game/grid/GridSettings.h"
 #include "game/installers/GameSceneBuilder.h"
 #include "game/management/VictorySignal.h"
 #include "game/settings/Level.h"
+
+#include "support/StoredSettingsFolder.h"
 
 namespace Korvel::Engine {
 class CameraComponent;
@@ -173,8 +175,8 @@ public:
     static Engine::SpriteRenderer& Overlay(const Grid::Tile& tile);
 
     const GameSceneOptions options;
-    std::optional<Engine::TemporaryFolder> folder;
-    Engine::Graphics graphics;
+    std::optional<Engine::StoredSettingsFolder> storedSettings;
+    Engine::Graphics graphics{std::make_unique<Engine::SdlFontLoader>()};
     std::optional<Engine::Localization> terms;
     Engine::Runtime runtime;
     Engine::HeadlessDriver driver;

@@ -49,7 +49,6 @@ TEST_F(NotificationCenterTest, MissingSettingsAreCreatedEmptyAndSettingsWithoutA
         {"channels": [{"id": "a", "importance": "Loud"}, 3, {"id": "b", "lockScreenVisibility": "Private"}]}})");
     Engine::Resources::ClearCache();
     NotificationCenter::Initialization();
-    Engine::Resources::SetFolder({});
 
     EXPECT_TRUE(
         _log.Contains(Engine::LogLevel::Error,

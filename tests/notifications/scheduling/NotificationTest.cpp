@@ -67,8 +67,7 @@ TEST_F(NotificationTest, TheStoredIdLivesUnderTheAssetsKeyAndSurvivesARestart) {
     EXPECT_FALSE(notification->Scheduled());
 
     notification->SetID(7);
-    Engine::StoredSettings::Close();
-    Engine::StoredSettings::Open(_folder.Path());
+    _settings.Restart();
 
     EXPECT_EQ(7, Engine::StoredSettings::GetInt("Notification_42"));
     EXPECT_TRUE(notification->Scheduled());
@@ -114,7 +113,6 @@ TEST_F(NotificationTest, AReminderWithoutAnIdIsNotLoadedAndOtherProblemsAreOnlyR
     EXPECT_EQ(nullptr, Notification::Load("NoId"));
     EXPECT_EQ(nullptr, Notification::Load("Missing"));
     auto odd = Notification::Load("Odd");
-    Engine::Resources::SetFolder({});
 
     EXPECT_TRUE(_log.Contains(Engine::LogLevel::Error, "NoId.json: id: required member is missing"));
     EXPECT_TRUE(

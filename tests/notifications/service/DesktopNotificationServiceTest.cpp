@@ -45,8 +45,7 @@ TEST_F(DesktopNotificationServiceTest, NotificationsSurviveARestartAndIdsAreNeve
     int second = _service.SendNotification(Record("two", Local(2024, 5, 3, 19, 0)), "reminders");
     _service.CancelNotification(second);
 
-    StoredSettings::Close();
-    StoredSettings::Open(_folder.Path());
+    _settings.Restart();
     DesktopNotificationService nextRun;
 
     std::vector<DesktopNotificationService::Entry> entries = nextRun.Entries();

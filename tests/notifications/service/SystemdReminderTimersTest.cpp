@@ -60,9 +60,8 @@ protected:
         }
         NotificationCenter::SetService(&_timed);
     }
-    ~SystemdReminderTimersTest() override { NotificationCenter::SetService(&_service); }
 
-    std::filesystem::path Bin() const { return _folder.Path() / "bin"; }
+    std::filesystem::path Bin() const { return _settings.Path() / "bin"; }
     // The recorded argument vectors, in order.
     std::vector<std::vector<std::string>> Calls() const {
         std::vector<std::vector<std::string>> calls(1);

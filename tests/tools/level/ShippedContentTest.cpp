@@ -5,6 +5,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/SdlFontLoader.h"
 #include "engine/text/Utf8.h"
 #include "game/settings/IconsGeneratorSettings.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 using Korvel::Engine::FontLibrary;
 using Korvel::Engine::Resources;
+using Korvel::Engine::SdlFontLoader;
 using Korvel::Engine::Utf8;
 using Korvel::Game::Settings::IconsGeneratorSettings;
 using nlohmann::json;
@@ -62,7 +64,7 @@ TEST(ShippedContent, EveryLevelFileIsListedOnceAndEveryEntryNamesOne) {
 TEST(ShippedContent, IconsAreDistinctSingleCodepointsTheEmojiFontDrawsInColour) {
     const auto settings = Resources::Load<IconsGeneratorSettings>(IconsGeneratorSettings::ASSET_NAME);
     ASSERT_NE(nullptr, settings);
-    FontLibrary fonts;
+    FontLibrary fonts{std::make_unique<SdlFontLoader>()};
     Korvel::Engine::Font* emoji = fonts.Emoji();
     ASSERT_NE(nullptr, emoji);
     const auto collections = settings->IconsCollections();

@@ -140,10 +140,8 @@ TEST_F(ContinuePopupsTest, WithoutAVideoTheOfferStaysAndSaysSo) {
     EXPECT_TRUE(Shown(*timeIsOver.popup));
     EXPECT_TRUE(grants.empty());
 
-    Game::Management::LevelManager::SetIsRestarted(false);
     Press(*timeIsOver.restart);
     EXPECT_TRUE(Game::Management::LevelManager::IsRestarted()) << "the scene reloads the level from here";
-    Game::Management::LevelManager::SetIsRestarted(false);
 }
 
 TEST_F(ContinuePopupsTest, AWatchedVideoAfterABombDisarmsTheRestOfThePlay) {

@@ -136,10 +136,8 @@ TEST_F(VictoryPopupTest, TwoClaimedHintsAddTwoToTheHintCount) {
 }
 
 TEST_F(VictoryPopupTest, RestartMarksTheNextLoadAndADisabledPopupHearsNoVictory) {
-    Game::Management::LevelManager::SetIsRestarted(false);
     popup->Restart();
     EXPECT_TRUE(Game::Management::LevelManager::IsRestarted());
-    Game::Management::LevelManager::SetIsRestarted(false);
 
     popup->SetEnabled(false);
     Win(120, 1, {50});

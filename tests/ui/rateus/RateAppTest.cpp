@@ -30,11 +30,6 @@ using Engine::StoredSettings;
 // real stored settings, a clock the test moves and the product events recorded.
 class RateAppTest : public ::testing::Test {
 protected:
-    RateAppTest() {
-        ProjectRule::SetStartLevelNumber(-1);
-        SessionRule::SetIsShowed(false);
-    }
-
     RateApp& MakePrompt() {
         Engine::GameObject& object = Engine::GameObject::Create("RateUs");
         RateApp::Settings settings;

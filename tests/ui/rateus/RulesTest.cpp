@@ -19,11 +19,6 @@ using Engine::StoredSettings;
 
 class RulesTest : public ::testing::Test {
 protected:
-    RulesTest() {
-        ProjectRule::SetStartLevelNumber(-1);
-        SessionRule::SetIsShowed(false);
-    }
-
     template <class TRule, class... Args>
     TRule& Add(Args&&... args) {
         return prompt.AddComponent<TRule>(std::forward<Args>(args)...);

@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/image/PngWriter.h"
 #include "engine/locale/Localization.h"
-#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/SoftwareTarget.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/sdl/SoftwareTarget.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +24,7 @@
 #include "game/grid/Tile.h"
 #include "game/pathfinding/PairFinder.h"
 #include "game/support/GameSceneFixture.h"
+#include "support/LogCapture.h"
 #include "ui/UiTestSupport.h"
 #include "ui/tutorial/TutorialPopup.h"
 #include "ui/tutorial/UiLine.h"

@@ -43,10 +43,8 @@ TEST_F(MenuTest, FadesInTakesInputOnlyOnceShownAndFadesOut) {
 }
 
 TEST_F(MenuTest, RestartMarksTheNextLevelLoad) {
-    Game::Management::LevelProgression::SetIsRestarted(false);
     Engine::GameObject::Create("Menu").AddComponent<Menu>().RestartLevel();
     EXPECT_TRUE(Game::Management::LevelProgression::IsRestarted());
-    Game::Management::LevelProgression::SetIsRestarted(false);
 }
 
 TEST_F(MenuTest, LevelCheckerOffersToContinueOnlyTheSavedLevelOfTheStoredNumber) {
