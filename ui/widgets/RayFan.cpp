@@ -1,9 +1,9 @@
 #include "ui/widgets/RayFan.h"
 
+#include "engine/render/RenderFrame.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/render/RenderFrame.h"
 
 namespace Korvel::UI::Widgets {
 

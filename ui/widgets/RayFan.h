@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/MeshVertex.h"
 #include "engine/ui/Graphic.h"
+
+#include <vector>
 
 namespace Korvel::UI::Widgets {
 
@@ -15,8 +15,8 @@ public:
     RayFan(int count, float width, float length) : _count(count), _width(width), _length(length) {}
 
 protected:
-    void DrawElement(Engine::RenderFrame& frame, const Engine::Affine2& localToTarget, const Engine::Rect& rect,
-                     Engine::SortKey key, Engine::Color color) override;
+    void DrawElement(Engine::RenderFrame& frame, const Engine::Affine2& localToTarget,
+                     const Engine::Rect& rect, Engine::SortKey key, Engine::Color color) override;
 
 private:
     int _count;
