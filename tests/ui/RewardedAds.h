@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include <gtest/gtest.h>
-
 #include "ads/consent/ConsentManager.h"
 #include "ads/device/DeviceDataEditor.h"
 #include "ads/device/DeviceDataManager.h"
@@ -18,6 +14,10 @@
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Korvel::UI::Testing {
 
