@@ -49,8 +49,9 @@ void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const int
                        SortKey key) {
     if (vertices.empty() || indices.size() < 3)
         return;
-    MeshDraw mesh{static_cast<std::uint32_t>(_meshVertices.size()), static_cast<std::uint32_t>(vertices.size()),
-                  static_cast<std::uint32_t>(_meshIndices.size()), static_cast<std::uint32_t>(indices.size())};
+    MeshDraw mesh{
+        static_cast<std::uint32_t>(_meshVertices.size()), static_cast<std::uint32_t>(vertices.size()),
+        static_cast<std::uint32_t>(_meshIndices.size()), static_cast<std::uint32_t>(indices.size())};
     _meshVertices.insert(_meshVertices.end(), vertices.begin(), vertices.end());
     _meshIndices.insert(_meshIndices.end(), indices.begin(), indices.end());
     _commands.push_back({space, key, mesh});

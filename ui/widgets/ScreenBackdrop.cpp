@@ -8,6 +8,8 @@
 #include "ui/widgets/RaysRotator.h"
 #include "ui/widgets/ScreenKit.h"
 
+#include <utility>
+
 namespace Korvel::UI::Widgets {
 
 namespace {
