@@ -45,7 +45,8 @@ struct ConsentPopupState {
 }  // namespace
 
 AdsStartup::AdsStartup(Engine::Application& application, std::unique_ptr<AdsPlatform> platform)
-    : _facts(std::make_unique<Engine::DeviceFacts>(application.DataFolder(), Engine::SdlDisplay::ReadScreen())),
+    : _facts(
+          std::make_unique<Engine::DeviceFacts>(application.DataFolder(), Engine::SdlDisplay::ReadScreen())),
       _platform(std::move(platform)) {
     Ads::DeviceDataManager::SetSourceFactory(
         [facts = _facts.get(), platform = _platform.get()] { return platform->MakeDeviceSource(*facts); });

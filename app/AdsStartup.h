@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include "app/AdsPlatform.h"
 #include "engine/signals/Connection.h"
+
+#include <memory>
+#include <optional>
 
 namespace Korvel::Engine {
 class Application;

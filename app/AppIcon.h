@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/Image.h"
+
+#include <optional>
 
 namespace Korvel::App {
 

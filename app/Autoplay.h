@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/world/World.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Korvel::Engine {
 class Button;

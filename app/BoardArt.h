@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "engine/math/Vector2Int.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "game/settings/CollectionLook.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Korvel::Engine {
 class Texture;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
 #include "game/effects/ComboCounter.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Korvel::Engine {
 class SignalBus;

@@ -1,11 +1,11 @@
 #include "app/BombCountdownLabel.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/render/TextRenderer.h"
 #include "engine/text/Format.h"
 #include "game/features/Bomb.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Korvel::App {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
-
 #include "core/development/ITextTarget.h"
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
+
+#include <cstddef>
+#include <string>
 
 namespace Korvel::Engine {
 class Text;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int FONT_SIZE = 34;
 constexpr float HEIGHT = 0.06f;  // of the canvas
-constexpr float WIDTH = 1000;  // canvas units
+constexpr float WIDTH = 1000;    // canvas units
 constexpr Engine::Color BACKING{0.08f, 0.05f, 0.18f, 0.85f};
 
 double Now() {
@@ -23,15 +23,14 @@ double Now() {
 
 }  // namespace
 
-
 void DiskSpaceNotice::Build(Engine::RectTransform& canvas, float bottom) {
     // A strip of the phone screen's width, centred, so that a wide window does not stretch it.
-    Engine::GameObject& notice = SceneKit::MakeRect(canvas, "Disk Space Notice", {0.5f, bottom},
-                                                    {0.5f, bottom + HEIGHT});
+    Engine::GameObject& notice =
+        SceneKit::MakeRect(canvas, "Disk Space Notice", {0.5f, bottom}, {0.5f, bottom + HEIGHT});
     static_cast<Engine::RectTransform&>(notice.Transform()).SetSizeDelta({WIDTH, 0});
     notice.AddComponent<Engine::UiImage>().SetColor(BACKING);
-    Engine::Text& text = SceneKit::MakeText(notice.Transform(), "Disk Space Notice Text", {0.03f, 0}, {0.97f, 1},
-                                            FONT_SIZE, "");
+    Engine::Text& text = SceneKit::MakeText(notice.Transform(), "Disk Space Notice Text", {0.03f, 0},
+                                            {0.97f, 1}, FONT_SIZE, "");
     text.SetTermKey(TERM);
     text.SetAutoSize(true, FONT_SIZE / 2, FONT_SIZE);
     notice.SetActive(false);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
 #include "game/effects/ComboCounter.h"
 #include "ui/widgets/HudView.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Korvel::Engine {
 class Button;

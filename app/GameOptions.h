@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/replay/Replay.h"
+
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-
-#include "game/replay/Replay.h"
 
 namespace Korvel::App {
 

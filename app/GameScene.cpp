@@ -1,5 +1,3 @@
-#include "app/Scenes.h"
-
 #include "ads/manager/Banner.h"
 #include "ads/simulator/SimulatorScreen.h"
 #include "app/AdsSingletons.h"
@@ -17,6 +15,7 @@
 #include "app/RateUsMoment.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "app/Scenes.h"
 #include "app/SoakMoves.h"
 #include "core/components/AudioMixerVolumeController.h"
 #include "engine/audio/AudioSystem.h"
@@ -207,7 +206,8 @@ void LeaveOutVideos(const Popups& popups) {
 
 // The pause screen's controls that act on the play: restart, home, the language and the tile set.
 void BindPause(SceneContext& context, const UI::Popup::PausePopupView& pause, GameHud& hud,
-               Engine::Localization& terms, Generators::IconsSwitcher& switcher, Management::LevelManager& levelManager) {
+               Engine::Localization& terms, Generators::IconsSwitcher& switcher,
+               Management::LevelManager& levelManager) {
     UI::Popup::PausePopup* popup = pause.popup;
     SceneKit::Connect(context, pause.restart->AfterAnimationClick, [&hud] {
         Management::LevelManager::SetIsRestarted(true);
@@ -355,10 +355,11 @@ void PointTutorial(SceneContext& context, const UI::Tutorial::TutorialOverlayVie
             Engine::ObjectRef<Pathfinding::GridTilesPathfinder> paths(&pathfinder);
             const Engine::Vector2Int from = cells[step - 1];
             const Engine::Vector2Int to = cells[step];
-            SceneKit::Connect(context, view.overlay->GetStep(step).Begin, [view, tiles, paths, from, to, step] {
-                if (tiles && paths)
-                    view.ShowPath(step, PathCorners(*tiles, paths->FindPath(from, to)));
-            });
+            SceneKit::Connect(context, view.overlay->GetStep(step).Begin,
+                              [view, tiles, paths, from, to, step] {
+                                  if (tiles && paths)
+                                      view.ShowPath(step, PathCorners(*tiles, paths->FindPath(from, to)));
+                              });
         }
     }
 }
@@ -429,7 +430,8 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
     // The overlays take the display's shape: from the landscape reference a popup's text stays readable
     // on a desktop window, and the tutorial keeps off the board and the controls there.
     if (UI::Widgets::HudLayout* layout = view.layout) {
-        auto layOut = [layer = overlays.GameObject().GetComponent<Engine::Canvas>(), tutorial](bool landscape) {
+        auto layOut = [layer = overlays.GameObject().GetComponent<Engine::Canvas>(),
+                       tutorial](bool landscape) {
             layer->SetReferenceResolution(landscape ? UI::Widgets::HudLayout::LANDSCAPE_REFERENCE
                                                     : UI::Widgets::HudLayout::PORTRAIT_REFERENCE);
             tutorial.LayOut(landscape);

@@ -40,8 +40,9 @@ GameSession::GameSession(Engine::ApplicationOptions applicationOptions, GameOpti
     });
     // Made now, as the platform's message bridge needs its queue before Open; it is taken down by the
     // last step of Open (see "scenes").
-    _startup.Then("application",
-                  [&] { _application = std::make_unique<Engine::Application>(std::move(applicationOptions)); });
+    _startup.Then("application", [&] {
+        _application = std::make_unique<Engine::Application>(std::move(applicationOptions));
+    });
 }
 
 GameSession::~GameSession() {

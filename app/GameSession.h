@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "app/GameOptions.h"
 #include "app/ScriptPlayer.h"
 #include "app/StartupSequence.h"
 #include "engine/sdl/ApplicationOptions.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Korvel::Engine {
 class Application;

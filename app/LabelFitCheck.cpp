@@ -1,7 +1,5 @@
 #include "app/LabelFitCheck.h"
 
-#include <algorithm>
-
 #include "app/DevToolsOverlay.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -9,6 +7,8 @@
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
 
 namespace Korvel::App {
 
@@ -36,8 +36,9 @@ std::vector<std::string> LabelFitCheck::Faults() {
         if (rect.Size().x <= 0)
             continue;
         // A fixed single line is held to its width only: its height is the control's design.
-        const bool fits = text->Wrap() || text->AutoSize() ? text->ShownFits()
-                                                           : text->PreferredWidth() <= rect.Size().x + LINE_SLACK;
+        const bool fits = text->Wrap() || text->AutoSize()
+                              ? text->ShownFits()
+                              : text->PreferredWidth() <= rect.Size().x + LINE_SLACK;
         if (!fits)
             faults.push_back(Engine::Format("label {0} (\"{1}\") does not fit its control",
                                             text->GameObject().Name(), text->ShownText()));

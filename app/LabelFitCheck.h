@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/objects/Component.h"
+
 #include <set>
 #include <string>
 #include <vector>
-
-#include "engine/objects/Component.h"
 
 namespace Korvel::App {
 

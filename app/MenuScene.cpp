@@ -1,9 +1,8 @@
 #include "app/AdsSingletons.h"
-#include "app/Scenes.h"
-
 #include "app/DiskSpaceNotice.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "app/Scenes.h"
 #include "app/TileSetControl.h"
 #include "core/components/AudioMixerVolumeController.h"
 #include "core/components/SafeAreaFitter.h"
@@ -215,8 +214,9 @@ void BuildMenu(Engine::Scene& scene, Engine::Application& application, Engine::I
 
     // Without a pointer: Tab through the controls in reading order, Enter or Space presses. The
     // cleaner's object is gone in release builds, so the order holds weak references.
-    std::vector<Engine::ObjectRef<Engine::Button>> order = {
-        playButton, mapButton, statisticsButton, toggle, musicToggle, tileSet, privacyLink, termsLink, clearButton};
+    std::vector<Engine::ObjectRef<Engine::Button>> order = {playButton,  mapButton,   statisticsButton,
+                                                            toggle,      musicToggle, tileSet,
+                                                            privacyLink, termsLink,   clearButton};
     const std::vector<const Engine::GameObject*> popups = {&map.map->GameObject(),
                                                            &statistics.popup->GameObject()};
     auto& focus = root.AddComponent<Game::Input::ControlFocus>(

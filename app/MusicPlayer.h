@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "engine/audio/AudioPlayback.h"
 #include "engine/objects/Component.h"
+
+#include <memory>
+#include <string>
 
 namespace Korvel::Engine {
 class AudioSystem;

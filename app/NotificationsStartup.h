@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
-
 #include "notifications/service/DesktopNotificationService.h"
 #include "notifications/service/SystemdReminderTimers.h"
+
+#include <filesystem>
+#include <optional>
 
 namespace Korvel::App {
 

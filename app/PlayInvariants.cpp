@@ -1,7 +1,5 @@
 #include "app/PlayInvariants.h"
 
-#include <algorithm>
-
 #include "ads/simulator/SimulatorScreen.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -15,6 +13,8 @@
 #include "game/input/Input.h"
 #include "game/management/GameManager.h"
 #include "ui/widgets/HudLayout.h"
+
+#include <algorithm>
 
 namespace Korvel::App {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/math/Rect.h"
+#include "engine/objects/Component.h"
+#include "engine/world/World.h"
+
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "engine/math/Rect.h"
-#include "engine/objects/Component.h"
-#include "engine/world/World.h"
 
 namespace Korvel::Engine {
 class CameraComponent;

@@ -6,11 +6,10 @@
 #include "notifications/service/FreedesktopNotifier.h"
 #include "notifications/service/SystemdReminderTimers.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <unistd.h>
 
 namespace Korvel::App {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/di/Container.h"
+#include "engine/objects/Component.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/di/Container.h"
-#include "engine/objects/Component.h"
 
 namespace Korvel::App {
 

@@ -85,7 +85,8 @@ void SceneKit::HoldSceneryUnder(Engine::RectTransform& canvas, UI::Popup::BasePo
     auto* covers = object.GetComponent<UI::Widgets::AmbientCovers>();
     if (covers == nullptr)
         covers = &object.AddComponent<UI::Widgets::AmbientCovers>();
-    covers->Add([shown = Engine::ObjectRef<UI::Popup::BasePopup>(popup)] { return shown && shown->IsShown(); });
+    covers->Add(
+        [shown = Engine::ObjectRef<UI::Popup::BasePopup>(popup)] { return shown && shown->IsShown(); });
 }
 
 }  // namespace Korvel::App

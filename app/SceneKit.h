@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "app/SceneContext.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/signals/Connection.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace Korvel::Engine {
 class CameraComponent;

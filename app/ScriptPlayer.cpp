@@ -1,8 +1,5 @@
 #include "app/ScriptPlayer.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/development/DevTools.h"
 #include "engine/console/ConsoleCommands.h"
 #include "engine/console/DebugConsole.h"
@@ -22,6 +19,9 @@
 #include "game/input/Input.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/pathfinding/PairFinder.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace Korvel::App {
 

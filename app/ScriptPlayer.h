@@ -1,5 +1,12 @@
 #pragma once
 
+#include "engine/image/GifWriter.h"
+#include "engine/input/InputEvent.h"
+#include "engine/log/Log.h"
+#include "engine/math/Vector2.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ObjectRef.h"
+
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -8,13 +15,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "engine/image/GifWriter.h"
-#include "engine/input/InputEvent.h"
-#include "engine/log/Log.h"
-#include "engine/math/Vector2.h"
-#include "engine/objects/Component.h"
-#include "engine/objects/ObjectRef.h"
 
 namespace Korvel::Engine {
 class Application;

@@ -38,7 +38,8 @@ int SoakMoves::FramesBetweenMerges(int usual) {
 void SoakMoves::Update() {
     const std::string& screen = Autoplay::Screen();
     if (screen != _screen && (screen == "Time is over" || screen == "Bomb exploded") && Between(0, 1) == 0) {
-        Engine::Log::Info(Engine::Format("<b>[Soak]</b> Quit on {0} at frame {1}", screen, Engine::Time::FrameCount()));
+        Engine::Log::Info(
+            Engine::Format("<b>[Soak]</b> Quit on {0} at frame {1}", screen, Engine::Time::FrameCount()));
         Engine::Runtime::Current().Quit();
     }
     _screen = screen;
@@ -54,9 +55,10 @@ void SoakMoves::Resize() {
     do
         size = WINDOWS[Between(0, static_cast<int>(std::size(WINDOWS)) - 1)];
     while (size.x == current.Width() && size.y == current.Height());
-    Engine::Log::Info(
-        Engine::Format("<b>[Soak]</b> Window {0}x{1} at frame {2}", size.x, size.y, Engine::Time::FrameCount()));
-    // A real window tells of its new size itself; without one the event carries it, as a window manager's would.
+    Engine::Log::Info(Engine::Format("<b>[Soak]</b> Window {0}x{1} at frame {2}", size.x, size.y,
+                                     Engine::Time::FrameCount()));
+    // A real window tells of its new size itself; without one the event carries it, as a window manager's
+    // would.
     if (Engine::SdlWindow* window = _application.Window()) {
         SDL_SetWindowSize(window->Handle(), size.x, size.y);
     } else if (Engine::HeadlessEventPump* events = _application.HeadlessEvents()) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <random>
-#include <string>
-
 #include "engine/math/Vector2Int.h"
 #include "engine/objects/Component.h"
+
+#include <random>
+#include <string>
 
 namespace Korvel::Engine {
 class Application;
@@ -19,7 +19,8 @@ namespace Korvel::App {
 class SoakMoves : public Engine::Component {
 public:
     // The shapes the window takes; the last run's screen keeps one of them.
-    static constexpr Engine::Vector2Int WINDOWS[] = {{540, 960}, {1280, 720}, {300, 2400}, {2400, 600}, {1080, 1920}};
+    static constexpr Engine::Vector2Int WINDOWS[] = {
+        {540, 960}, {1280, 720}, {300, 2400}, {2400, 600}, {1080, 1920}};
     static constexpr int MIN_FRAMES_BETWEEN_RESIZES = 600;
     static constexpr int MAX_FRAMES_BETWEEN_RESIZES = 3000;
     // Frames between two merges on a slowly played level: 15 s of thought, under the bot's stall limit.

@@ -1,5 +1,3 @@
-#include "app/Scenes.h"
-
 #include "ads/simulator/SimulatorScreen.h"
 #include "app/AdsSingletons.h"
 #include "app/AdsStartup.h"
@@ -9,6 +7,7 @@
 #include "app/RunObjects.h"
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
+#include "app/Scenes.h"
 #include "app/SoakMoves.h"
 #include "app/StartRouter.h"
 #include "core/components/AudioMixerVolumeController.h"

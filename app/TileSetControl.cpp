@@ -1,10 +1,5 @@
 #include "app/TileSetControl.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "app/SceneContext.h"
 #include "app/SceneKit.h"
 #include "engine/objects/GameObject.h"
@@ -18,6 +13,11 @@
 #include "ui/widgets/Button.h"
 #include "ui/widgets/EmojiPill.h"
 #include "ui/widgets/ScreenStyle.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace Korvel::App {
 

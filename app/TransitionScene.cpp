@@ -1,8 +1,5 @@
-#include "app/Scenes.h"
-
-#include <string>
-
 #include "app/SceneKit.h"
+#include "app/Scenes.h"
 #include "core/scenes/LoadingSpinner.h"
 #include "core/scenes/plugins/TransitionManager.h"
 #include "engine/math/Quaternion.h"
@@ -14,6 +11,8 @@
 #include "ui/widgets/ScreenBackdrop.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/ScreenStyle.h"
+
+#include <string>
 
 namespace Korvel::App::Scenes {
 namespace {

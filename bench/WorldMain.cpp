@@ -1,6 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include "engine/world/World.h"
+
+#include <benchmark/benchmark.h>
 
 // The benchmark programs' main: one world for the program, as the game has one for its run.
 int main(int argc, char** argv) {

@@ -65,8 +65,8 @@ void AdsConsent::OnSdkStarted() {
         return;
     }
     const bool popupNeeded =
-        ConsentRules::IsPopupNeeded(ccpaApplied, consent->IsConsentConfirmed(),
-                                    consent->IsConsentWasShowed(), !_services.isNetworkReachable());
+        ConsentRules::IsPopupNeeded(ccpaApplied, consent->IsConsentConfirmed(), consent->IsConsentWasShowed(),
+                                    !_services.isNetworkReachable());
     if (popupNeeded) {
         Log::Info("should open consent dialog");
         _consentAccepted = consent->ConsentAccepted().AddListener([this] { OnConsentGranted(); });

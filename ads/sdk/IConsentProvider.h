@@ -1,16 +1,16 @@
 #pragma once
 
+#include "ads/sdk/SdkEvent.h"
+
 #include <optional>
 #include <string>
-
-#include "ads/sdk/SdkEvent.h"
 
 namespace VexaSdk {
 
 // What the consent flow needs of the ads SDK: its consent state, the addresses its consent screens link
 // to (known once ConsentInitialized was raised) and the calls that start it and grant consent.
 class IConsentProvider {
-  public:
+public:
     virtual ~IConsentProvider() = default;
 
     virtual const std::string& PolicyURL() const = 0;

@@ -1,9 +1,9 @@
 #include "ads/sdk/VexaAndroid.h"
 
-#include <stdexcept>
-
 #include "engine/jni/AndroidContext.h"
 #include "engine/log/Log.h"
+
+#include <stdexcept>
 
 namespace VexaSdk {
 

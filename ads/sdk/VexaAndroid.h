@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "ads/sdk/VexaBase.h"
 #include "engine/jni/JavaClass.h"
 #include "engine/jni/JavaObject.h"
+
+#include <optional>
+#include <string_view>
 
 namespace VexaSdk {
 
@@ -13,7 +13,7 @@ namespace VexaSdk {
 // InitializeSdk succeeds the bridge is uninitialised and its calls do nothing or return the SDK's "not
 // enabled" answers. A Java exception in a call is logged and gives the same answers.
 class VexaAndroid final : public VexaBase {
-  public:
+public:
     static constexpr std::string_view helperClassName = "com.lumora.vexaproxy.VexaEnginePlugin";
     static constexpr std::string_view SDK_CLASS_NAME = "com.lumora.vexa.VexaObject";
 
@@ -44,7 +44,7 @@ class VexaAndroid final : public VexaBase {
 
     bool Inited() const { return _inited; }
 
-  private:
+private:
     // The plugin's calls count only once the bridge is initialised, and do nothing when getInstance gave
     // no plugin object.
     bool HasPlugin() const { return _inited && !_plugin.IsNull(); }

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "ads/sdk/VexaTypes.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "ads/sdk/VexaTypes.h"
 
 namespace VexaSdk {
 
 // The platform bridge to the ads SDK: VexaAndroid over JNI, VexaEditor without any SDK. Results are the
 // SDK's raw values; VexaNetwork gives them meaning. Main thread only.
 class VexaBase {
-  public:
+public:
     virtual ~VexaBase() = default;
 
     virtual void InitializeSdk(bool limitTracking, bool ccpaApplies) = 0;

@@ -9,7 +9,7 @@ class VexaManager;
 // The bridge of desktop and editor builds: no SDK behind it. Ads always read as ready, consent is not
 // asked for, and handing over a configuration makes the manager report an initialised SDK at once.
 class VexaEditor final : public VexaBase {
-  public:
+public:
     static constexpr const char* CONNECTION_TYPE = "Editor";
 
     explicit VexaEditor(VexaManager& manager) : _manager(manager) {}
@@ -37,7 +37,7 @@ class VexaEditor final : public VexaBase {
     bool IsTablet() override { return false; }
     void AllowPauseRenderer(bool) override {}
 
-  private:
+private:
     VexaManager& _manager;
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ads/sdk/VexaTypes.h"
+
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "ads/sdk/VexaTypes.h"
 
 namespace VexaSdk {
 

@@ -1,10 +1,10 @@
 #include "ads/sdk/VexaEventData.h"
 
-#include <string_view>
-#include <unordered_set>
-
 #include "ads/sdk/VexaJson.h"
 #include "engine/log/Log.h"
+
+#include <string_view>
+#include <unordered_set>
 
 namespace VexaSdk {
 

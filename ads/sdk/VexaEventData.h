@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ads/sdk/VexaEvent.h"
+#include "ads/sdk/VexaTypes.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "ads/sdk/VexaEvent.h"
-#include "ads/sdk/VexaTypes.h"
 
 namespace VexaSdk {
 

@@ -12,7 +12,7 @@ namespace VexaSdk {
 // Reading the SDK's JSON messages. An absent or null member reads as empty (the SDK leaves out what it
 // has not got); a member of another type makes the message malformed, and the reason is returned.
 class VexaJson {
-  public:
+public:
     // The SDK's messages are a few hundred bytes; a larger one is refused before it is parsed.
     static constexpr std::size_t MESSAGE_BYTES = 64 * 1024;
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "ads/sdk/SdkEvent.h"
 #include "ads/sdk/VexaEventData.h"
 #include "ads/sdk/VexaInitData.h"
 #include "engine/messaging/MainThreadQueue.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace VexaSdk {
 
@@ -16,7 +16,7 @@ namespace VexaSdk {
 // queue, so everything here runs on the main thread. There is one receiver per run: the component that
 // carries this logic calls Awake when it wakes and destroys itself when Awake returns false.
 class VexaManager {
-  public:
+public:
     static constexpr std::string_view OBJECT_NAME = "VexaManager";
 
     // The receiving instance, or null.
@@ -51,7 +51,7 @@ class VexaManager {
     SdkEvent<const std::optional<VexaInitData>&>& Initialized() { return _initialized; }
     SdkEvent<const std::string&>& AdsImpressionRevenue() { return _adsImpressionRevenue; }
 
-  private:
+private:
     SdkEvent<const std::optional<VexaEventData>&> _adsEventReceived;
     SdkEvent<> _rewardedCompleted;
     SdkEvent<const std::optional<VexaInitData>&> _initialized;

@@ -1,11 +1,11 @@
 #include "ads/sdk/VexaNetwork.h"
 
-#include <exception>
-#include <stdexcept>
-
 #include "ads/sdk/VexaBase.h"
 #include "ads/sdk/VexaManager.h"
 #include "engine/log/Log.h"
+
+#include <exception>
+#include <stdexcept>
 
 namespace VexaSdk {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "ads/sdk/IConsentProvider.h"
 #include "ads/sdk/SdkEvent.h"
 #include "ads/sdk/VexaEvent.h"
 #include "ads/sdk/VexaTypes.h"
 #include "engine/signals/Connection.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace VexaSdk {
 
@@ -19,7 +19,7 @@ class VexaManager;
 // messages (through VexaManager) into the game's events. The bridge and the manager must outlive it.
 // Main thread only.
 class VexaNetwork final : public IConsentProvider {
-  public:
+public:
     static constexpr std::string_view SDK_VERSION = "1.3.1";
     // The root key passed with the configuration.
     static constexpr std::string_view cfgRootKey = "ads";
@@ -69,7 +69,7 @@ class VexaNetwork final : public IConsentProvider {
     // A rewarded video earned its reward.
     SdkEvent<>& RewardedComplete() { return _rewardedComplete; }
 
-  private:
+private:
     void InternalInit(bool limitTracking, bool ccpaApplies);
     void InitializeConfig(const std::optional<std::string>& cfg, const std::optional<std::string>& key);
     void RaiseReadinessEvent(const char* name);

@@ -1,11 +1,11 @@
 #include "analytics/events/AnalyticsEvent.h"
 
-#include <unordered_set>
-
 #include "analytics/events/EventParametersEqualityComparer.h"
 #include "analytics/services/AnalyticsManager.h"
 #include "engine/log/Log.h"
 #include "engine/resources/JsonReader.h"
+
+#include <unordered_set>
 
 namespace Korvel::Analytics {
 namespace {

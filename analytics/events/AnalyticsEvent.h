@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "analytics/events/ParameterPairs.h"
 #include "analytics/events/ParameterTable.h"
 #include "analytics/parameters/Parameter.h"
 #include "analytics/services/EventParameterMap.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Korvel::Engine {
 class JsonReader;

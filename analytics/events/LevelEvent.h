@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "analytics/events/AnalyticsEvent.h"
+
+#include <cstdint>
 
 namespace Korvel::Analytics {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "analytics/parameters/Parameter.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-
-#include "analytics/parameters/Parameter.h"
 
 namespace Korvel::Analytics {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
-
 #include "analytics/events/ParameterPairs.h"
 #include "analytics/events/ProductEvents.h"
+
+#include <memory>
+#include <string_view>
 
 namespace Korvel::Analytics {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
-#include <vector>
-
 #include "analytics/events/AnalyticsEvent.h"
 #include "analytics/events/ParameterPairs.h"
 #include "analytics/events/ParameterTable.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace Korvel::Engine {
 class JsonReader;

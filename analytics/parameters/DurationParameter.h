@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "analytics/parameters/Parameter.h"
+
+#include <cstdint>
 
 namespace Korvel::Analytics {
 

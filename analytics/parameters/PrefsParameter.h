@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "analytics/parameters/Parameter.h"
 #include "analytics/parameters/PrefsType.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Korvel::Analytics {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "analytics/parameters/Parameter.h"
+
 #include <string>
 #include <string_view>
-
-#include "analytics/parameters/Parameter.h"
 
 namespace Korvel::Analytics {
 

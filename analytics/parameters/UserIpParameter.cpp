@@ -1,10 +1,10 @@
 #include "analytics/parameters/UserIpParameter.h"
 
-#include <memory>
-
 #include "engine/log/Log.h"
 #include "engine/routines/WaitCondition.h"
 #include "engine/world/World.h"
+
+#include <memory>
 
 namespace Korvel::Analytics {
 namespace {

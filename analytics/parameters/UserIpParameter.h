@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-
 #include "analytics/parameters/IUserIpLookup.h"
 #include "analytics/parameters/Parameter.h"
 #include "engine/routines/Routine.h"
+
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace Korvel::Analytics {
 

@@ -1,13 +1,13 @@
 #include "analytics/sdk/AnalyticsSdk.h"
 
+#include "analytics/sdk/JsonLinesFile.h"
+#include "engine/world/World.h"
+
 #include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <thread>
 #include <type_traits>
-
-#include "analytics/sdk/JsonLinesFile.h"
-#include "engine/world/World.h"
 
 namespace Korvel::Analytics::Sdk {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "analytics/sdk/AnalyticsParameter.h"
+#include "analytics/sdk/DependencyStatus.h"
+
 #include <filesystem>
 #include <functional>
 #include <string_view>
 #include <vector>
-
-#include "analytics/sdk/AnalyticsParameter.h"
-#include "analytics/sdk/DependencyStatus.h"
 
 namespace Korvel::Analytics::Sdk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
-
 #include "analytics/sdk/AttributionEvent.h"
+
+#include <filesystem>
 
 namespace Korvel::Analytics::Sdk {
 

@@ -1,10 +1,10 @@
 #include "analytics/sdk/EngineAnalytics.h"
 
-#include <atomic>
-#include <chrono>
-
 #include "analytics/sdk/JsonLinesFile.h"
 #include "engine/world/World.h"
+
+#include <atomic>
+#include <chrono>
 
 namespace Korvel::Analytics::Sdk {
 namespace {

@@ -1,13 +1,13 @@
 #include "analytics/sdk/JsonLinesFile.h"
 
+#include "engine/log/Log.h"
+#include "engine/text/Format.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
 #include <string>
-
-#include "engine/log/Log.h"
-#include "engine/text/Format.h"
 
 namespace Korvel::Analytics::Sdk {
 namespace {

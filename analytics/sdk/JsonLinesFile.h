@@ -1,10 +1,10 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
-
-#include <nlohmann/json.hpp>
 
 namespace Korvel::Analytics::Sdk {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/lifetime/SingletonBehaviour.h"
 #include "engine/routines/Routine.h"
 #include "engine/signals/Event.h"
+
+#include <string_view>
 
 namespace Korvel::Analytics {
 

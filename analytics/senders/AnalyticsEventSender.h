@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "analytics/parameters/Parameter.h"
 #include "analytics/senders/AdditionalParameter.h"
 #include "engine/objects/Component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvel::Analytics {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "analytics/senders/MissingReferenceError.h"
 #include "analytics/senders/NotificationIntent.h"
 #include "engine/objects/Component.h"
+
+#include <string>
 
 namespace Korvel::Analytics {
 

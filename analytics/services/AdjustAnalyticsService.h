@@ -1,10 +1,10 @@
 #pragma once
 
+#include "analytics/services/AnalyticsService.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "analytics/services/AnalyticsService.h"
 
 namespace Korvel::Analytics {
 

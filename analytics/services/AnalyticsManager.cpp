@@ -1,9 +1,9 @@
 #include "analytics/services/AnalyticsManager.h"
 
-#include <string>
-
 #include "engine/log/Log.h"
 #include "engine/world/World.h"
+
+#include <string>
 
 namespace Korvel::Analytics {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
-
 #include "analytics/services/AnalyticEventDestination.h"
 #include "analytics/services/AnalyticsServicesProvider.h"
 #include "analytics/services/ConfigurationAsset.h"
 #include "analytics/services/EventParameterMap.h"
 #include "engine/log/Log.h"
+
+#include <memory>
+#include <string_view>
 
 namespace Korvel::Analytics {
 

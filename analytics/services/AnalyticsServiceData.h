@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "analytics/services/AnalyticEventDestination.h"
 #include "analytics/services/IAnalyticsService.h"
+
+#include <memory>
 
 namespace Korvel::Analytics {
 

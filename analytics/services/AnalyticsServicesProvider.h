@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "analytics/services/AnalyticEventDestination.h"
 #include "analytics/services/AnalyticsServiceData.h"
+
+#include <string_view>
+#include <vector>
 
 namespace Korvel::Engine {
 class JsonReader;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "engine/resources/AssetReport.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/resources/Resources.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Korvel::Analytics {
 

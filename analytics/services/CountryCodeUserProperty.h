@@ -1,9 +1,9 @@
 #pragma once
 
+#include "analytics/services/FirebaseUserProperty.h"
+
 #include <string>
 #include <string_view>
-
-#include "analytics/services/FirebaseUserProperty.h"
 
 namespace Korvel::Engine {
 class JsonReader;

@@ -1,10 +1,10 @@
 #include "analytics/services/CountryCodeUserPropertyComponent.h"
 
-#include <memory>
-
 #include "engine/log/Log.h"
 #include "engine/net/IHttpClient.h"
 #include "engine/routines/WaitCondition.h"
+
+#include <memory>
 
 namespace Korvel::Analytics {
 namespace {

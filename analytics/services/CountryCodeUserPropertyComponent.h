@@ -1,11 +1,11 @@
 #pragma once
 
+#include "analytics/services/FirebaseUserPropertyComponent.h"
+#include "analytics/services/IpGeolocationRecord.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "analytics/services/FirebaseUserPropertyComponent.h"
-#include "analytics/services/IpGeolocationRecord.h"
 
 namespace Korvel::Engine {
 class IHttpClient;

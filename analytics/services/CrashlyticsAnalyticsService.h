@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "analytics/services/AnalyticsService.h"
+
+#include <string>
 
 namespace Korvel::Analytics {
 

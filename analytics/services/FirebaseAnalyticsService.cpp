@@ -1,13 +1,13 @@
 #include "analytics/services/FirebaseAnalyticsService.h"
 
-#include <algorithm>
-#include <string>
-
 #include "analytics/sdk/AnalyticsSdk.h"
 #include "analytics/services/CountryCodeUserProperty.h"
 #include "analytics/services/NumberText.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/resources/TypeRegistry.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Korvel::Analytics {
 

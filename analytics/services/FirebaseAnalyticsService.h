@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
-#include <vector>
-
 #include "analytics/sdk/AnalyticsParameter.h"
 #include "analytics/services/AnalyticsService.h"
 #include "analytics/services/FirebaseUserProperty.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace Korvel::Analytics {
 

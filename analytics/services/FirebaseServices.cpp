@@ -1,11 +1,11 @@
 #include "analytics/services/FirebaseServices.h"
 
-#include <atomic>
-#include <exception>
-
 #include "analytics/sdk/AnalyticsSdk.h"
 #include "engine/log/Log.h"
 #include "engine/world/World.h"
+
+#include <atomic>
+#include <exception>
 
 namespace Korvel::Analytics {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
+
+#include <functional>
+#include <string>
 
 namespace Korvel::Analytics {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "analytics/services/EventParameterMap.h"
+
+#include <string_view>
 
 namespace Korvel::Analytics {
 

@@ -7,7 +7,7 @@
 namespace Korvel::Engine {
 class JavaMessageBridge;
 class World;
-}
+}  // namespace Korvel::Engine
 
 namespace Korvel::App {
 

@@ -1,12 +1,3 @@
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <climits>
-#include <cstdint>
-#include <memory>
-#include <stdexcept>
-#include <vector>
-
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
 #include "engine/input/InputEvent.h"
@@ -25,6 +16,15 @@
 #include "game/input/PairMergeController.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/pathfinding/PairSearch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace Korvel::App {
 namespace {

@@ -1,13 +1,12 @@
-#include <benchmark/benchmark.h>
-
 #include "engine/platform/TemporaryFolder.h"
 #include "support/GameProcess.h"
 
-#include <sys/types.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace Korvel::App {

@@ -5,10 +5,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <string_view>
 
 extern char** environ;
 

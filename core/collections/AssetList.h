@@ -15,9 +15,9 @@ namespace Korvel::Core {
 // while it is enumerated is an error on the next step rather than undefined behaviour.
 template <class T>
 class AssetList {
-  public:
+public:
     class Iterator {
-      public:
+    public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = T;
         using difference_type = std::ptrdiff_t;
@@ -45,7 +45,7 @@ class AssetList {
         }
         bool operator==(const Iterator& other) const { return _index == other._index; }
 
-      private:
+    private:
         void Check() const {
             if (_list->_version != _version) {
                 throw std::logic_error("Collection was modified; enumeration operation may not execute");
@@ -123,7 +123,7 @@ class AssetList {
 
     const std::vector<T>& Items() const { return _items; }
 
-  private:
+private:
     static std::size_t CheckedIndex(int index, int limit) {
         if (index < 0 || index >= limit) {
             throw std::out_of_range("Index " + std::to_string(index) + " is out of range [0, " +

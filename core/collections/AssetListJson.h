@@ -13,7 +13,7 @@ namespace Korvel::Core {
 // Reads and writes a list asset's members: {"_list": [...]}, plus "references" for the reference
 // kinds. A problem is a std::runtime_error "<json path>: <reason>"; the asset loader adds the file name.
 class AssetListJson {
-  public:
+public:
     static constexpr const char* LIST_MEMBER = "_list";
 
     [[noreturn]] static void Fail(const std::string& path, const std::string& reason) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/collections/AssetList.h"
+#include "core/collections/AssetListJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <span>
 #include <utility>
 #include <vector>
-
-#include "core/collections/AssetList.h"
-#include "core/collections/AssetListJson.h"
 
 namespace Korvel::Core {
 
@@ -16,7 +16,7 @@ namespace Korvel::Core {
 // throws std::logic_error at the next step. Saved as {"_list": [...]} with T's own JSON form.
 template <class T>
 class DataAssetCollection {
-  public:
+public:
     DataAssetCollection() = default;
     explicit DataAssetCollection(std::vector<T> items) : _list(std::move(items)) {}
     virtual ~DataAssetCollection() = default;
@@ -46,7 +46,7 @@ class DataAssetCollection {
     // Replaces the list only when the whole asset reads; throws std::runtime_error naming the JSON path.
     void LoadJson(const nlohmann::json& asset) { _list = AssetList<T>(AssetListJson::ReadValues<T>(asset)); }
 
-  private:
+private:
     AssetList<T> _list;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/collections/AssetList.h"
+#include "core/collections/AssetListJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <utility>
 #include <vector>
-
-#include "core/collections/AssetList.h"
-#include "core/collections/AssetListJson.h"
 
 namespace Korvel::Core {
 
@@ -14,7 +14,7 @@ namespace Korvel::Core {
 // offers no way to change it. Saved as {"_list": [...]}.
 template <class T>
 class DataAssetReadonlyCollection {
-  public:
+public:
     DataAssetReadonlyCollection() = default;
     explicit DataAssetReadonlyCollection(std::vector<T> items) : _list(std::move(items)) {}
     virtual ~DataAssetReadonlyCollection() = default;
@@ -30,7 +30,7 @@ class DataAssetReadonlyCollection {
     // Replaces the list only when the whole asset reads; throws std::runtime_error naming the JSON path.
     void LoadJson(const nlohmann::json& asset) { _list = AssetList<T>(AssetListJson::ReadValues<T>(asset)); }
 
-  private:
+private:
     AssetList<T> _list;
 };
 

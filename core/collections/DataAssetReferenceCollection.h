@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/collections/AssetList.h"
+#include "core/collections/ReferenceTypeRegistry.h"
+
 #include <nlohmann/json.hpp>
 
 #include <memory>
 #include <span>
 #include <utility>
 #include <vector>
-
-#include "core/collections/AssetList.h"
-#include "core/collections/ReferenceTypeRegistry.h"
 
 namespace Korvel::Core {
 
@@ -17,7 +17,7 @@ namespace Korvel::Core {
 // elements is identity. Operations and errors as DataAssetCollection.
 template <class T>
 class DataAssetReferenceCollection {
-  public:
+public:
     using Element = std::shared_ptr<T>;
 
     DataAssetReferenceCollection() = default;
@@ -51,7 +51,7 @@ class DataAssetReferenceCollection {
         _list = AssetList<Element>(types.Read(asset));
     }
 
-  private:
+private:
     AssetList<Element> _list;
 };
 

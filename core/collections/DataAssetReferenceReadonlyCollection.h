@@ -1,20 +1,20 @@
 #pragma once
 
+#include "core/collections/AssetList.h"
+#include "core/collections/ReferenceTypeRegistry.h"
+
 #include <nlohmann/json.hpp>
 
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "core/collections/AssetList.h"
-#include "core/collections/ReferenceTypeRegistry.h"
-
 namespace Korvel::Core {
 
 // Base of a data asset that is a read-only list of managed references (see DataAssetReferenceCollection).
 template <class T>
 class DataAssetReferenceReadonlyCollection {
-  public:
+public:
     using Element = std::shared_ptr<T>;
 
     DataAssetReferenceReadonlyCollection() = default;
@@ -34,7 +34,7 @@ class DataAssetReferenceReadonlyCollection {
         _list = AssetList<Element>(types.Read(asset));
     }
 
-  private:
+private:
     AssetList<Element> _list;
 };
 

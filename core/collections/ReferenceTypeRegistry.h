@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/collections/AssetListJson.h"
+#include "engine/di/TypeName.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -13,9 +16,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/collections/AssetListJson.h"
-#include "engine/di/TypeName.h"
-
 namespace Korvel::Core {
 
 // The concrete classes a list of managed references may hold, by their "type" name, so that a saved list
@@ -26,7 +26,7 @@ namespace Korvel::Core {
 // where list entries are reference ids (null for an empty entry).
 template <class TBase>
 class ReferenceTypeRegistry {
-  public:
+public:
     static constexpr const char* REFERENCES_MEMBER = "references";
 
     template <class TDerived>
@@ -93,7 +93,7 @@ class ReferenceTypeRegistry {
         return list;
     }
 
-  private:
+private:
     struct Entry {
         std::function<std::shared_ptr<TBase>(const nlohmann::json&)> read;
         std::function<nlohmann::json(const TBase&)> write;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include "core/components/IContext.h"
 #include "core/components/IState.h"
 #include "core/extensions/ArgumentNullError.h"
 #include "engine/objects/Component.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Korvel::Core {
 

@@ -1,13 +1,13 @@
 #include "core/components/DpsFix.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioPlayback.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/text/Format.h"
+
+#include <algorithm>
 
 namespace Korvel::Core {
 
@@ -51,9 +51,10 @@ void DpsFix::Awake() {
     }
     Engine::AudioConfiguration configuration = _audioSystem.GetConfiguration();
     configuration.dspBufferSize = _dspBufferSize;
-    Engine::Log::Info(Engine::Format("<b>[DpsFix]</b> '{0}' is listed: the audio reopens with a DSP buffer of {1}",
-                                     _deviceModel, _dspBufferSize),
-                      &GameObject());
+    Engine::Log::Info(
+        Engine::Format("<b>[DpsFix]</b> '{0}' is listed: the audio reopens with a DSP buffer of {1}",
+                       _deviceModel, _dspBufferSize),
+        &GameObject());
     if (!_audioSystem.Reset(configuration)) {
         Engine::Log::Warning(
             Engine::Format("<b>[DpsFix]</b> The audio system did not reopen with a DSP buffer of {0}",

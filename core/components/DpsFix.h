@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/objects/Component.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/objects/Component.h"
 
 namespace Korvel::Engine {
 class AudioPlayback;

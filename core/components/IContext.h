@@ -1,18 +1,18 @@
 #pragma once
 
+#include "engine/di/Container.h"
+
 #include <concepts>
 #include <functional>
 #include <memory>
 #include <utility>
-
-#include "engine/di/Container.h"
 
 namespace Korvel::Core {
 
 // A holder of one current state that changes state on request.
 template <class TState>
 class IContext {
-  public:
+public:
     virtual ~IContext() = default;
 
     // The current state, nullptr before the first change.
@@ -32,7 +32,7 @@ class IContext {
         TryChangeState(std::move(newState));
     }
 
-  protected:
+protected:
     // Injects the new state as its concrete class.
     using Injector = std::function<void(Engine::Container&)>;
 

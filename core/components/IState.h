@@ -7,7 +7,7 @@ namespace Korvel::Core {
 // so release what it holds in the destructor.
 template <class TState>
 class IState {
-  public:
+public:
     virtual ~IState() = default;
     // Asked of a new state before it replaces previousState.
     virtual bool HasEnter(TState& previousState) = 0;

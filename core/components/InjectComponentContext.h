@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "core/components/ComponentContext.h"
 #include "engine/di/Container.h"
 #include "engine/di/InjectionError.h"
+
+#include <memory>
+#include <utility>
 
 namespace Korvel::Core {
 
@@ -13,11 +13,11 @@ namespace Korvel::Core {
 // before the state is asked to enter.
 template <class TState>
 class InjectComponentContext : public ComponentContext<TState> {
-  public:
+public:
     Engine::Container* Container() const { return _container; }
     void SetContainer(Engine::Container* container) { _container = container; }
 
-  protected:
+protected:
     using typename ComponentContext<TState>::Injector;
 
     bool TryChangeStateCore(std::unique_ptr<TState> newState, const Injector& inject) override {
@@ -30,7 +30,7 @@ class InjectComponentContext : public ComponentContext<TState> {
         return ComponentContext<TState>::TryChangeStateCore(std::move(newState), inject);
     }
 
-  private:
+private:
     Engine::Container* _container = nullptr;
 };
 

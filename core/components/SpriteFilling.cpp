@@ -1,11 +1,11 @@
 #include "core/components/SpriteFilling.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/IFillTarget.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Korvel::Core {
 

@@ -1,9 +1,9 @@
 #include "core/development/DebugExtension.h"
 
-#include <cstdio>
-
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+
+#include <cstdio>
 
 namespace Korvel::Core {
 

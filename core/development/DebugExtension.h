@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
 #include <string>
 #include <string_view>
-
-#include "engine/math/Color.h"
 
 namespace Korvel::Core {
 

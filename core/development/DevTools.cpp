@@ -1,4 +1,5 @@
 #include "core/development/DevTools.h"
+
 #include "engine/world/World.h"
 
 namespace Korvel::Core {

@@ -1,10 +1,10 @@
 #include "core/development/FpsViewer.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include "engine/loop/Time.h"
 #include "engine/text/Format.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace Korvel::Core {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/objects/Component.h"
 #include "engine/signals/Event.h"
+
+#include <string>
 
 namespace Korvel::Core {
 

@@ -9,7 +9,6 @@ UILog::UILog(ITextTarget* text) {
     SetTextTarget(text);
 }
 
-
 void UILog::SetTextTarget(ITextTarget* text) {
     _text = text;
     _textComponent = dynamic_cast<Engine::Component*>(text);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/log/Log.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ObjectRef.h"
+
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "engine/log/Log.h"
-#include "engine/objects/Component.h"
-#include "engine/objects/ObjectRef.h"
 
 namespace Korvel::Core {
 

@@ -8,7 +8,7 @@ namespace Korvel::Core {
 // Unix-time conversion of a moment given as its clock ticks (100 ns units since 0001-01-01 on the clock
 // of its offset) and its offset from UTC.
 class DateTimeOffsetExtension {
-  public:
+public:
     static constexpr std::int64_t TICKS_PER_MINUTE = 600'000'000;
     static constexpr std::int64_t UNIX_EPOCH_MICROSECONDS = 62'135'596'800'000'000;
 

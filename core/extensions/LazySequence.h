@@ -14,9 +14,9 @@ namespace Korvel::Core {
 // of it is under way.
 template <class T>
 class LazySequence {
-  public:
+public:
     class Iterator {
-      public:
+    public:
         using iterator_category = std::input_iterator_tag;
         using value_type = T;
         using difference_type = std::ptrdiff_t;
@@ -32,7 +32,7 @@ class LazySequence {
         void operator++(int) { ++*this; }
         bool operator==(std::default_sentinel_t) const { return !_items || _index >= _items->size(); }
 
-      private:
+    private:
         std::shared_ptr<const std::vector<T>> _items;
         std::size_t _index = 0;
     };
@@ -45,7 +45,7 @@ class LazySequence {
     // One evaluation, as a list.
     std::vector<T> ToVector() const { return _evaluate(); }
 
-  private:
+private:
     std::function<std::vector<T>()> _evaluate;
 };
 

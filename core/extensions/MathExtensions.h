@@ -6,7 +6,7 @@ namespace Korvel::Core {
 
 // Scalar helpers.
 class MathExtensions {
-  public:
+public:
     // -1, 0 or 1.
     static std::int32_t Sign(std::int32_t value);
     // The position of value between fromLow and fromHigh as a fraction clamped to [0, 1] (0 when the

@@ -1,4 +1,5 @@
 #include "core/extensions/SequenceExtensions.h"
+
 #include "engine/world/World.h"
 
 #include <atomic>

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/extensions/ArgumentNullError.h"
+#include "core/extensions/LazySequence.h"
+#include "engine/platform/Random.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -12,17 +16,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/extensions/ArgumentNullError.h"
-#include "core/extensions/LazySequence.h"
-#include "engine/platform/Random.h"
-
 namespace Korvel::Core {
 
 // Helpers over sequences (any range). An absent sequence is a null pointer; absent arguments throw
 // ArgumentNullError naming "enumerable", "elements" or "predicate", the sequence checked first.
 // Lazy results copy their inputs at the call, so they never refer to a range that has gone away.
 class SequenceExtensions {
-  public:
+public:
     template <std::ranges::input_range R>
     static bool IsNullOrEmpty(const R* sequence) {
         return !sequence || std::ranges::begin(*sequence) == std::ranges::end(*sequence);
@@ -104,7 +104,7 @@ class SequenceExtensions {
         return indexes;
     }
 
-  private:
+private:
     template <class R>
     static void RequireSequence(const R* sequence) {
         if (!sequence) {

@@ -1,9 +1,9 @@
 #include "core/extensions/VectorExtensions.h"
 
+#include "core/extensions/MathExtensions.h"
+
 #include <algorithm>
 #include <cstdint>
-
-#include "core/extensions/MathExtensions.h"
 
 namespace Korvel::Core {
 namespace {

@@ -10,7 +10,7 @@ namespace Korvel::Core {
 
 // Component-wise helpers for the engine's vectors.
 class VectorExtensions {
-  public:
+public:
     // True when each component of position lies between the corresponding components of the two corners,
     // ends included; the corners may be given in any order.
     static bool Contains(Engine::Vector3Int position, Engine::Vector3Int point1, Engine::Vector3Int point2);

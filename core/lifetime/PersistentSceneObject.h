@@ -18,7 +18,9 @@ private:
     struct Kept {
         Engine::ObjectRef<Engine::GameObject> _instance;
     };
-    static Engine::ObjectRef<Engine::GameObject>& Instance() { return Engine::World::Current().Get<Kept>()._instance; }
+    static Engine::ObjectRef<Engine::GameObject>& Instance() {
+        return Engine::World::Current().Get<Kept>()._instance;
+    }
 };
 
 }  // namespace Korvel::Core

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <concepts>
-#include <mutex>
-#include <string>
-#include <string_view>
-
 #include "core/lifetime/RunScope.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Component.h"
@@ -13,6 +8,11 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/WaitCondition.h"
 #include "engine/world/World.h"
+
+#include <concepts>
+#include <mutex>
+#include <string>
+#include <string_view>
 
 namespace Korvel::Core {
 

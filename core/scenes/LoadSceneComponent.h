@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/objects/Component.h"
 #include "engine/scenes/AsyncOperation.h"
 #include "engine/scenes/LoadSceneMode.h"
+
+#include <string>
+#include <string_view>
 
 namespace Korvel::Core {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/objects/Component.h"
 #include "engine/scenes/LoadSceneMode.h"
+
+#include <string>
+#include <string_view>
 
 namespace Korvel::Core::Managers {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
+
+#include <string>
 
 namespace Korvel::Core {
 

@@ -9,10 +9,10 @@
 namespace Korvel::Engine {
 
 // A sound held in memory as interleaved float PCM in [-1, 1]. The device's copy (in the device's
-// format, kept by the audio backend) is made on first play and remade after the device is reopened with other settings,
-// so a clip stays valid across audio resets. Shared by std::shared_ptr; main thread only.
+// format, kept by the audio backend) is made on first play and remade after the device is reopened with other
+// settings, so a clip stays valid across audio resets. Shared by std::shared_ptr; main thread only.
 class AudioClip {
-  public:
+public:
     // Throws std::invalid_argument for channels other than 1 or 2, a non-positive sample rate or a
     // sample count that is not a whole number of frames.
     AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples);
@@ -36,8 +36,7 @@ class AudioClip {
     DeviceCopy* GetDeviceCopy() const { return _deviceCopy.get(); }
     void SetDeviceCopy(std::unique_ptr<DeviceCopy> copy) const { _deviceCopy = std::move(copy); }
 
-  private:
-
+private:
     std::string _name;
     int _channels;
     int _sampleRate;

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "engine/log/Log.h"
+#include "engine/text/Format.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-
-#include "engine/log/Log.h"
-#include "engine/text/Format.h"
 
 namespace Korvel::Engine {
 

@@ -11,7 +11,7 @@ namespace Korvel::Engine {
 // under which a group's volume in decibels is set from code ("EffectsVolume"). Volumes run from -80 dB,
 // which is silence, to +20 dB; 0 dB is unchanged. Main thread only.
 class AudioMixer {
-  public:
+public:
     static constexpr float MIN_DECIBELS = -80.0f;
     static constexpr float MAX_DECIBELS = 20.0f;
 
@@ -35,7 +35,7 @@ class AudioMixer {
     // Called after every change of a volume; the audio system re-applies channel volumes.
     void SetChangeListener(std::function<void()> listener) { _changed = std::move(listener); }
 
-  private:
+private:
     struct Group {
         std::string parent;
         float decibels = 0;

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioPlayback.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioClip.h"
+
+#include <algorithm>
 
 namespace Korvel::Engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/audio/AudioSystem.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/audio/AudioSystem.h"
 
 namespace Korvel::Engine {
 
@@ -13,7 +13,7 @@ class AudioClip;
 // The AudioSource component wraps one; PlayOnCreation is its flag for playing when it is created.
 // Destroying the playback stops its voice. Main thread only; the AudioSystem must outlive it.
 class AudioPlayback {
-  public:
+public:
     explicit AudioPlayback(AudioSystem& system) : _system(system) {}
     ~AudioPlayback();
     AudioPlayback(const AudioPlayback&) = delete;
@@ -42,7 +42,7 @@ class AudioPlayback {
     bool IsPlaying() const { return _system.IsPlaying(_voice); }
     bool IsPaused() const { return _system.IsPaused(_voice); }
 
-  private:
+private:
     AudioSystem& _system;
     std::shared_ptr<const AudioClip> _clip;
     VoiceSettings _settings;

@@ -1,12 +1,12 @@
 #include "engine/audio/AudioSystem.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+
+#include <algorithm>
 
 namespace Korvel::Engine {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/audio/AudioConfiguration.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundLibrary.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/audio/AudioConfiguration.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/SoundLibrary.h"
 
 namespace Korvel::Engine {
 

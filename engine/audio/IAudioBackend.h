@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/audio/AudioConfiguration.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/audio/AudioConfiguration.h"
 
 namespace Korvel::Engine {
 
@@ -12,7 +12,7 @@ class AudioClip;
 // The output device behind AudioSystem, addressed by channel number (0 to voiceCount - 1). AudioSystem
 // keeps the bookkeeping of which sound owns which channel; a backend only plays. Main thread only.
 class IAudioBackend {
-  public:
+public:
     virtual ~IAudioBackend() = default;
 
     virtual std::string Name() const = 0;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/audio/IAudioBackend.h"
+
+#include <vector>
 
 namespace Korvel::Engine {
 
 // Plays nothing but keeps time: a sound "plays" for its length as frames advance, so headless runs and
 // tests see the same states (playing, paused, finished) as with a real device.
 class SilentAudioBackend final : public IAudioBackend {
-  public:
+public:
     std::string Name() const override { return "silent"; }
     bool IsSilent() const override { return true; }
     bool Open(const AudioConfiguration& configuration) override;
@@ -27,7 +27,7 @@ class SilentAudioBackend final : public IAudioBackend {
     void Advance(float deltaSeconds) override;
     std::vector<int> TakeFinishedChannels() override;
 
-  private:
+private:
     struct Channel {
         bool playing = false;
         bool paused = false;

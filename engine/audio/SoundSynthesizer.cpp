@@ -1,13 +1,13 @@
 #include "engine/audio/SoundSynthesizer.h"
 
+#include "engine/audio/AudioClip.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include "engine/audio/AudioClip.h"
 
 namespace Korvel::Engine {
 namespace {

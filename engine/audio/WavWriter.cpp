@@ -1,12 +1,12 @@
 #include "engine/audio/WavWriter.h"
 
-#include <algorithm>
-#include <cmath>
-#include <fstream>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 
 namespace Korvel::Engine {
 namespace {

@@ -10,7 +10,7 @@ class AudioClip;
 
 // Writes clips as 16-bit PCM WAV files, so that a developer can listen to a synthesised sound.
 class WavWriter {
-  public:
+public:
     // The whole file: RIFF header, "fmt " and "data" chunks, little-endian samples.
     static std::vector<std::uint8_t> Encode(const AudioClip& clip);
     // False, with a log line, when the file cannot be written.

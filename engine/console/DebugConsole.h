@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/console/ConsoleCommands.h"
+#include "engine/log/Log.h"
+#include "engine/signals/Connection.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -8,10 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/console/ConsoleCommands.h"
-#include "engine/log/Log.h"
-#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 

@@ -1,28 +1,27 @@
 #include "engine/device/DeviceFacts.h"
 
-#include <fcntl.h>
-#include <sys/utsname.h>
-#include <unistd.h>
+#include "engine/locale/LanguageNames.h"
+#include "engine/locale/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/text/Format.h"
+
 #include <uuid/uuid.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/utsname.h>
 #include <system_error>
-
-#include "engine/locale/LanguageNames.h"
-#include "engine/locale/Localization.h"
-#include "engine/log/Log.h"
-#include "engine/text/Format.h"
+#include <unistd.h>
 
 namespace Korvel::Engine {
 namespace {
 
 constexpr const char* TAG = "<b>[DeviceFacts]</b> ";
-
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path);

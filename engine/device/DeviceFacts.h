@@ -16,7 +16,7 @@ struct ScreenFacts {
 // The platform facts of this machine, read once when made: model, operating system, language, a unique
 // id of this installation, the screen, and the application's identifier and version.
 class DeviceFacts {
-  public:
+public:
     static constexpr std::string_view APPLICATION_IDENTIFIER = "com.korvel.pairs";
     static constexpr std::string_view DEVICE_ID_FILE = "device_id";
 
@@ -42,7 +42,7 @@ class DeviceFacts {
     // aside as device_id.corrupt and replaced; when the folder cannot be written the id lasts one run.
     static std::string LoadOrCreateDeviceId(const std::filesystem::path& dataFolder);
 
-  private:
+private:
     std::string _model;
     std::string _operatingSystem;
     std::string _language;

@@ -1,11 +1,11 @@
 #include "engine/device/LinkOpener.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/device/ProcessLauncher.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Korvel::Engine {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/device/ILinkLauncher.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/device/ILinkLauncher.h"
 
 namespace Korvel::Engine {
 
@@ -13,7 +13,7 @@ namespace Korvel::Engine {
 // leading '-' that xdg-open would take for an option. The link is one element of the argument vector,
 // never a shell command.
 class LinkOpener {
-  public:
+public:
     static constexpr const char* PROGRAM = "xdg-open";
 
     // Starts xdg-open as a process.
@@ -27,7 +27,7 @@ class LinkOpener {
     // Empty when the link may be opened; otherwise why not.
     static std::string Problem(std::string_view url);
 
-  private:
+private:
     std::unique_ptr<ILinkLauncher> _ownLauncher;
     ILinkLauncher& _launcher;
 };

@@ -1,13 +1,12 @@
 #include "engine/device/ProcessLauncher.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cstring>
-#include <thread>
-
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/di/ConstructorTraits.h"
+#include "engine/di/IInjectable.h"
+#include "engine/di/InjectionError.h"
+#include "engine/di/MemoryPoolSettings.h"
+
 #include <concepts>
 #include <cstddef>
 #include <functional>
@@ -12,11 +17,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include "engine/di/ConstructorTraits.h"
-#include "engine/di/IInjectable.h"
-#include "engine/di/InjectionError.h"
-#include "engine/di/MemoryPoolSettings.h"
 
 namespace Korvel::Engine {
 
@@ -39,7 +39,7 @@ class MemoryPool;
 // - Objects the container creates are destroyed with it, dependents before their dependencies.
 // Main thread only.
 class Container {
-  public:
+public:
     template <class TConcrete>
     class SingleBinding;
     template <class TContract, class TConcrete>
@@ -99,7 +99,7 @@ class Container {
 
     template <class TConcrete>
     class SingleBinding {
-      public:
+    public:
         explicit SingleBinding(Container& container) : _container(container) {}
         // Create the single in Initialize instead of on first use.
         void NonLazy() {
@@ -107,13 +107,13 @@ class Container {
             _container.AddWork([container] { container->GetSingle<TConcrete>(); });
         }
 
-      private:
+    private:
         Container& _container;
     };
 
     template <class TContract, class TConcrete>
     class [[nodiscard]] BindingBuilder {
-      public:
+    public:
         explicit BindingBuilder(Container& container) : _container(container) {}
         SingleBinding<TConcrete> AsSingle() {
             static_assert(std::is_default_constructible_v<TConcrete>,
@@ -123,11 +123,11 @@ class Container {
             return SingleBinding<TConcrete>(_container);
         }
 
-      private:
+    private:
         Container& _container;
     };
 
-  private:
+private:
     using OwnedObject = std::unique_ptr<void, void (*)(void*)>;
     using Resolver = std::function<void*(Container& owner)>;  // returns a TContract* as void*
     enum class InjectState { Pending, InProgress, Done };

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/di/Container.h"
+#include "engine/di/TypeName.h"
+
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
-
-#include "engine/di/Container.h"
-#include "engine/di/TypeName.h"
 
 namespace Korvel::Engine {
 
@@ -37,7 +37,7 @@ class Factory;
 // when the caller takes ownership. Bind it with Container::BindFactory<Factory<R(Args...)>>(creator).
 template <class R, class... TArgs>
 class Factory<R(TArgs...)> {
-  public:
+public:
     using Creator = std::function<R()>;
     using Product = typename Detail::FactoryProduct<R>::Type;
 
@@ -64,7 +64,7 @@ class Factory<R(TArgs...)> {
         return product;
     }
 
-  private:
+private:
     Creator _creator;
     Container* _container = nullptr;
 };

@@ -10,7 +10,7 @@ class Container;
 //     void InjectDependencies(Container& container) override { container.InjectConstructor(*this); }
 // Container::Inject calls it; never call Container::Inject from it (that would dispatch back here).
 class IInjectable {
-  public:
+public:
     virtual ~IInjectable() = default;
     virtual void InjectDependencies(Container& container) = 0;
 };

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/di/Container.h"
+#include "engine/di/InjectionError.h"
+#include "engine/di/MemoryPoolSettings.h"
+#include "engine/di/TypeName.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -9,11 +14,6 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
-
-#include "engine/di/Container.h"
-#include "engine/di/InjectionError.h"
-#include "engine/di/MemoryPoolSettings.h"
-#include "engine/di/TypeName.h"
 
 namespace Korvel::Engine {
 
@@ -25,7 +25,7 @@ namespace Korvel::Engine {
 // the container first hands the pool out.
 template <class T, class... TArgs>
 class MemoryPool {
-  public:
+public:
     // Items owned elsewhere (scene objects parented under a placeholder) or owned by the pool.
     using SharedCreator = std::function<T&()>;
     using OwningCreator = std::function<std::unique_ptr<T>()>;
@@ -82,7 +82,7 @@ class MemoryPool {
     std::size_t NumInactive() const { return _inactive.size(); }
     std::size_t NumTotal() const { return NumActive() + NumInactive(); }
 
-  private:
+private:
     void ExpandWhenEmpty() {
         switch (_settings.expandMethod) {
             case PoolExpandMethod::OneAtATime:

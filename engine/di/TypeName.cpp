@@ -1,8 +1,7 @@
 #include "engine/di/TypeName.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace Korvel::Engine {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/input/ApplicationEvent.h"
+
+#include <vector>
 
 namespace Korvel::Engine {
 
@@ -12,7 +12,7 @@ class InputQueue;
 // rest (pause, focus, quit, resize, exposure) come back as application events. The SDL backend reads
 // SDL's queue; the null backend has only what the process posts to it and the stop signals.
 class IEventPump {
-  public:
+public:
     virtual ~IEventPump() = default;
     virtual std::vector<ApplicationEvent> Pump(InputQueue& input) = 0;
 };

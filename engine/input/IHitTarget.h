@@ -11,7 +11,7 @@ enum class HitSpace { Ui, World };
 // Something a pointer can hit: a rectangle and an order, higher orders lying on top. Pointer
 // components register with the HitTester while they are enabled.
 class IHitTarget {
-  public:
+public:
     virtual ~IHitTarget() = default;
     virtual HitSpace Space() const = 0;
     virtual Rect HitRect() const = 0;

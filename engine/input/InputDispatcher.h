@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <vector>
-
 #include "engine/input/InputEvent.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/signals/CallbackList.h"
 #include "engine/signals/Connection.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace Korvel::Engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
 #include <cstdint>
 #include <string>
-
-#include "engine/math/Vector2.h"
 
 namespace Korvel::Engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/input/InputEvent.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/input/InputEvent.h"
 
 namespace Korvel::Engine {
 
@@ -12,7 +12,7 @@ namespace Korvel::Engine {
 // pixels of where the same pointer went down with the same button also yields a Click, queued right
 // after the PointerUp.
 class InputQueue {
-  public:
+public:
     static constexpr float DEFAULT_CLICK_RADIUS = 16;
 
     void Push(const InputEvent& event);
@@ -26,7 +26,7 @@ class InputQueue {
     // Forgets pointers held down, so their release makes no click (the window lost focus).
     void CancelPresses() { _pressed.clear(); }
 
-  private:
+private:
     struct Press {
         std::int64_t pointerId;
         PointerButton button;

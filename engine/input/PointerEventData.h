@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/input/InputEvent.h"
 #include "engine/math/Vector2.h"
+
+#include <cstdint>
 
 namespace Korvel::Engine {
 

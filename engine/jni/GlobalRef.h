@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/jni/JniThread.h"
+
 #include <jni.h>
 
 #include <utility>
-
-#include "engine/jni/JniThread.h"
 
 namespace Korvel::Engine {
 
@@ -12,7 +12,7 @@ namespace Korvel::Engine {
 // (attaching that thread for the moment when it is a native one).
 template <class T = jobject>
 class GlobalRef {
-  public:
+public:
     GlobalRef() = default;
     // Takes a new global reference to ref (which may be a local one; it stays owned by the caller).
     GlobalRef(JNIEnv* env, T ref) : _ref(ref != nullptr ? static_cast<T>(env->NewGlobalRef(ref)) : nullptr) {}
@@ -42,7 +42,7 @@ class GlobalRef {
         _ref = nullptr;
     }
 
-  private:
+private:
     T _ref = nullptr;
 };
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/jni/GlobalRef.h"
+#include "engine/jni/JavaObject.h"
+#include "engine/jni/JniCall.h"
+
 #include <jni.h>
 
 #include <string>
 #include <string_view>
-
-#include "engine/jni/GlobalRef.h"
-#include "engine/jni/JavaObject.h"
-#include "engine/jni/JniCall.h"
 
 namespace Korvel::Engine {
 
@@ -15,7 +15,7 @@ namespace Korvel::Engine {
 //   auto sdk = JavaClass::Find("com.lumora.vexa.VexaObject");
 //   int state = sdk.Value().CallStatic<std::int32_t>("interstitialReadyStatus", "()I").ValueOr(2);
 class JavaClass {
-  public:
+public:
     // name is the binary name with dots ("android.provider.Settings$Secure"). Works from any thread: it
     // goes through the class loader captured on the main thread when there is one.
     static JniResult<JavaClass> Find(std::string_view name);
@@ -31,7 +31,7 @@ class JavaClass {
     // The value of a static object field ("currentActivity", "Landroid/app/Activity;").
     JniResult<JavaObject> GetStaticObjectField(std::string_view field, std::string_view signature) const;
 
-  private:
+private:
     JavaClass(JNIEnv* env, jclass type, std::string name) : _class(env, type), _name(std::move(name)) {}
 
     GlobalRef<jclass> _class;

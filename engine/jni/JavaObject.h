@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/jni/GlobalRef.h"
+#include "engine/jni/JniCall.h"
+
 #include <jni.h>
 
 #include <string>
 #include <string_view>
-
-#include "engine/jni/GlobalRef.h"
-#include "engine/jni/JniCall.h"
 
 namespace Korvel::Engine {
 
@@ -17,7 +17,7 @@ namespace Korvel::Engine {
 // Results: void, bool, std::int32_t, std::int64_t, float, double, std::optional<std::string>, JavaObject.
 // Any Java exception is logged, cleared and returned as a failure; nothing is thrown.
 class JavaObject {
-  public:
+public:
     JavaObject() = default;
     // Takes a global reference to ref (which the caller keeps); className serves log lines.
     JavaObject(JNIEnv* env, jobject ref, std::string className)
@@ -36,7 +36,7 @@ class JavaObject {
         return Jni::Call<R>(nullptr, _ref.Get(), _className, method, signature, args...);
     }
 
-  private:
+private:
     GlobalRef<jobject> _ref;
     std::string _className;
 };

@@ -1,12 +1,12 @@
 #include "engine/jni/JavaVm.h"
 
-#include <atomic>
-#include <string>
-
 #include "engine/jni/JavaException.h"
 #include "engine/jni/LocalRef.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+
+#include <atomic>
+#include <string>
 
 namespace Korvel::Engine {
 namespace {

@@ -11,7 +11,7 @@ namespace Korvel::Engine {
 // FindClass (they get the system class loader), so the main thread captures the application's class
 // loader once and JavaClass::Find goes through it from every thread.
 class JavaVm {
-  public:
+public:
     static void Set(JavaVM* vm);
     static JavaVM* Get();
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/jni/JniResult.h"
+#include "engine/jni/JniString.h"
+#include "engine/jni/JniThread.h"
+#include "engine/jni/LocalRef.h"
+
 #include <jni.h>
 
 #include <array>
@@ -10,11 +15,6 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include "engine/jni/JniResult.h"
-#include "engine/jni/JniString.h"
-#include "engine/jni/JniThread.h"
-#include "engine/jni/LocalRef.h"
 
 namespace Korvel::Engine {
 class JavaObject;
@@ -34,7 +34,7 @@ struct Argument {
 
 // Converts call arguments; owns the Java strings made for them until the call is over.
 class Arguments {
-  public:
+public:
     explicit Arguments(JNIEnv* env) : _env(env) {}
 
     Argument Add(bool value);
@@ -49,7 +49,7 @@ class Arguments {
     Argument Add(const std::optional<std::string>& text);
     Argument Add(const JavaObject& object);
 
-  private:
+private:
     JNIEnv* _env;
     std::vector<LocalRef<jstring>> _strings;
 };

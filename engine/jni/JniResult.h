@@ -11,7 +11,7 @@ namespace Korvel::Engine {
 // so callers only pick their safe default.
 template <class T>
 class JniResult {
-  public:
+public:
     static JniResult Success(T value) {
         JniResult result;
         result._value.emplace(std::move(value));
@@ -32,14 +32,14 @@ class JniResult {
     T ValueOr(T fallback) && { return _value ? std::move(*_value) : std::move(fallback); }
     const std::string& Error() const { return _error; }
 
-  private:
+private:
     std::optional<T> _value;
     std::string _error;
 };
 
 template <>
 class JniResult<void> {
-  public:
+public:
     static JniResult Success() { return JniResult(); }
     static JniResult Failure(std::string error) {
         JniResult result;
@@ -52,7 +52,7 @@ class JniResult<void> {
     explicit operator bool() const { return Ok(); }
     const std::string& Error() const { return _error; }
 
-  private:
+private:
     bool _ok = true;
     std::string _error;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/jni/LocalRef.h"
+
 #include <jni.h>
 
 #include <string>
 #include <string_view>
-
-#include "engine/jni/LocalRef.h"
 
 namespace Korvel::Engine {
 
@@ -14,7 +14,7 @@ namespace Korvel::Engine {
 // never goes through them: we convert to and from UTF-16 ourselves. Invalid input (broken UTF-8, lone
 // surrogates) becomes U+FFFD instead of reaching the JVM, whose checks would abort the process.
 class JniString {
-  public:
+public:
     // A new Java string, or null (with the exception cleared) when the JVM cannot allocate it.
     static LocalRef<jstring> ToJava(JNIEnv* env, std::string_view utf8);
     // The text of a Java string; a null string gives "".

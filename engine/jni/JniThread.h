@@ -8,7 +8,7 @@ namespace Korvel::Engine {
 // thread inside a native method) keeps its attachment; a native thread is attached here and detached again
 // when the scope ends. Env() is null when there is no JVM or the attach failed.
 class JniThread {
-  public:
+public:
     JniThread();
     ~JniThread();
     JniThread(const JniThread&) = delete;
@@ -17,7 +17,7 @@ class JniThread {
     JNIEnv* Env() const { return _env; }
     explicit operator bool() const { return _env != nullptr; }
 
-  private:
+private:
     JNIEnv* _env = nullptr;
     bool _attachedHere = false;
 };

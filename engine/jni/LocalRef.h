@@ -11,7 +11,7 @@ namespace Korvel::Engine {
 // when its owner goes out of scope. Valid only on the thread that created it.
 template <class T = jobject>
 class LocalRef {
-  public:
+public:
     LocalRef() = default;
     LocalRef(JNIEnv* env, T ref) : _env(env), _ref(ref) {}
     ~LocalRef() { Reset(); }
@@ -40,7 +40,7 @@ class LocalRef {
         _ref = nullptr;
     }
 
-  private:
+private:
     JNIEnv* _env = nullptr;
     T _ref = nullptr;
 };

@@ -6,7 +6,7 @@ namespace Korvel::Engine {
 
 // English names of languages, as the device record reports the system language ("Russian").
 class LanguageNames {
-  public:
+public:
     // "Unknown" for a code that is not in the list.
     static std::string_view EnglishName(std::string_view languageCode);
 };

@@ -1,14 +1,14 @@
 #include "engine/locale/Localization.h"
 
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Format.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-
-#include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
-#include "engine/text/Format.h"
 
 namespace Korvel::Engine {
 namespace {

@@ -13,7 +13,7 @@ namespace Korvel::Engine {
 // <folder>/<code>.json ({"terms": {"play": "Play", ...}}); a term missing from the current table comes
 // from English, and a term missing there too shows as its key, with one warning per term. Main thread.
 class Localization {
-  public:
+public:
     static constexpr const char* FALLBACK_LANGUAGE = "en";
 
     // Tables from DefaultFolder(), in the system's language.
@@ -41,7 +41,7 @@ class Localization {
     using EnvironmentReader = std::function<const char*(const char* name)>;
     static std::string SystemLanguage(const EnvironmentReader& environment);
 
-  private:
+private:
     using Table = std::map<std::string, std::string, std::less<>>;
 
     // False (with a log line) when the file is missing or malformed.

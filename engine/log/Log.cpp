@@ -1,11 +1,11 @@
 #include "engine/log/Log.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "engine/log/RichText.h"
 #include "engine/signals/CallbackList.h"
 #include "engine/world/World.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace Korvel::Engine {
 namespace {
@@ -33,16 +33,25 @@ LogState* Existing() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "log";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "log";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "log";
 }
 
-void Log::Info(std::string_view text, const GameObject* context) { Write(LogLevel::Info, text, context); }
-void Log::Warning(std::string_view text, const GameObject* context) { Write(LogLevel::Warning, text, context); }
-void Log::Error(std::string_view text, const GameObject* context) { Write(LogLevel::Error, text, context); }
+void Log::Info(std::string_view text, const GameObject* context) {
+    Write(LogLevel::Info, text, context);
+}
+void Log::Warning(std::string_view text, const GameObject* context) {
+    Write(LogLevel::Warning, text, context);
+}
+void Log::Error(std::string_view text, const GameObject* context) {
+    Write(LogLevel::Error, text, context);
+}
 
 void Log::Write(LogLevel level, std::string_view text, const GameObject* context) {
     LogMessage message{level, std::string(text), context};
@@ -56,9 +65,11 @@ void Log::Write(LogLevel level, std::string_view text, const GameObject* context
     {
         std::lock_guard lock(state.mutex);
         sinks = state.sinks;
-        if (state.consoleEnabled) sinks.push_back(state.console);
+        if (state.consoleEnabled)
+            sinks.push_back(state.console);
     }
-    for (auto& sink : sinks) sink->Write(message);
+    for (auto& sink : sinks)
+        sink->Write(message);
     state.listeners.Call(message);
 }
 
@@ -80,23 +91,29 @@ void Log::SetConsoleEnabled(bool enabled) {
     state.consoleEnabled = enabled;
 }
 
-Connection Log::AddListener(Listener listener) { return State().listeners.Add(std::move(listener)); }
+Connection Log::AddListener(Listener listener) {
+    return State().listeners.Add(std::move(listener));
+}
 
 void ConsoleLogSink::Write(const LogMessage& message) {
     std::string text = StripRichText(message.text);
     std::lock_guard lock(_mutex);
-    const char* prefix = message.level == LogLevel::Error ? "error: " : message.level == LogLevel::Warning ? "warning: " : "";
+    const char* prefix = message.level == LogLevel::Error     ? "error: "
+                         : message.level == LogLevel::Warning ? "warning: "
+                                                              : "";
     std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
 }
 
 FileLogSink::FileLogSink(const std::string& path) : _file(std::fopen(path.c_str(), "a")) {}
 
 FileLogSink::~FileLogSink() {
-    if (_file) std::fclose(_file);
+    if (_file)
+        std::fclose(_file);
 }
 
 void FileLogSink::Write(const LogMessage& message) {
-    if (!_file) return;
+    if (!_file)
+        return;
     std::string text = StripRichText(message.text);
     std::lock_guard lock(_mutex);
     std::fprintf(_file, "[%s] %s\n", std::string(LogLevelName(message.level)).c_str(), text.c_str());

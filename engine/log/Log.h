@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/signals/Connection.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -8,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 
@@ -22,8 +22,8 @@ std::string_view LogLevelName(LogLevel level);
 
 struct LogMessage {
     LogLevel level = LogLevel::Info;
-    std::string text;                      // rich-text markup kept; sinks that cannot show it strip it
-    const GameObject* context = nullptr;   // optional object the line is about
+    std::string text;                     // rich-text markup kept; sinks that cannot show it strip it
+    const GameObject* context = nullptr;  // optional object the line is about
 };
 
 // A destination of log lines. Write may be called from any thread; implementations lock as needed.
@@ -33,8 +33,8 @@ public:
     virtual void Write(const LogMessage& message) = 0;
 };
 
-// The application log. Sinks and listeners belong to the current World; the console sink is installed by default
-// and can be switched off (tests that capture do not want the noise).
+// The application log. Sinks and listeners belong to the current World; the console sink is installed by
+// default and can be switched off (tests that capture do not want the noise).
 class Log {
 public:
     using Listener = std::function<void(const LogMessage&)>;

@@ -1,9 +1,9 @@
 #include "engine/loop/HeadlessDriver.h"
 
+#include "engine/loop/Runtime.h"
+
 #include <cmath>
 #include <stdexcept>
-
-#include "engine/loop/Runtime.h"
 
 namespace Korvel::Engine {
 

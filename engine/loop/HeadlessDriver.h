@@ -9,7 +9,7 @@ class Runtime;
 // Steps a runtime with a fixed frame time and no window: tests, bots, benchmarks and headless runs. Every
 // method stops early once the application quits.
 class HeadlessDriver {
-  public:
+public:
     static constexpr double DEFAULT_FRAME_TIME = 1.0 / 60.0;
 
     explicit HeadlessDriver(Runtime& runtime, double frameTime = DEFAULT_FRAME_TIME);
@@ -22,7 +22,7 @@ class HeadlessDriver {
     // Steps until the predicate holds (checked before every frame); false when maxFrames ran out first.
     bool RunUntil(const std::function<bool()>& predicate, int maxFrames);
 
-  private:
+private:
     Runtime& _runtime;
     double _frameTime;
 };

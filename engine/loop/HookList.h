@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/log/Log.h"
+#include "engine/signals/CallbackList.h"
+#include "engine/signals/Connection.h"
+
 #include <exception>
 #include <functional>
 #include <string>
 #include <utility>
-
-#include "engine/log/Log.h"
-#include "engine/signals/CallbackList.h"
-#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 

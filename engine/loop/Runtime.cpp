@@ -1,13 +1,13 @@
 #include "engine/loop/Runtime.h"
 
-#include <algorithm>
-#include <cmath>
-#include <stdexcept>
-
 #include "engine/objects/Lifecycle.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scenes/SceneSet.h"
 #include "engine/tweens/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace Korvel::Engine {
 namespace {
@@ -18,11 +18,11 @@ Runtime* g_current = nullptr;
 constexpr double FIXED_STEP_TOLERANCE = 1e-6;
 
 class FrameScope {
-  public:
+public:
     explicit FrameScope(bool& inFrame) : _inFrame(inFrame) { _inFrame = true; }
     ~FrameScope() { _inFrame = false; }
 
-  private:
+private:
     bool& _inFrame;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <memory>
-
 #include "engine/loop/FramePhase.h"
 #include "engine/loop/HookList.h"
 #include "engine/loop/Time.h"
+
+#include <array>
+#include <functional>
+#include <memory>
 
 namespace Korvel::Engine {
 
@@ -23,7 +23,7 @@ class TweenManager;
 // tweens, LateUpdate, the AfterLateUpdate and Render hooks, deferred destroys and scene switches, and the
 // EndOfFrame hooks.
 class Runtime {
-  public:
+public:
     Runtime();
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -54,7 +54,7 @@ class Runtime {
     RoutineScheduler& Routines() { return *_routines; }
     TweenManager& Tweens() { return *_tweens; }
 
-  private:
+private:
     void AdvanceClock(double unscaledDelta);
     void RunFixedSteps();
 

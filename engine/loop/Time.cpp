@@ -1,8 +1,8 @@
 #include "engine/loop/Time.h"
 
-#include <algorithm>
-
 #include "engine/loop/Runtime.h"
+
+#include <algorithm>
 
 namespace Korvel::Engine {
 namespace {

@@ -9,7 +9,7 @@ namespace Korvel::Engine {
 // paused. Unscaled time always advances by the frame time the loop is stepped with (the headless driver's
 // fixed step, or the measured frame time of the window loop).
 class Time {
-  public:
+public:
     struct State {
         std::int64_t frameCount = 0;
         double deltaTime = 0;

@@ -14,7 +14,8 @@ struct Color {
 
     // From 0xRRGGBB (opaque) or 0xRRGGBBAA when withAlpha.
     static constexpr Color FromHex(std::uint32_t hex, bool withAlpha = false) {
-        if (!withAlpha) hex = (hex << 8) | 0xFFu;
+        if (!withAlpha)
+            hex = (hex << 8) | 0xFFu;
         return {((hex >> 24) & 0xFF) / 255.0f, ((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f,
                 (hex & 0xFF) / 255.0f};
     }

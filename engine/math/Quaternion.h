@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/math/Vector3.h"
 
 namespace Korvel::Engine {
 
@@ -109,7 +109,7 @@ struct Quaternion {
     static constexpr double PI = 3.14159265358979323846;
     static constexpr double DEG_TO_RAD = PI / 180.0;
 
-  private:
+private:
     static float NormalizeDegrees(double degrees) {
         double r = std::fmod(degrees, 360.0);
         if (r < 0)

@@ -36,7 +36,7 @@ struct Trs {
                  SafeDivide(world.scale.z, scale.z)}};
     }
 
-  private:
+private:
     static constexpr float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
 };
 

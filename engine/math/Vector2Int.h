@@ -16,7 +16,11 @@ struct Vector2Int {
     constexpr Vector2Int operator-(Vector2Int o) const { return {x - o.x, y - o.y}; }
     constexpr Vector2Int operator-() const { return {-x, -y}; }
     constexpr Vector2Int operator*(std::int32_t s) const { return {x * s, y * s}; }
-    constexpr Vector2Int& operator+=(Vector2Int o) { x += o.x; y += o.y; return *this; }
+    constexpr Vector2Int& operator+=(Vector2Int o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vector2Int&) const = default;
 };
 
@@ -25,7 +29,8 @@ struct Vector2Int {
 template <>
 struct std::hash<Korvel::Engine::Vector2Int> {
     std::size_t operator()(const Korvel::Engine::Vector2Int& v) const noexcept {
-        return std::hash<std::uint64_t>()((static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.x)) << 32) |
-                                          static_cast<std::uint32_t>(v.y));
+        return std::hash<std::uint64_t>()(
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.x)) << 32) |
+            static_cast<std::uint32_t>(v.y));
     }
 };

@@ -1,11 +1,5 @@
 #include "engine/messaging/JavaMessageBridge.h"
 
-#include <jni.h>
-
-#include <exception>
-#include <mutex>
-#include <stdexcept>
-
 #include "engine/jni/AndroidContext.h"
 #include "engine/jni/JavaClass.h"
 #include "engine/jni/JavaException.h"
@@ -14,6 +8,12 @@
 #include "engine/log/Log.h"
 #include "engine/messaging/MainThreadQueue.h"
 #include "engine/text/Format.h"
+
+#include <jni.h>
+
+#include <exception>
+#include <mutex>
+#include <stdexcept>
 
 namespace Korvel::Engine {
 namespace {

@@ -12,7 +12,7 @@ class MainThreadQueue;
 // message is logged and dropped. One bridge at a time; a second one is a programming error
 // (std::logic_error). Create it on a thread attached to the JVM after the VM is set.
 class JavaMessageBridge {
-  public:
+public:
     explicit JavaMessageBridge(MainThreadQueue& queue);
     ~JavaMessageBridge();
     JavaMessageBridge(const JavaMessageBridge&) = delete;
@@ -21,7 +21,7 @@ class JavaMessageBridge {
     // False, with a logged error, when the player class or its native method could not be bound.
     bool IsBound() const { return _bound; }
 
-  private:
+private:
     bool _bound = false;
 };
 

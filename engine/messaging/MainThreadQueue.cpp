@@ -1,11 +1,11 @@
 #include "engine/messaging/MainThreadQueue.h"
 
+#include "engine/log/Log.h"
+#include "engine/text/Format.h"
+
 #include <algorithm>
 #include <exception>
 #include <unordered_map>
-
-#include "engine/log/Log.h"
-#include "engine/text/Format.h"
 
 namespace Korvel::Engine {
 

@@ -15,13 +15,13 @@ namespace Korvel::Engine {
 // before it started, in the order they were posted, to the receiver registered under the object's name.
 // A message for a name without a receiver is logged and dropped.
 class MainThreadQueue {
-  public:
+public:
     using Receiver = std::function<void(const std::string& method, const std::string& argument)>;
 
     // Keeps a receiver registered while it lives; move-only. Safe to destroy at any time, also inside a
     // delivery and after the queue itself is gone.
     class Registration {
-      public:
+    public:
         Registration() = default;
         ~Registration() { Reset(); }
         Registration(Registration&& other) noexcept = default;
@@ -32,7 +32,7 @@ class MainThreadQueue {
         bool IsActive() const;
         void Reset();
 
-      private:
+    private:
         friend class MainThreadQueue;
         struct Table;
         struct Entry;
@@ -61,7 +61,7 @@ class MainThreadQueue {
 
     std::size_t PendingCount() const;
 
-  private:
+private:
     struct Message {
         std::string objectName;
         std::string method;

@@ -39,8 +39,9 @@ HttpResponse FailedResponse(std::string error) {
 bool IsHttps(std::string_view url) {
     constexpr std::string_view SCHEME = "https://";
     return url.size() >= SCHEME.size() &&
-           std::equal(SCHEME.begin(), SCHEME.end(), url.begin(),
-                      [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; });
+           std::equal(SCHEME.begin(), SCHEME.end(), url.begin(), [](char expected, char c) {
+               return std::tolower(static_cast<unsigned char>(c)) == expected;
+           });
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace Korvel::Engine {
 // time; a callback may send or abort requests but must not destroy the client. Not thread-safe: one
 // thread sends, polls and destroys.
 class HttpClient final : public IHttpClient {
-  public:
+public:
     // trustedCertificates: a PEM file of authorities to trust instead of the system's (a private
     // server's, or a test's own); empty trusts the system's.
     explicit HttpClient(std::filesystem::path trustedCertificates = {});
@@ -33,7 +33,7 @@ class HttpClient final : public IHttpClient {
     // Transfers libcurl still runs; an aborted one counts until libcurl has wound it down.
     std::size_t ActiveTransfers() const { return _transfers.size(); }
 
-  private:
+private:
     struct Transfer;
     struct Completion {
         Callback callback;

@@ -9,7 +9,7 @@ class HttpClient;
 // The caller's side of one exchange sent with HttpClient::Send. Copies share the exchange. It stays
 // valid after the client is gone: it only flags, and the client acts on the flag in its Poll().
 class HttpHandle {
-  public:
+public:
     // Refers to no exchange: IsDone() is true and Abort() does nothing.
     HttpHandle() = default;
 
@@ -19,7 +19,7 @@ class HttpHandle {
     // True once the callback has run, or when it never will (empty handle, client destroyed).
     bool IsDone() const;
 
-  private:
+private:
     friend class HttpClient;
 
     struct State {

@@ -10,7 +10,7 @@ namespace Korvel::Engine {
 
 // Sends HTTP requests without blocking; completions are delivered by Poll() on the thread that calls it.
 class IHttpClient {
-  public:
+public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     virtual ~IHttpClient() = default;

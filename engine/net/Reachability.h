@@ -10,7 +10,7 @@ namespace Korvel::Engine {
 // Reachability from the platform's network interfaces (getifaddrs): reachable when some interface
 // other than loopback is up, has a carrier and carries an IPv4 or IPv6 address.
 class Reachability final : public IReachability {
-  public:
+public:
     // One address entry of an interface, as the platform lists it.
     struct Interface {
         std::string name;

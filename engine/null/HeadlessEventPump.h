@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/input/IEventPump.h"
+
 #include <csignal>
 #include <vector>
-
-#include "engine/input/IEventPump.h"
 
 namespace Korvel::Engine {
 
@@ -12,7 +12,7 @@ namespace Korvel::Engine {
 // still ends through the quit hooks. Installs its signal handlers while it lives (one at a time) and
 // puts the previous ones back when it goes.
 class HeadlessEventPump final : public IEventPump {
-  public:
+public:
     HeadlessEventPump();
     ~HeadlessEventPump() override;
     HeadlessEventPump(const HeadlessEventPump&) = delete;
@@ -22,7 +22,7 @@ class HeadlessEventPump final : public IEventPump {
     void Post(const ApplicationEvent& event) { _posted.push_back(event); }
     std::vector<ApplicationEvent> Pump(InputQueue& input) override;
 
-  private:
+private:
     std::vector<ApplicationEvent> _posted;
     struct sigaction _previousInterrupt {};
     struct sigaction _previousTerminate {};

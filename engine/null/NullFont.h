@@ -8,7 +8,7 @@ namespace Korvel::Engine {
 // (ascent 4/5, descent 1/5, advance 1/2 an em, a space 1/4) and no ink, so labels lay out and fit
 // deterministically while nothing is drawn.
 class NullFont final : public Font {
-  public:
+public:
     explicit NullFont(int pixelSize);
 
     int PixelSize() const override { return _pixelSize; }
@@ -23,7 +23,7 @@ class NullFont final : public Font {
     // A transparent picture an em high and an em wide per codepoint.
     Image RenderText(std::string_view utf8) const override;
 
-  private:
+private:
     int _pixelSize;
     int _ascent;
     int _descent;

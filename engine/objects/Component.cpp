@@ -1,13 +1,13 @@
 #include "engine/objects/Component.h"
 
-#include <algorithm>
-
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/text/Format.h"
+
+#include <algorithm>
 
 namespace Korvel::Engine {
 

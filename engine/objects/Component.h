@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/objects/Object.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Korvel::Engine {
 
@@ -28,7 +28,7 @@ struct ComponentTypeTag {
 // Inside a derived class GameObject() and Transform() hide the type names; write Engine::GameObject and
 // Engine::Transform for the types.
 class Component : public Object {
-  public:
+public:
     Component() = default;
     ~Component() override;
 
@@ -47,7 +47,7 @@ class Component : public Object {
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-  protected:
+protected:
     // Once, when the component exists on an active object: at AddComponent, or when its object first
     // becomes active. Other components may still be missing; do not rely on their Start having run.
     virtual void Awake() {}
@@ -72,7 +72,7 @@ class Component : public Object {
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationQuit() {}
 
-  private:
+private:
     friend class Object;
     friend class Engine::GameObject;
     friend class Engine::Transform;

@@ -1,12 +1,12 @@
 #include "engine/objects/GameObject.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "engine/loop/Runtime.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneSet.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace Korvel::Engine {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/objects/Component.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Transform.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include "engine/objects/Component.h"
-#include "engine/objects/Object.h"
-#include "engine/objects/Transform.h"
 
 namespace Korvel::Engine {
 
@@ -19,7 +19,7 @@ class Scene;
 // stops the routines of everything switched off. Lookups by type find derived kinds and interfaces too;
 // declaring a component class final makes GetComponent for it a plain tag comparison.
 class GameObject final : public Object {
-  public:
+public:
     ~GameObject() override;
 
     // Makes an active object: a child of parent when given, otherwise a root of the scene being built, or
@@ -104,7 +104,7 @@ class GameObject final : public Object {
         return found;
     }
 
-  private:
+private:
     friend class Object;
     friend class Component;
     friend class Engine::Transform;

@@ -1,17 +1,16 @@
 #include "engine/objects/Lifecycle.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <exception>
-#include <memory>
-#include <string>
-#include <typeinfo>
-
 #include "engine/log/Log.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/text/Format.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <exception>
+#include <memory>
+#include <string>
+#include <typeinfo>
 
 namespace Korvel::Engine {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/objects/Component.h"
+#include "engine/objects/ObjectRef.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include "engine/objects/Component.h"
-#include "engine/objects/ObjectRef.h"
 
 namespace Korvel::Engine {
 
@@ -16,7 +16,7 @@ class Component;
 // destroyed. Every hook call goes through here, so that an exception from game code is logged with its
 // object and the frame goes on.
 class Lifecycle {
-  public:
+public:
     Lifecycle() = default;
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
@@ -40,17 +40,17 @@ class Lifecycle {
     // Destroys what was queued, and what those destructions queue in turn.
     void FlushDestroys();
 
-  private:
+private:
     // Components in insertion order; removal leaves a hole that is closed once nobody iterates.
     class SlotList {
-      public:
+    public:
         explicit SlotList(std::int32_t Component::*slot) : _slot(slot) {}
         void Add(Component& component);
         void Remove(Component& component);
         template <class F>
         void ForEach(F&& visit, bool includeAddedDuringVisit);
 
-      private:
+    private:
         void Compact();
         std::int32_t Component::*_slot;
         std::vector<Component*> _items;

@@ -14,7 +14,7 @@ class GameObject;
 // whether its object still exists. The static helpers are the engine's object services: deferred
 // destruction, persistence across scene loads and search by type.
 class Object {
-  public:
+public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -62,12 +62,12 @@ class Object {
     };
     const std::shared_ptr<const Life>& LifeToken() const { return _lifeView; }
 
-  protected:
+protected:
     // Removes the object now; called by the frame's destroy phase and DestroyImmediate.
     virtual void DestroyNow() = 0;
     void MarkDead() { _life->alive = false; }
 
-  private:
+private:
     friend class Lifecycle;
     // Calls visit for each component (as Object) until it returns false.
     static void VisitComponents(bool includeInactive, const std::function<bool(Object&)>& visit);

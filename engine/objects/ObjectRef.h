@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/objects/Object.h"
+
+#include <memory>
 
 namespace Korvel::Engine {
 
@@ -10,7 +10,7 @@ namespace Korvel::Engine {
 // that code running later (tweens, routines, listeners) never touches freed memory.
 template <class T>
 class ObjectRef {
-  public:
+public:
     ObjectRef() = default;
     ObjectRef(std::nullptr_t) {}
     ObjectRef(T& object) : _object(&object), _life(static_cast<const Object&>(object).LifeToken()) {}
@@ -29,7 +29,7 @@ class ObjectRef {
     bool operator==(const ObjectRef& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
 
-  private:
+private:
     T* _object = nullptr;
     std::shared_ptr<const Object::Life> _life;
 };

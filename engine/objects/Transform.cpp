@@ -1,8 +1,8 @@
 #include "engine/objects/Transform.h"
 
-#include <stdexcept>
-
 #include "engine/objects/GameObject.h"
+
+#include <stdexcept>
 
 namespace Korvel::Engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
-
 #include "engine/math/Quaternion.h"
 #include "engine/math/Trs.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
+
+#include <cstddef>
 
 namespace Korvel::Engine {
 
@@ -13,7 +13,7 @@ namespace Korvel::Engine {
 // hierarchy. Every game object has exactly one, made with the object; derived kinds (the UI's rectangle
 // transform) are chosen at GameObject::Create. World values are composed from the parents on demand.
 class Transform : public Component {
-  public:
+public:
     Transform() { _isTransform = true; }
 
     Vector3 LocalPosition() const { return _local.position; }
@@ -48,7 +48,7 @@ class Transform : public Component {
     Transform& GetChild(std::size_t index) const;
     Transform& Root() const;
 
-  private:
+private:
     Trs _local;
 };
 

@@ -7,7 +7,7 @@ namespace Korvel::Engine {
 
 // The current World's clock: the system clock unless a test or tool installs another one.
 class Clock {
-  public:
+public:
     static const IClock& Current();
     // Installs a clock the caller keeps alive until it is replaced or the world ends; nullptr restores the
     // system clock.

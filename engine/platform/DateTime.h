@@ -17,7 +17,7 @@ enum class DateTimeKind { Utc, Local };
 // Calendar arithmetic works on the clock face of the value's own kind; values of different kinds
 // compare and subtract as instants.
 class DateTime {
-  public:
+public:
     using Duration = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
     static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
@@ -70,7 +70,7 @@ class DateTime {
     friend bool operator==(const DateTime& left, const DateTime& right);
     friend std::strong_ordering operator<=>(const DateTime& left, const DateTime& right);
 
-  private:
+private:
     DateTime(std::int64_t ticks, DateTimeKind kind, std::int64_t offsetSeconds);
     std::int64_t UtcTicks() const { return _ticks - _offsetSeconds * TICKS_PER_SECOND; }
 

@@ -28,9 +28,15 @@ Random::State& Current() {
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Current() = MakeState(seed); }
-Random::State Random::GetState() { return Current(); }
-void Random::SetState(State state) { Current() = state; }
+void Random::InitState(std::uint32_t seed) {
+    Current() = MakeState(seed);
+}
+Random::State Random::GetState() {
+    return Current();
+}
+void Random::SetState(State state) {
+    Current() = state;
+}
 
 std::uint32_t Random::NextUInt() {
     State& s = Current();
@@ -43,13 +49,18 @@ std::uint32_t Random::NextUInt() {
 }
 
 std::int32_t Random::Range(std::int32_t min, std::int32_t maxExclusive) {
-    if (maxExclusive <= min) return min;
+    if (maxExclusive <= min)
+        return min;
     auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - min);
     return static_cast<std::int32_t>(min + static_cast<std::int64_t>(NextUInt() % span));
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu); }
+float Random::Value() {
+    return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu);
+}
 
-float Random::Range(float min, float maxInclusive) { return min + (maxInclusive - min) * Value(); }
+float Random::Range(float min, float maxInclusive) {
+    return min + (maxInclusive - min) * Value();
+}
 
 }  // namespace Korvel::Engine

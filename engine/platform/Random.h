@@ -4,8 +4,8 @@
 
 namespace Korvel::Engine {
 
-// The engine's random generator: xorshift128, its state kept by the current World, seedable so that tests, bots and
-// replays are deterministic. Main thread only.
+// The engine's random generator: xorshift128, its state kept by the current World, seedable so that tests,
+// bots and replays are deterministic. Main thread only.
 class Random {
 public:
     struct State {

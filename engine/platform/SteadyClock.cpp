@@ -27,7 +27,7 @@ double SteadyClock::Seconds() {
 
 void SteadyClock::SetSource(double (*source)()) {
     World::Current().Get<InstalledSource>().source.store(source != nullptr ? source : &SystemSeconds,
-                                                        std::memory_order_release);
+                                                         std::memory_order_release);
 }
 
 }  // namespace Korvel::Engine

@@ -6,7 +6,7 @@ namespace Korvel::Engine {
 
 // The operating system's clock and time zone.
 class SystemClock final : public IClock {
-  public:
+public:
     DateTime Now() const override;
     DateTime UtcNow() const override;
 };

@@ -8,7 +8,7 @@ namespace Korvel::Engine {
 // A fresh, uniquely named folder under the system's temporary folder, removed with everything in it when
 // the object goes. For tests and benchmarks that need a real data folder.
 class TemporaryFolder {
-  public:
+public:
     explicit TemporaryFolder(std::string_view prefix = "korvel");
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
@@ -16,7 +16,7 @@ class TemporaryFolder {
 
     const std::filesystem::path& Path() const { return _path; }
 
-  private:
+private:
     std::filesystem::path _path;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/math/Trs.h"
 #include "engine/math/Vector2.h"
+
+#include <cmath>
 
 namespace Korvel::Engine {
 

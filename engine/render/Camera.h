@@ -12,7 +12,7 @@ namespace Korvel::Engine {
 // target's aspect ratio. Keep the target size equal to the renderer's output size (update it when
 // the window is resized).
 class Camera {
-  public:
+public:
     Camera() = default;
     Camera(float orthographicSize, Vector2Int targetSize, Vector2 position = {});
 
@@ -34,7 +34,7 @@ class Camera {
 
     bool operator==(const Camera&) const = default;
 
-  private:
+private:
     float _orthographicSize = 5;
     Vector2Int _targetSize{1, 1};
     Vector2 _position;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <span>
-#include <variant>
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/Fill.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <variant>
+#include <vector>
 
 namespace Korvel::Engine {
 
@@ -66,7 +66,7 @@ struct DrawCommand {
 // The commands of one frame. Renderer components submit to it every frame; the renderer draws it in
 // sorted order. Clear() keeps the storage, so a steady frame allocates nothing.
 class DrawList {
-  public:
+public:
     // A sprite placed by its object's transform (sprite units, pivot at the local origin).
     void AddSprite(const Sprite& sprite, const Affine2& localToWorld, Color tint = Color::White(),
                    SortKey key = {}, Fill fill = {});
@@ -89,7 +89,7 @@ class DrawList {
     // Fills `out` with the commands in drawing order: by layer, then order, then submission.
     void Sorted(std::vector<const DrawCommand*>& out) const;
 
-  private:
+private:
     std::vector<DrawCommand> _commands;
     std::vector<Vector2> _linePoints;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+
+#include <vector>
 
 namespace Korvel::Engine {
 

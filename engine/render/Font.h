@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/render/Glyph.h"
 #include "engine/render/Image.h"
+
+#include <string_view>
 
 namespace Korvel::Engine {
 
 // One font file opened at one pixel size by a font backend (see IFontLoader). Bitmap colour fonts
 // (emoji) have fixed strikes: the backend picks the strike and the size only names it.
 class Font {
-  public:
+public:
     virtual ~Font() = default;
 
     virtual int PixelSize() const = 0;

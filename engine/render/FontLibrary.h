@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/GlyphCache.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -8,8 +10,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "engine/render/GlyphCache.h"
 
 namespace Korvel::Engine {
 
@@ -24,7 +24,7 @@ class Texture;
 // alone when set, otherwise the folders of Debian's fonts-dejavu-core and fonts-noto-color-emoji.
 // A font name is a bare file stem ("DejaVuSans-Bold"); anything else is refused.
 class FontLibrary {
-  public:
+public:
     static constexpr std::string_view TEXT_FONT = "DejaVuSans";
     static constexpr std::string_view EMOJI_FONT = "NotoColorEmoji";
     // The pixels per em of Noto Color Emoji's only strike.
@@ -59,7 +59,7 @@ class FontLibrary {
     static constexpr std::size_t MAX_UNHELD_EMOJI = 64;
     std::size_t CachedEmojiCount() const { return _emojiTextures.size(); }
 
-  private:
+private:
     std::filesystem::path Locate(std::string_view name);
     void DropUnheldEmoji();
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/Glyph.h"
+
 #include <cstdint>
 #include <unordered_map>
-
-#include "engine/render/Glyph.h"
 
 namespace Korvel::Engine {
 
@@ -12,7 +12,7 @@ class Font;
 // Rendered glyphs by (font, codepoint, pixel size), so a label that changes every frame only
 // composes pictures it already has. Pointers stay valid until Trim() drops the cache.
 class GlyphCache {
-  public:
+public:
     static constexpr std::size_t MAX_GLYPHS = 4096;
 
     // `pixelSize` other than the font's own scales the glyph (bitmap emoji shown at a text size).
@@ -21,7 +21,7 @@ class GlyphCache {
     void Trim();
     std::size_t Size() const { return _glyphs.size(); }
 
-  private:
+private:
     struct Key {
         const Font* font;
         char32_t codepoint;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/render/FontLibrary.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/Screen.h"
+
+#include <memory>
 
 namespace Korvel::Engine {
 
@@ -12,8 +12,9 @@ class IFontLoader;
 class Localization;
 
 // The drawing services renderer and UI components share: the screen they lay themselves out on, the
-// fonts (opened by the backend's loader), the procedural sprites and, optionally, the term tables labels read. One per process, like the
-// Runtime (tests make a fresh one per test), reached through Graphics::Current(). Main thread only.
+// fonts (opened by the backend's loader), the procedural sprites and, optionally, the term tables labels
+// read. One per process, like the Runtime (tests make a fresh one per test), reached through
+// Graphics::Current(). Main thread only.
 class Graphics {
 public:
     // std::logic_error when one exists already.

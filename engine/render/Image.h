@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/math/Color.h"
 
 namespace Korvel::Engine {
 
@@ -27,7 +27,7 @@ struct PixelRect {
 // An RGBA8 picture in memory: rows top to bottom, four bytes a pixel in R, G, B, A order.
 // Textures, procedural sprites, text labels, PNG files and read-back render targets all use it.
 class Image {
-  public:
+public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
@@ -51,7 +51,7 @@ class Image {
     PixelRect OpaqueBounds() const;
     Image Cropped(const PixelRect& rect) const;
 
-  private:
+private:
     int _width = 0;
     int _height = 0;
     std::vector<Pixel> _pixels;

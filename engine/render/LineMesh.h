@@ -1,10 +1,10 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+
+#include <span>
+#include <vector>
 
 namespace Korvel::Engine {
 
@@ -18,13 +18,13 @@ struct MeshVertex {
 // mitred inner ones.
 // No triangle of the strip covers another at a joint, so a translucent line keeps an even colour.
 class LineMesh {
-  public:
+public:
     void Build(std::span<const Vector2> points, float width, Color color, float feather = 1);
 
     const std::vector<MeshVertex>& Vertices() const { return _vertices; }
     const std::vector<int>& Indices() const { return _indices; }
 
-  private:
+private:
     // One cross-section of the strip: outer-left, inner-left, inner-right, outer-right.
     void AddSection(Vector2 outerLeft, Vector2 innerLeft, Vector2 innerRight, Vector2 outerRight,
                     float alpha);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -9,6 +7,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/IDrawable.h"
 #include "engine/tweens/IColorTarget.h"
+
+#include <vector>
 
 namespace Korvel::Engine {
 

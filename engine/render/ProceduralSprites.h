@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/render/ShapeStyles.h"
+#include "engine/render/Sprite.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "engine/render/ShapeStyles.h"
-#include "engine/render/Sprite.h"
 
 namespace Korvel::Engine {
 
@@ -16,7 +16,7 @@ class Texture;
 // returns a sprite on the same texture. The pivot is the picture's centre (for cards, the card's
 // centre, with the shadow margin around it); pixelsPerUnit sizes the sprite in the world.
 class ProceduralSprites {
-  public:
+public:
     Sprite RoundedRect(const RoundedRectStyle& style, float pixelsPerUnit = 100);
     Sprite Gradient(const GradientStyle& style, float pixelsPerUnit = 100);
     Sprite Star(const StarStyle& style, float pixelsPerUnit = 100);
@@ -24,7 +24,7 @@ class ProceduralSprites {
 
     std::size_t CachedCount() const;
 
-  private:
+private:
     template <class Style>
     using Cache = std::vector<std::pair<Style, std::shared_ptr<const Texture>>>;
 

@@ -13,7 +13,7 @@ struct DeviceTexture;
 // textures keep weak references to it: a texture destroys its copy while the device lives, and the
 // device destroys the copies that are left when it goes, so neither side touches a freed texture.
 class RenderDevice {
-  public:
+public:
     virtual ~RenderDevice() = default;
 
     // An RGBA texture with alpha blending and linear filtering; null on failure (logged).
@@ -29,7 +29,7 @@ class RenderDevice {
     void SetSoleUser(bool sole) { _soleUser = sole; }
     bool IsSoleUser() const { return _soleUser; }
 
-  private:
+private:
     bool _soleUser = false;
 };
 

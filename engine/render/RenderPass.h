@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/loop/HookList.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/signals/Connection.h"
+
+#include <functional>
 
 namespace Korvel::Engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/render/Image.h"
+
+#include <memory>
 
 namespace Korvel::Engine {
 
@@ -15,7 +15,7 @@ class RenderDevice;
 // Draws draw lists into a target: the window, or the software target of screenshots and tests. The
 // render pass and the tools see only this; each backend (engine/sdl) brings its own.
 class Renderer {
-  public:
+public:
     virtual ~Renderer() = default;
 
     virtual Vector2Int OutputSize() const = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/Rect.h"
+
 #include <optional>
 #include <string_view>
-
-#include "engine/math/Rect.h"
 
 namespace Korvel::Engine {
 
@@ -20,7 +20,7 @@ struct SafeAreaInsets {
 // platform does not tell) and the safe area. The window keeps size and dpi current; the insets come
 // from the device, or are simulated on the desktop and in tests.
 class Screen {
-  public:
+public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     float Dpi() const { return _dpi; }
@@ -32,7 +32,7 @@ class Screen {
     // The part of the screen clear of the insets, in pixels with y down; never negative in size.
     Rect SafeArea() const;
 
-  private:
+private:
     int _width = 0;
     int _height = 0;
     float _dpi = 0;

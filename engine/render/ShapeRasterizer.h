@@ -9,7 +9,7 @@ namespace Korvel::Engine {
 // Fully transparent pixels keep the colour of the shape next to them, which keeps dark fringes out
 // of filtered scaling.
 class ShapeRasterizer {
-  public:
+public:
     static Image RoundedRect(const RoundedRectStyle& style);
     // Margin on every side of the card in RoundedRect's picture.
     static int ShadowMargin(const RoundedRectStyle& style);

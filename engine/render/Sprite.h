@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+
+#include <memory>
 
 namespace Korvel::Engine {
 
@@ -13,7 +13,7 @@ class Texture;
 // pixels per world unit. The pivot is normalised within the rectangle, measured from its top-left
 // corner with y down: (0.5, 0.5) is the centre, (0.5, 1) the middle of the bottom edge.
 class Sprite {
-  public:
+public:
     Sprite() = default;
     // The whole texture, pivot at its centre.
     Sprite(std::shared_ptr<const Texture> texture, float pixelsPerUnit = 100);
@@ -30,7 +30,7 @@ class Sprite {
     // The sprite's rectangle in its local space with y up (world units), the pivot at the origin.
     Rect LocalBounds() const;
 
-  private:
+private:
     std::shared_ptr<const Texture> _texture;
     Rect _sourceRect;
     Vector2 _pivot{0.5f, 0.5f};

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "engine/math/Color.h"
 #include "engine/objects/Component.h"
 #include "engine/render/IDrawable.h"
 #include "engine/render/TextLayout.h"
 #include "engine/tweens/IColorTarget.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace Korvel::Engine {
 

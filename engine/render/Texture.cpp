@@ -48,8 +48,9 @@ DeviceTexture* Texture::BackendFor(const std::shared_ptr<RenderDevice>& device) 
     if (_image.Empty()) {
         // Only when a second device asks after the sole one took the pixels: a wiring fault, not data.
         if (!std::exchange(_releaseLogged, true))
-            Log::Error(Format("<b>[Renderer]</b> A {0}x{1} picture was asked for after its pixels were released",
-                              Width(), Height()));
+            Log::Error(
+                Format("<b>[Renderer]</b> A {0}x{1} picture was asked for after its pixels were released",
+                       Width(), Height()));
         return nullptr;
     }
     device->UpdateTexture(found->handle, _image);

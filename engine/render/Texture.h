@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/render/Image.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "engine/render/Image.h"
 
 namespace Korvel::Engine {
 
@@ -16,7 +16,7 @@ struct DeviceTexture;
 // window), the pixels in memory go once they are uploaded, so the picture is not held twice; its size
 // and version stay. Shared through std::shared_ptr by sprites, labels and draw lists; main thread only.
 class Texture {
-  public:
+public:
     explicit Texture(Image image);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -35,7 +35,7 @@ class Texture {
     // The renderer's copy, made or refreshed as needed; null for an empty picture or on failure.
     DeviceTexture* BackendFor(const std::shared_ptr<RenderDevice>& device) const;
 
-  private:
+private:
     struct Backend {
         std::weak_ptr<RenderDevice> device;
         DeviceTexture* handle = nullptr;

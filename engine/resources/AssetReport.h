@@ -23,7 +23,7 @@ struct AssetProblem {
 // Collects the problems met while one asset file is read, so that a loader reports all of them at
 // once and the level tool can list them.
 class AssetReport {
-  public:
+public:
     explicit AssetReport(std::string file) : _file(std::move(file)) {}
 
     const std::string& File() const { return _file; }
@@ -35,7 +35,7 @@ class AssetReport {
     // Every problem as one log line at its level.
     void WriteToLog() const;
 
-  private:
+private:
     std::string _file;
     std::vector<AssetProblem> _problems;
 };

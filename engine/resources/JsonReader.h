@@ -22,7 +22,7 @@ enum class Presence { Required, Optional };
 // When the reader goes, every member of its object that nobody asked for is reported as unknown, so a
 // misspelt member never goes unnoticed. A member that is absent or null keeps the caller's value.
 class JsonReader {
-  public:
+public:
     JsonReader(const nlohmann::json& node, AssetReport& report, std::string path = {});
     ~JsonReader();
     JsonReader(const JsonReader&) = delete;
@@ -97,7 +97,7 @@ class JsonReader {
     static std::string Describe(const nlohmann::json& node);
     static std::string ElementPath(const std::string& arrayPath, std::size_t index);
 
-  private:
+private:
     template <class T>
     struct IsVector : std::false_type {};
     template <class T>

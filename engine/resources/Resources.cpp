@@ -30,7 +30,7 @@ State& Current() {
 // The DOM parser that keeps where and why the text failed instead of throwing: besides syntax errors,
 // nlohmann refuses a number a double cannot hold (1e400) with an out_of_range error of its own.
 class LocatingParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
-  public:
+public:
     explicit LocatingParser(nlohmann::json& root) : json_sax_dom_parser(root, false) {}
 
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
@@ -55,7 +55,7 @@ class LocatingParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::js
                       static_cast<std::uint64_t>(column));
     }
 
-  private:
+private:
     std::size_t _position = 0;
     std::string _message;
 };

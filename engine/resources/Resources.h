@@ -27,7 +27,7 @@ concept JsonAsset = requires(JsonReader& reader) {
 // one that could leave it is refused. Loaded assets are cached by name and shared read-only: code that
 // changes an asset works on its own copy. A missing or bad asset is logged and gives nothing.
 class Resources {
-  public:
+public:
     static constexpr const char* ENVIRONMENT_VARIABLE = "KORVEL_ASSETS_DIR";
     static constexpr const char* EXTENSION = ".json";
 
@@ -79,7 +79,7 @@ class Resources {
     // is reported as "malformed JSON: ..." with where it lies, never thrown.
     static std::optional<nlohmann::json> ParseText(std::string_view text, AssetReport& report);
 
-  private:
+private:
     static std::optional<nlohmann::json> Read(std::string_view name, AssetReport& report);
     static std::shared_ptr<const void> Cached(std::type_index type, std::string_view name);
     static void Store(std::type_index type, std::string_view name, std::shared_ptr<const void> asset);

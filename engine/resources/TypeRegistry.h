@@ -16,7 +16,7 @@ namespace Korvel::Engine {
 // ({"type": "GravityFeature", ...}): each type name maps to a factory that reads the rest of the object.
 template <class Base>
 class TypeRegistry {
-  public:
+public:
     using Factory = std::function<std::unique_ptr<Base>(JsonReader&)>;
     static constexpr const char* TYPE_MEMBER = "type";
 
@@ -67,7 +67,7 @@ class TypeRegistry {
         return found->second(reader);
     }
 
-  private:
+private:
     std::map<std::string, Factory, std::less<>> _factories;
 };
 

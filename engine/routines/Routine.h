@@ -16,7 +16,7 @@ struct RoutineRoot;
 // local first (`auto ready = Until([this] {...}); co_await ready;`), and never make a capturing lambda a
 // coroutine.
 class [[nodiscard]] Routine {
-  public:
+public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -58,7 +58,7 @@ class [[nodiscard]] Routine {
     ChildAwaiter operator co_await() const& noexcept { return {_handle}; }
     ChildAwaiter operator co_await() const&& noexcept { return {_handle}; }
 
-  private:
+private:
     friend class RoutineScheduler;
     explicit Routine(Handle handle) : _handle(handle) {}
 

@@ -1,8 +1,5 @@
 #include "engine/routines/RoutineScheduler.h"
 
-#include <exception>
-#include <string>
-
 #include "engine/log/Log.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
@@ -10,6 +7,9 @@
 #include "engine/scenes/AsyncOperation.h"
 #include "engine/text/Format.h"
 #include "engine/tweens/TweenManager.h"
+
+#include <exception>
+#include <string>
 
 namespace Korvel::Engine {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/loop/Time.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "engine/loop/Time.h"
-#include "engine/routines/Routine.h"
-#include "engine/routines/RoutineHandle.h"
 
 namespace Korvel::Engine {
 
@@ -44,7 +44,7 @@ struct RoutineRoot {
 // Runs the routines of the runtime. Started routines live in reused slots, so that resuming a frame's
 // waiting routines allocates nothing. A routine stopped while its own code runs ends at its next wait.
 class RoutineScheduler {
-  public:
+public:
     RoutineScheduler(const Time::State& clock, const TweenManager& tweens);
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -67,7 +67,7 @@ class RoutineScheduler {
     // waits give a duration in `until`, which becomes an end time here.
     static void Suspend(std::coroutine_handle<Routine::promise_type> waiting, RoutineWait wait);
 
-  private:
+private:
     RoutineRoot* Find(RoutineHandle handle) const;
     bool IsReady(const RoutineWait& wait) const;
     void Resume(RoutineRoot& root);

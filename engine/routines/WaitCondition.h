@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/routines/Routine.h"
+
+#include <functional>
 
 namespace Korvel::Engine {
 
@@ -10,7 +10,7 @@ namespace Korvel::Engine {
 // otherwise it is checked in every later routine phase. Properties return it (a singleton's WaitInit);
 // routines co_await it. Keep it in a named local when its condition is a capturing lambda (see Routine).
 class WaitCondition {
-  public:
+public:
     explicit WaitCondition(std::function<bool()> isOver) : _isOver(std::move(isOver)) {}
 
     bool IsOver() const { return _isOver && _isOver(); }
@@ -19,7 +19,7 @@ class WaitCondition {
     void await_suspend(Routine::Handle waiting) const;
     void await_resume() const noexcept {}
 
-  private:
+private:
     std::function<bool()> _isOver;
 };
 

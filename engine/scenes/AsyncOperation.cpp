@@ -1,8 +1,8 @@
 #include "engine/scenes/AsyncOperation.h"
 
-#include <algorithm>
-
 #include "engine/routines/RoutineScheduler.h"
+
+#include <algorithm>
 
 namespace Korvel::Engine {
 

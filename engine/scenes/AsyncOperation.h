@@ -1,17 +1,17 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/routines/Routine.h"
 
 namespace Korvel::Engine {
 
 // The progress of a background operation (a scene load or unload). Copies share one state. Routines can
 // co_await it; completion callbacks run when it completes, or at once when it already has.
 class AsyncOperation {
-  public:
+public:
     // A new pending operation; its producer advances it.
     AsyncOperation();
     // An operation that is already over, for requests that had nothing to do.
@@ -29,7 +29,7 @@ class AsyncOperation {
     void await_suspend(Routine::Handle waiting) const;
     void await_resume() const noexcept {}
 
-  private:
+private:
     struct State {
         float progress = 0;
         bool done = false;

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "engine/objects/GameObject.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/objects/GameObject.h"
 
 namespace Korvel::Engine {
 
 // A loaded scene: a name, a build index and the root objects it owns. Made by the scene manager, which
 // runs the registered builder on it; the persistent scene holds the objects that survive single loads.
 class Scene {
-  public:
+public:
     Scene(std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -32,7 +32,7 @@ class Scene {
         return GameObject::CreateIn(*this, std::move(name), GameObject::NewTransform<TTransform>(), nullptr);
     }
 
-  private:
+private:
     friend class GameObject;
     friend class SceneSet;
 

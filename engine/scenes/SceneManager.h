@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <string_view>
-
 #include "engine/scenes/AsyncOperation.h"
 #include "engine/scenes/LoadSceneMode.h"
 #include "engine/scenes/Scene.h"
 #include "engine/signals/Connection.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace Korvel::Engine {
 
@@ -15,7 +15,7 @@ namespace Korvel::Engine {
 // name or index that is not registered logs an error and does nothing; the asynchronous forms then return
 // an operation that is already done.
 class SceneManager {
-  public:
+public:
     static int AddScene(std::string name, std::function<void(Scene&)> builder);
 
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

@@ -1,10 +1,10 @@
 #include "engine/scenes/SceneSet.h"
 
-#include <exception>
-#include <stdexcept>
-
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+
+#include <exception>
+#include <stdexcept>
 
 namespace Korvel::Engine {
 namespace {

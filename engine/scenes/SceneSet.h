@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/loop/HookList.h"
+#include "engine/scenes/AsyncOperation.h"
+#include "engine/scenes/LoadSceneMode.h"
+#include "engine/scenes/Scene.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/loop/HookList.h"
-#include "engine/scenes/AsyncOperation.h"
-#include "engine/scenes/LoadSceneMode.h"
-#include "engine/scenes/Scene.h"
 
 namespace Korvel::Engine {
 
@@ -23,7 +23,7 @@ namespace Korvel::Engine {
 // (dependency injection), then the loaded listeners. Start of the scene's components follows in the next
 // frame.
 class SceneSet {
-  public:
+public:
     using Builder = std::function<void(Scene&)>;
 
     SceneSet();
@@ -74,7 +74,7 @@ class SceneSet {
     // Runtime shutdown: every scene, the persistent one last.
     void UnloadEverything();
 
-  private:
+private:
     struct Request {
         bool unload = false;
         int buildIndex = -1;

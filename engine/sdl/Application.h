@@ -1,16 +1,16 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/render/Image.h"
+#include "engine/sdl/ApplicationOptions.h"
+#include "engine/signals/Connection.h"
+
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/render/Image.h"
-#include "engine/sdl/ApplicationOptions.h"
-#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 
@@ -35,10 +35,10 @@ struct ApplicationEvent;
 // and the platform services it drives once per frame. Windowed it runs on the SDL backend; headless on
 // the null one (no SDL subsystem, silent audio, events posted by the process; see HeadlessEventPump),
 // with SDL's software target only to draw a screenshot. Frame hooks in the PlatformEvents phase pump
-// the platform's events (input into the queue, then the dispatcher; minimising pauses the runtime and restoring
-// resumes it; focus changes and quit requests reach every component's hooks), deliver the main-thread
-// messages, advance HTTP transfers and the audio; the render pass draws in the Render phase, with the
-// debug console (backquote) over everything.
+// the platform's events (input into the queue, then the dispatcher; minimising pauses the runtime and
+// restoring resumes it; focus changes and quit requests reach every component's hooks), deliver the
+// main-thread messages, advance HTTP transfers and the audio; the render pass draws in the Render phase, with
+// the debug console (backquote) over everything.
 //
 // Windowed, the loop runs at the display's rate with measured frame times: vsync where it works, and
 // otherwise (or on top of it) each frame waits for its turn at that rate (60 Hz when the display does

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/math/Vector2Int.h"
+#include "engine/render/Screen.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/math/Vector2Int.h"
-#include "engine/render/Screen.h"
 
 namespace Korvel::Engine {
 

@@ -9,7 +9,7 @@ namespace Korvel::Engine {
 // (parsed by the app), else the KORVEL_DATA_DIR environment variable, else the platform's preference
 // folder for the organisation "Korvel" and the application "KorvelPairs".
 class DataFolder {
-  public:
+public:
     static constexpr const char* ENVIRONMENT_VARIABLE = "KORVEL_DATA_DIR";
     static constexpr const char* ORGANIZATION = "Korvel";
     static constexpr const char* APPLICATION = "KorvelPairs";

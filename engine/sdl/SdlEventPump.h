@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/input/IEventPump.h"
 #include "engine/math/Vector2Int.h"
+
+#include <vector>
 
 union SDL_Event;
 

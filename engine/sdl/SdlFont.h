@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/Font.h"
+
 #include <filesystem>
 #include <memory>
-
-#include "engine/render/Font.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -11,7 +11,7 @@ namespace Korvel::Engine {
 
 // A font file opened with SDL_ttf at one pixel size.
 class SdlFont final : public Font {
-  public:
+public:
     // Null, with a logged error, when the file cannot be opened as a font.
     static std::unique_ptr<SdlFont> Open(const std::filesystem::path& file, int pixelSize);
     ~SdlFont() override;
@@ -29,7 +29,7 @@ class SdlFont final : public Font {
     Glyph Render(char32_t codepoint) const override;
     Image RenderText(std::string_view utf8) const override;
 
-  private:
+private:
     SdlFont(TTF_Font* font, int pixelSize) : _font(font), _pixelSize(pixelSize) {}
 
     TTF_Font* _font;

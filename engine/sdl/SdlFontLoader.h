@@ -6,7 +6,7 @@ namespace Korvel::Engine {
 
 // Opens fonts with SDL_ttf: the font backend of the window and of the software target.
 class SdlFontLoader final : public IFontLoader {
-  public:
+public:
     std::unique_ptr<Font> Open(const std::filesystem::path& file, int pixelSize) override;
 };
 

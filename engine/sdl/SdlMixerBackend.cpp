@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlMixerBackend.h"
 
+#include "engine/audio/AudioClip.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -9,8 +11,6 @@
 #include <cmath>
 #include <memory>
 #include <vector>
-
-#include "engine/audio/AudioClip.h"
 
 namespace Korvel::Engine {
 namespace {
@@ -105,7 +105,8 @@ void SdlMixerBackend::Close() {
 }
 
 Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
-    if (auto* copy = dynamic_cast<MixerCopy*>(clip.GetDeviceCopy()); copy != nullptr && copy->serial == _serial) {
+    if (auto* copy = dynamic_cast<MixerCopy*>(clip.GetDeviceCopy());
+        copy != nullptr && copy->serial == _serial) {
         return copy->chunk;
     }
     clip.SetDeviceCopy(nullptr);

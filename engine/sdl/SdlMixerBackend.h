@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/audio/IAudioBackend.h"
+
+#include <cstdint>
 
 struct Mix_Chunk;
 
@@ -12,7 +12,7 @@ namespace Korvel::Engine {
 // time; a second Open fails. Channel completion arrives on the audio thread and is handed over through
 // atomic flags that TakeFinishedChannels collects on the main thread.
 class SdlMixerBackend final : public IAudioBackend {
-  public:
+public:
     SdlMixerBackend() = default;
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
@@ -35,7 +35,7 @@ class SdlMixerBackend final : public IAudioBackend {
     void Advance(float deltaSeconds) override {}
     std::vector<int> TakeFinishedChannels() override;
 
-  private:
+private:
     bool IsValid(int channel) const { return _open && channel >= 0 && channel < _configuration.voiceCount; }
     // The clip's chunk in the format of this opening of the device, made when missing or stale.
     Mix_Chunk* ChunkFor(const AudioClip& clip);

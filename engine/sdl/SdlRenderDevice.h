@@ -1,8 +1,8 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "engine/render/RenderDevice.h"
+
+#include <unordered_set>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -11,7 +11,7 @@ namespace Korvel::Engine {
 
 // The SDL renderer's textures; a DeviceTexture here is an SDL_Texture.
 class SdlRenderDevice final : public RenderDevice {
-  public:
+public:
     explicit SdlRenderDevice(SDL_Renderer& renderer) : _renderer(&renderer) {}
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
@@ -25,7 +25,7 @@ class SdlRenderDevice final : public RenderDevice {
     void DestroyTexture(DeviceTexture* texture) override;
     std::size_t TextureCount() const override { return _textures.size(); }
 
-  private:
+private:
     SDL_Renderer* _renderer;
     std::unordered_set<SDL_Texture*> _textures;
 };

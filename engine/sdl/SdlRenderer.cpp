@@ -65,8 +65,7 @@ void SdlRenderer::Present() {
 Image SdlRenderer::ReadPixels() const {
     const Vector2Int size = OutputSize();
     Image image(size.x, size.y);
-    if (SDL_RenderReadPixels(_target, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(),
-                             image.Pitch()) != 0) {
+    if (SDL_RenderReadPixels(_target, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch()) != 0) {
         Log::Error(Format("<b>[Renderer]</b> Cannot read the target's pixels: {0}", SDL_GetError()));
         return Image(size.x, size.y);
     }
@@ -186,7 +185,8 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad, bool worldSpace, const Camera& 
     DrawTriangles(texture, _indices);
 }
 
-void SdlRenderer::DrawLine(const DrawList& list, const LineDraw& line, bool worldSpace, const Camera& camera) {
+void SdlRenderer::DrawLine(const DrawList& list, const LineDraw& line, bool worldSpace,
+                           const Camera& camera) {
     _points.clear();
     const Affine2 toPixels = worldSpace ? camera.WorldToScreen() : Affine2::Identity();
     for (const Vector2& p : list.LinePoints(line))

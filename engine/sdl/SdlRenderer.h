@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/render/LineMesh.h"
 #include "engine/render/Renderer.h"
+
+#include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,7 +22,7 @@ class SdlRenderDevice;
 // fills, solid shapes and lines are triangles through SDL_RenderGeometry. Does not own the SDL
 // renderer, which must outlive it.
 class SdlRenderer final : public Renderer {
-  public:
+public:
     explicit SdlRenderer(SDL_Renderer& target);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -35,7 +35,7 @@ class SdlRenderer final : public Renderer {
     Image ReadPixels() const override;
     const std::shared_ptr<RenderDevice>& Device() const override { return _device; }
 
-  private:
+private:
     void DrawQuad(const QuadDraw& quad, bool worldSpace, const Camera& camera);
     void DrawLine(const DrawList& list, const LineDraw& line, bool worldSpace, const Camera& camera);
     void DrawTriangles(SDL_Texture* texture, const std::vector<int>& indices);

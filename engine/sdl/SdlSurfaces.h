@@ -8,7 +8,7 @@ namespace Korvel::Engine {
 
 // Pictures out of SDL surfaces, for the SDL backend's fonts and software target.
 class SdlSurfaces {
-  public:
+public:
     // A copy of an SDL surface in any pixel format; empty when SDL cannot convert it.
     static Image ToImage(SDL_Surface& surface);
 };

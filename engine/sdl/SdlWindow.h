@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/math/Vector2Int.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include "engine/math/Vector2Int.h"
 
 struct SDL_Renderer;
 struct SDL_Window;

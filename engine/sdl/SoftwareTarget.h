@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/math/Vector2Int.h"
 #include "engine/render/Image.h"
+
+#include <memory>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -15,7 +15,7 @@ class Renderer;
 // An off-screen RGBA surface of a fixed size with SDL's software renderer on it: tests, bots and
 // screenshots draw here exactly as the window draws. Needs no display and no SDL video subsystem.
 class SoftwareTarget {
-  public:
+public:
     // Null, with a logged error, when SDL cannot make the surface or the renderer.
     static std::unique_ptr<SoftwareTarget> Create(Vector2Int size);
     ~SoftwareTarget();
@@ -27,7 +27,7 @@ class SoftwareTarget {
     // The pixels drawn so far (pending SDL commands are flushed first).
     Image ReadPixels() const;
 
-  private:
+private:
     SoftwareTarget(Vector2Int size, SDL_Surface* surface, SDL_Renderer* renderer);
 
     Vector2Int _size;

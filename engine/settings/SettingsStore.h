@@ -23,7 +23,7 @@ namespace Korvel::Engine {
 // A file that cannot be read as a store is moved aside (kept, never deleted) and a fresh store opens.
 // Thread-safe.
 class SettingsStore {
-  public:
+public:
     // Opens or creates the store in file; an empty path opens a store that lives in memory only.
     explicit SettingsStore(const std::filesystem::path& file);
     ~SettingsStore();
@@ -51,7 +51,7 @@ class SettingsStore {
     // The file in use; empty while the store lives in memory (asked for, or the file could not be used).
     const std::filesystem::path& File() const { return _file; }
 
-  private:
+private:
     using Value = std::variant<std::int32_t, float, std::string>;
     struct KeyHash {
         using is_transparent = void;

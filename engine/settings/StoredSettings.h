@@ -10,10 +10,11 @@
 namespace Korvel::Engine {
 
 // The game's stored settings: static access to the current World's SettingsStore, which the app opens in
-// the data folder at start-up; it closes with its world. Used before Open, it holds values in memory only (with a warning once).
-// Open and Close belong to the main thread's start-up and shut-down; once open, access is thread-safe.
+// the data folder at start-up; it closes with its world. Used before Open, it holds values in memory only
+// (with a warning once). Open and Close belong to the main thread's start-up and shut-down; once open, access
+// is thread-safe.
 class StoredSettings {
-  public:
+public:
     static constexpr const char* FILE_NAME = "settings.db";
 
     // Opens FILE_NAME in the folder (an empty folder: in memory only), replacing the current store.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/signals/Connection.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
@@ -9,8 +11,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 

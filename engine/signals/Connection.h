@@ -9,20 +9,20 @@ namespace Korvel::Engine {
 // disconnected; connections point at it weakly, so either side may be destroyed first. The flag is atomic
 // for lists that other threads dispatch.
 class ConnectionSlot {
-  public:
+public:
     virtual ~ConnectionSlot() = default;
     bool IsConnected() const { return _connected.load(std::memory_order_acquire); }
     // A list that other threads dispatch also waits here for their calls of this slot to end.
     virtual void Disconnect() { _connected.store(false, std::memory_order_release); }
 
-  private:
+private:
     std::atomic<bool> _connected = true;
 };
 
 // A scoped subscription: destroying it (or Disconnect) unsubscribes, so a listener that keeps its
 // connection as a member is never called after it is gone. Move-only.
 class [[nodiscard]] Connection {
-  public:
+public:
     Connection() = default;
     explicit Connection(std::weak_ptr<ConnectionSlot> slot) : _slot(std::move(slot)) {}
     Connection(Connection&& other) noexcept = default;
@@ -34,7 +34,7 @@ class [[nodiscard]] Connection {
     void Disconnect();
     bool IsConnected() const;
 
-  private:
+private:
     std::weak_ptr<ConnectionSlot> _slot;
 };
 

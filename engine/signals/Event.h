@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "engine/signals/CallbackList.h"
 #include "engine/signals/Connection.h"
+
+#include <functional>
+#include <utility>
 
 namespace Korvel::Engine {
 
@@ -12,7 +12,7 @@ namespace Korvel::Engine {
 // or others while it is raised (see CallbackList). Keep the connection as long as the listener lives.
 template <class... TArgs>
 class Event {
-  public:
+public:
     using Listener = std::function<void(TArgs...)>;
 
     Event() = default;
@@ -28,7 +28,7 @@ class Event {
 
     void Invoke(const TArgs&... args) { _listeners.Call(args...); }
 
-  private:
+private:
     CallbackList<Listener> _listeners;
 };
 

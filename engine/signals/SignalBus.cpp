@@ -1,9 +1,9 @@
 #include "engine/signals/SignalBus.h"
 
+#include "engine/di/TypeName.h"
+
 #include <stdexcept>
 #include <string>
-
-#include "engine/di/TypeName.h"
 
 namespace Korvel::Engine {
 

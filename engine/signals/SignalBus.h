@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/signals/CallbackList.h"
+#include "engine/signals/Connection.h"
+
 #include <functional>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
-
-#include "engine/signals/CallbackList.h"
-#include "engine/signals/Connection.h"
 
 namespace Korvel::Engine {
 
@@ -18,7 +18,7 @@ namespace Korvel::Engine {
 // against handlers that subscribe or unsubscribe during a fire, and fires may nest (see CallbackList).
 // Main thread only.
 class SignalBus {
-  public:
+public:
     template <class TSignal>
     void DeclareSignal() {
         Declare(typeid(TSignal));
@@ -51,7 +51,7 @@ class SignalBus {
         Fire(TSignal{});
     }
 
-  private:
+private:
     using Handlers = CallbackList<std::function<void(const void*)>>;
 
     void Declare(const std::type_info& type);

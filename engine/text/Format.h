@@ -15,11 +15,11 @@ namespace Korvel::Engine {
 class FormatArg {
 public:
     template <class T>
-        requires std::is_integral_v<T> && (!std::is_same_v<T, bool>) && std::is_signed_v<T>
-    FormatArg(T value) : _value(static_cast<std::int64_t>(value)) {}
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)&&std::is_signed_v<T> FormatArg(T value)
+        : _value(static_cast<std::int64_t>(value)) {}
     template <class T>
-        requires std::is_integral_v<T> && (!std::is_same_v<T, bool>) && std::is_unsigned_v<T>
-    FormatArg(T value) : _value(static_cast<std::uint64_t>(value)) {}
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)&&std::is_unsigned_v<T> FormatArg(T value)
+        : _value(static_cast<std::uint64_t>(value)) {}
     FormatArg(bool value) : _value(value) {}
     FormatArg(float value) : _value(value) {}
     FormatArg(double value) : _value(value) {}

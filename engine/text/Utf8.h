@@ -9,7 +9,7 @@ namespace Korvel::Engine {
 // Malformed bytes (stray continuation bytes, truncated or overlong sequences, surrogates) decode to
 // U+FFFD each, so bad text shows up as replacement marks instead of breaking layout.
 class Utf8 {
-  public:
+public:
     static constexpr char32_t REPLACEMENT = 0xFFFD;
 
     static std::u32string Decode(std::string_view text);

@@ -1,10 +1,10 @@
 #include "engine/tweens/Sequence.h"
 
-#include <memory>
-
 #include "engine/loop/Runtime.h"
 #include "engine/tweens/SequenceCore.h"
 #include "engine/tweens/TweenManager.h"
+
+#include <memory>
 
 namespace Korvel::Engine {
 namespace {

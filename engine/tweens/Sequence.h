@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/tweens/Tween.h"
+
+#include <functional>
 
 namespace Korvel::Engine {
 
@@ -11,7 +11,7 @@ namespace Korvel::Engine {
 // time; a tween handed to a sequence is driven by it from then on. Members' speed-based settings are
 // ignored and endless loops play once.
 class Sequence : public Tween {
-  public:
+public:
     static Sequence Create();
 
     Sequence& Append(Tween tween);
@@ -20,7 +20,7 @@ class Sequence : public Tween {
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
 
-  private:
+private:
     using Tween::Tween;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/tweens/SequenceCore.h"
 
-#include <algorithm>
-
 #include "engine/log/Log.h"
+
+#include <algorithm>
 
 namespace Korvel::Engine {
 

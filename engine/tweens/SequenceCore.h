@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/tweens/TweenCore.h"
+
 #include <functional>
 #include <vector>
-
-#include "engine/tweens/TweenCore.h"
 
 namespace Korvel::Engine {
 
@@ -11,7 +11,7 @@ namespace Korvel::Engine {
 // tween itself (delay, loops, ease, callbacks); its progress is mapped onto the timeline and each member
 // is shown at its own local time.
 class SequenceCore final : public TweenCore {
-  public:
+public:
     struct Member {
         TweenCore* tween;
         double start;
@@ -34,11 +34,11 @@ class SequenceCore final : public TweenCore {
 
     void ResetCompletion() override;
 
-  protected:
+protected:
     void Apply(float eased) override;
     void OnLoop(bool restarted) override;
 
-  private:
+private:
     std::vector<Member> _members;
     std::vector<Callback> _callbacks;
     double _lastStart = 0;

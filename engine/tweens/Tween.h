@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
 #include "engine/routines/Routine.h"
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/LoopType.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace Korvel::Engine {
 
@@ -19,7 +19,7 @@ class TweenCore;
 //
 // co_await a tween to wait for its end (completion or kill).
 class Tween {
-  public:
+public:
     Tween() = default;
 
     bool IsActive() const;
@@ -53,7 +53,7 @@ class Tween {
 
     bool operator==(const Tween&) const = default;
 
-  protected:
+protected:
     friend class TweenManager;
     friend class Sequence;
     Tween(std::uint32_t slot, std::uint64_t id) : _slot(slot), _id(id) {}

@@ -1,10 +1,10 @@
 #include "engine/tweens/TweenCore.h"
 
+#include "engine/tweens/Easing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include "engine/tweens/Easing.h"
 
 namespace Korvel::Engine {
 namespace {

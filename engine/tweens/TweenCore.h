@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
 #include "engine/objects/ObjectRef.h"
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/LoopType.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace Korvel::Engine {
 
@@ -15,7 +15,7 @@ class SequenceCore;
 // tween was created (its delay included) maps to a loop and a progress in it, eased, and handed to Apply.
 // Kinds derive from it and read their start value in Capture, when the delay is over.
 class TweenCore {
-  public:
+public:
     static constexpr Ease DEFAULT_EASE = Ease::OutQuad;
 
     virtual ~TweenCore() = default;
@@ -58,7 +58,7 @@ class TweenCore {
     // Clears the completion so that a restarted sequence loop completes its members again.
     virtual void ResetCompletion() { _completed = false; }
 
-  protected:
+protected:
     virtual void Capture() {}
     virtual void Apply(float eased) = 0;
     // The distance covered, for speed-based tweens.
@@ -66,7 +66,7 @@ class TweenCore {
     // A new loop of this tween began.
     virtual void OnLoop(bool restarted) {}
 
-  private:
+private:
     void StartIfNeeded();
     bool IsForward(int loop) const { return loopType == LoopType::Restart || loop % 2 == 0; }
     void Show(int loop, double fraction, bool finished);

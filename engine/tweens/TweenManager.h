@@ -1,19 +1,19 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "engine/loop/Time.h"
 #include "engine/tweens/Tween.h"
 #include "engine/tweens/TweenCore.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Korvel::Engine {
 
 // Owns the runtime's tweens in reused slots and advances them once per frame in the tween phase.
 // Finished and killed tweens are freed after the phase, never while one of their callbacks runs.
 class TweenManager {
-  public:
+public:
     explicit TweenManager(const Time::State& clock);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -30,7 +30,7 @@ class TweenManager {
     // Tweens that advance on their own (not members of a sequence).
     std::size_t ActiveCount() const;
 
-  private:
+private:
     void QueueRelease(TweenCore& core);
     void ReleaseQueued();
     void Release(std::uint32_t slot);

@@ -1,14 +1,14 @@
 #include "engine/tweens/Tweens.h"
 
-#include <cmath>
-#include <memory>
-#include <utility>
-
 #include "engine/loop/Runtime.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/Transform.h"
 #include "engine/tweens/TweenCore.h"
 #include "engine/tweens/TweenManager.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
 
 namespace Korvel::Engine {
 namespace {
@@ -47,15 +47,15 @@ float Measure(Quaternion a, Quaternion b) {
 // One tween kind: a value read by TAccess::Get at the start and written by TAccess::Set every frame.
 template <class TValue, class TAccess>
 class PropertyTween final : public TweenCore {
-  public:
+public:
     PropertyTween(TAccess access, TValue to) : _access(std::move(access)), _to(to) {}
 
-  protected:
+protected:
     void Capture() override { _from = _access.Get(); }
     void Apply(float eased) override { _access.Set(Interpolate(_from, _to, eased)); }
     float Distance() const override { return Measure(_from, _to); }
 
-  private:
+private:
     TAccess _access;
     TValue _from{};
     TValue _to;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/tweens/IColorTarget.h"
 #include "engine/tweens/IFillTarget.h"
 #include "engine/tweens/Tween.h"
+
+#include <functional>
 
 namespace Korvel::Engine {
 
@@ -16,7 +16,7 @@ class Transform;
 // exact target value. Tweens of transforms, and of colour or fill targets that are components, end
 // silently when their object is destroyed; link the others with Tween::SetLink.
 class Tweens {
-  public:
+public:
     static Tween Move(Transform& transform, Vector3 position, float duration);
     static Tween MoveLocal(Transform& transform, Vector3 localPosition, float duration);
     static Tween Scale(Transform& transform, Vector3 localScale, float duration);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/objects/Component.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/tweens/Tween.h"
+
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-
-#include "engine/objects/Component.h"
-#include "engine/tweens/Sequence.h"
-#include "engine/tweens/Tween.h"
 
 namespace Korvel::Engine {
 

@@ -67,8 +67,8 @@ void Canvas::Awake() {
 void Canvas::LateUpdate() {
     // Every frame the whole tree's walk would be most of a still frame's cost.
     const RectTransform* rect = GetRectTransform();
-    if (rect && dynamic_cast<const RectTransform*>(rect->Parent()) == nullptr && ScreenSize() == _laidOutScreen &&
-        ScaleFactor() == _laidOutScale)
+    if (rect && dynamic_cast<const RectTransform*>(rect->Parent()) == nullptr &&
+        ScreenSize() == _laidOutScreen && ScaleFactor() == _laidOutScale)
         return;
     RefreshLayout();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/input/IHitTarget.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -10,6 +8,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/IDrawable.h"
 #include "engine/tweens/IColorTarget.h"
+
+#include <cstdint>
 
 namespace Korvel::Engine {
 

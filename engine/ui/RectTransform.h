@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Transform.h"
+
+#include <array>
 
 namespace Korvel::Engine {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/render/TextLayout.h"
-#include "engine/ui/Graphic.h"
 
 namespace Korvel::Engine {
 

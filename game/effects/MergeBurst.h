@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/render/IDrawable.h"
 #include "engine/render/Sprite.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace Korvel::Game::Effects {
 

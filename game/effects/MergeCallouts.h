@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/tweens/Tween.h"
+
+#include <string_view>
+#include <vector>
 
 namespace Korvel::Engine {
 class TextRenderer;

@@ -1,10 +1,10 @@
 #include "game/effects/PathLine.h"
 
-#include <vector>
-
 #include "engine/objects/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/tweens/Tweens.h"
+
+#include <vector>
 
 namespace Korvel::Game::Effects {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <span>
-
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/Tween.h"
+
+#include <span>
 
 namespace Korvel::Engine {
 class LineRenderer;

@@ -1,12 +1,12 @@
 #include "game/effects/StarSpawner.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "core/extensions/UiRectUtils.h"
 #include "engine/objects/Transform.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tweens.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Korvel::Game::Effects {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <span>
-
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/Tween.h"
 #include "game/effects/Star.h"
+
+#include <span>
 
 namespace Korvel::Engine {
 class CameraComponent;

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "engine/objects/ObjectRef.h"
 #include "engine/routines/Routine.h"
 #include "engine/signals/Connection.h"
@@ -14,6 +10,10 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/management/IPausedResumed.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Features {
 

@@ -3,8 +3,8 @@
 #include "game/features/BaseFeature.h"
 #include "game/features/BombFeature.h"
 #include "game/features/BombTutorialFeature.h"
-#include "game/features/GravityTutorialFeature.h"
 #include "game/features/GravityFeature.h"
+#include "game/features/GravityTutorialFeature.h"
 #include "game/features/HintsFeatures.h"
 #include "game/features/TutorialFeature.h"
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/math/Vector2Int.h"
 #include "engine/routines/Routine.h"
 #include "engine/tweens/Tween.h"
@@ -10,6 +7,9 @@
 #include "game/features/Direction.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Korvel::Game::Features {
 

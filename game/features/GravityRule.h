@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/math/Vector2Int.h"
 #include "game/features/Direction.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Korvel::Game::Features {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/routines/Routine.h"
 #include "game/features/BaseFeature.h"
 #include "game/features/IGravityTutorialPopup.h"
+
+#include <string>
 
 namespace Korvel::Game::Features {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/routines/Routine.h"
 #include "engine/signals/Event.h"
+
+#include <cstdint>
 
 namespace Korvel::Engine {
 class Component;

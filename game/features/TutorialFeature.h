@@ -1,9 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string>
-#include <vector>
-
 #include "engine/math/Vector2Int.h"
 #include "engine/routines/Routine.h"
 #include "engine/signals/Connection.h"
@@ -13,6 +9,10 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/pathfinding/PairFinder.h"
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Features {
 

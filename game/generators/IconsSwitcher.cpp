@@ -1,9 +1,5 @@
 #include "game/generators/IconsSwitcher.h"
 
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "analytics/parameters/TileSetParameter.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -14,10 +10,13 @@
 #include "game/grid/TileTemplate.h"
 #include "game/management/LevelProgression.h"
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 namespace Korvel::Game::Generators {
 
-void IconsSwitcher::Constructor(Management::LevelProgression& levelManager,
-                                IIconsGenerator& iconsGenerator) {
+void IconsSwitcher::Constructor(Management::LevelProgression& levelManager, IIconsGenerator& iconsGenerator) {
     _levelManager = &levelManager;
     _iconsGenerator = &iconsGenerator;
 }

@@ -1,8 +1,8 @@
 #include "game/generators/TileSetPreference.h"
 
-#include <algorithm>
-
 #include "engine/settings/StoredSettings.h"
+
+#include <algorithm>
 
 namespace Korvel::Game::Generators {
 
@@ -29,7 +29,8 @@ std::shared_ptr<const Settings::IIconsCollection> TileSetPreference::Find(const 
     return nullptr;
 }
 
-TileSetPreference::Collections TileSetPreference::Choices(const Collections& enabled, std::int32_t iconCount) {
+TileSetPreference::Collections TileSetPreference::Choices(const Collections& enabled,
+                                                          std::int32_t iconCount) {
     Collections choices{nullptr};
     for (const auto& collection : enabled)
         if (collection && static_cast<std::int64_t>(collection->Icons().size()) >= iconCount)

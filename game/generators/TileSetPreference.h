@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/settings/IIconsCollection.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "game/settings/IIconsCollection.h"
 
 namespace Korvel::Game::Generators {
 

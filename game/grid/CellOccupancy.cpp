@@ -1,9 +1,9 @@
 #include "game/grid/CellOccupancy.h"
 
+#include "engine/text/Format.h"
+
 #include <algorithm>
 #include <stdexcept>
-
-#include "engine/text/Format.h"
 
 namespace Korvel::Game::Grid {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/math/Vector2Int.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
-
-#include "engine/math/Vector2Int.h"
 
 namespace Korvel::Game::Grid {
 

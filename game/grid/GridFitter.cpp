@@ -1,8 +1,5 @@
 #include "game/grid/GridFitter.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/log/Log.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Graphics.h"
@@ -10,6 +7,9 @@
 #include "game/grid/GameCamera.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/IGridSettings.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Korvel::Game::Grid {
 

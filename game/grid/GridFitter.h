@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
+
+#include <functional>
+#include <optional>
 
 namespace Korvel::Game::Grid {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/grid/IGridSettings.h"
+
 #include <cstdint>
 #include <string>
-
-#include "game/grid/IGridSettings.h"
 
 namespace Korvel::Game::Grid {
 

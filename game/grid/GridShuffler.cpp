@@ -1,13 +1,13 @@
 #include "game/grid/GridShuffler.h"
 
-#include <stdexcept>
-#include <vector>
-
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Random.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
+
+#include <stdexcept>
+#include <vector>
 
 namespace Korvel::Game::Grid {
 

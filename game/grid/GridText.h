@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
+
+#include <string>
 
 namespace Korvel::Game::Grid {
 

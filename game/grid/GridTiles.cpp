@@ -1,13 +1,13 @@
 #include "game/grid/GridTiles.h"
 
-#include <stdexcept>
-
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/text/Format.h"
 #include "game/grid/IGridSettings.h"
 #include "game/grid/Tile.h"
+
+#include <stdexcept>
 
 namespace Korvel::Game::Grid {
 

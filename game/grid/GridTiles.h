@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <vector>
-
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "game/grid/CellOccupancy.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace Korvel::Game::Grid {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
+
+#include <cstdint>
 
 namespace Korvel::Game::Grid {
 

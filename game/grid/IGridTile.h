@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/math/Vector2Int.h"
+
+#include <cstdint>
 
 namespace Korvel::Game::Grid {
 

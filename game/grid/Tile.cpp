@@ -189,9 +189,10 @@ Engine::Tween Tile::Flash(Engine::Color color) {
         // Back to what the tile showed before: its selection or hint glow, or none.
         const bool keep = _clickHighlighting || _blinkHighlighting;
         const Engine::Color after = _clickHighlighting ? _highlightingColor : _blinkColor;
-        _highlightingFade = Engine::Tweens::Color(*_highlighting, keep ? after : color.WithAlpha(0), _flashDuration)
-                                .SetEase(Engine::Ease::InQuad)
-                                .OnComplete([this, keep] { _highlighting->GameObject().SetActive(keep); });
+        _highlightingFade =
+            Engine::Tweens::Color(*_highlighting, keep ? after : color.WithAlpha(0), _flashDuration)
+                .SetEase(Engine::Ease::InQuad)
+                .OnComplete([this, keep] { _highlighting->GameObject().SetActive(keep); });
     }
     _tile->SetColor(Engine::Color::Lerp(Engine::Color::White(), color, 0.55f).WithAlpha(1));
     _flash = Engine::Tweens::Color(*_tile, Engine::Color::White(), _flashDuration)
@@ -206,9 +207,10 @@ Engine::Tween Tile::Flip() {
     for (Engine::SpriteRenderer* part : {_tile, _tileImage, _highlighting})
         if (part) {
             part->Transform().SetLocalScale(Engine::Vector3::One());
-            group.Insert(0, Engine::Tweens::Scale(part->Transform(), Engine::Vector3{0.05f, 1, 1}, _flipDuration / 2)
-                                .SetEase(Engine::Ease::InOutSine)
-                                .SetLoops(2, Engine::LoopType::Yoyo));
+            group.Insert(
+                0, Engine::Tweens::Scale(part->Transform(), Engine::Vector3{0.05f, 1, 1}, _flipDuration / 2)
+                       .SetEase(Engine::Ease::InOutSine)
+                       .SetLoops(2, Engine::LoopType::Yoyo));
         }
     _flip = group.SetLink(GameObject());
     return _flip;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2Int.h"
@@ -13,6 +11,8 @@
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/Tween.h"
 #include "game/grid/IGridTile.h"
+
+#include <cstdint>
 
 namespace Korvel::Engine {
 class SignalBus;

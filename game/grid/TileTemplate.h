@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/render/Sprite.h"
+
+#include <string_view>
 
 namespace Korvel::Engine {
 class Transform;

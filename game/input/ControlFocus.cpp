@@ -1,12 +1,12 @@
 #include "game/input/ControlFocus.h"
 
-#include <cmath>
 #include "engine/input/PointerEventData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Korvel::Game::Input {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
+
+#include <functional>
+#include <vector>
 
 namespace Korvel::Engine {
 class Button;

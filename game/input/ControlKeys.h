@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/input/InputEvent.h"
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
+
+#include <functional>
 
 namespace Korvel::Engine {
 class InputDispatcher;

@@ -13,7 +13,8 @@
 namespace Korvel::Game::Input {
 
 FailMergeFeedback::FailMergeFeedback(Engine::AudioSystem* audio,
-                                     std::shared_ptr<const Engine::AudioClip> sound, Engine::SpriteRenderer* mark)
+                                     std::shared_ptr<const Engine::AudioClip> sound,
+                                     Engine::SpriteRenderer* mark)
     : _mark(mark) {
     if (_mark)
         _mark->GameObject().SetActive(false);
@@ -56,7 +57,8 @@ void FailMergeFeedback::ShowMark(const MergeSignal& signal) {
     mark.SetPosition((from + to) * 0.5f);
     mark.SetLocalScale(Engine::Vector3::One() * (size * 0.3f));
     Engine::Sequence motion = Engine::Sequence::Create();
-    motion.Insert(0, Engine::Tweens::Scale(mark, size * 0.9f, _markDuration * 0.3f).SetEase(Engine::Ease::OutBack));
+    motion.Insert(
+        0, Engine::Tweens::Scale(mark, size * 0.9f, _markDuration * 0.3f).SetEase(Engine::Ease::OutBack));
     motion.Insert(_markDuration * 0.5f, Engine::Tweens::Fade(*_mark, 0, _markDuration * 0.5f));
     Engine::SpriteRenderer* renderer = _mark;
     motion.OnComplete([renderer] { renderer->GameObject().SetActive(false); });

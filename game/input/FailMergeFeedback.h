@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/audio/AudioPlayback.h"
-#include "engine/objects/Component.h"
 #include "engine/math/Color.h"
+#include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
 #include "engine/tweens/Tween.h"
+
+#include <memory>
 
 namespace Korvel::Engine {
 class AudioClip;

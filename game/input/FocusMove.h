@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/Vector2Int.h"
+
 #include <functional>
 #include <optional>
-
-#include "engine/math/Vector2Int.h"
 
 namespace Korvel::Game::Input {
 

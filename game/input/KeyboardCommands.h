@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "game/input/IKeyboardCommands.h"
+
+#include <functional>
 
 namespace Korvel::Game::Input {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/input/InputEvent.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/objects/Component.h"
@@ -9,6 +7,8 @@
 #include "engine/signals/Connection.h"
 #include "engine/tweens/Tween.h"
 #include "game/input/FocusMove.h"
+
+#include <optional>
 
 namespace Korvel::Engine {
 class GameObject;

@@ -1,7 +1,5 @@
 #include "game/input/PairMergeController.h"
 
-#include <vector>
-
 #include "engine/math/Vector3.h"
 #include "engine/signals/SignalBus.h"
 #include "game/grid/GridTiles.h"
@@ -10,6 +8,8 @@
 #include "game/input/MergeSignal.h"
 #include "game/input/PathIsFoundSignal.h"
 #include "game/pathfinding/IPathfinder.h"
+
+#include <vector>
 
 namespace Korvel::Game::Input {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 #include <utility>
 #include <vector>
-
-#include "engine/math/Vector3.h"
 
 namespace Korvel::Game::Input {
 

@@ -109,7 +109,8 @@ GameSceneParts GameSceneBuilder::Build(Engine::Container& container, Engine::Cam
     parts.starSpawner = &effects.AddComponent<Effects::StarSpawner>();
     parts.line = &effects.AddComponent<Engine::LineRenderer>();
     StyleLine(*parts.line, 0.1f, {1, 0.97f, 0.8f, 1}, 10);
-    parts.glow = &Engine::GameObject::Create("PathGlow", &effects.Transform()).AddComponent<Engine::LineRenderer>();
+    parts.glow =
+        &Engine::GameObject::Create("PathGlow", &effects.Transform()).AddComponent<Engine::LineRenderer>();
     StyleLine(*parts.glow, 0.34f, {1, 0.85f, 0.2f, 1}, 9);
     parts.pathLine = &effects.AddComponent<Effects::PathLine>();
     parts.pathLine->SetGlow(parts.glow);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "game/features/BombTemplate.h"
 #include "game/installers/GameInstaller.h"
 #include "game/installers/GameSettingsInstaller.h"
 #include "game/management/LevelManagerSettings.h"
+
+#include <memory>
 
 namespace Korvel::Engine {
 class CameraComponent;

@@ -1,7 +1,5 @@
 #include "game/installers/SceneLoader.h"
 
-#include <cmath>
-
 #include "ads/manager/AdsManager.h"
 #include "ads/manager/AdsTimer.h"
 #include "core/scenes/plugins/SceneLoader.h"
@@ -9,6 +7,8 @@
 #include "engine/routines/Wait.h"
 #include "engine/scenes/AsyncOperation.h"
 #include "engine/scenes/SceneManager.h"
+
+#include <cmath>
 
 namespace Korvel::Game {
 

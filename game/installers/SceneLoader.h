@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <string_view>
-
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/LoadSceneMode.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace Korvel::Ads {
 class AdsManager;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/signals/Connection.h"
+
+#include <string>
 
 namespace Korvel::Ads {
 class AdsManager;

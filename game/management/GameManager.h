@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
@@ -9,6 +7,8 @@
 #include "engine/signals/Connection.h"
 #include "engine/signals/Event.h"
 #include "game/management/IPausedResumed.h"
+
+#include <vector>
 
 namespace Korvel::Ads {
 class AdsManager;

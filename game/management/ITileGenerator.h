@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/generators/TilePlan.h"
+
 #include <span>
 #include <vector>
-
-#include "game/generators/TilePlan.h"
 
 namespace Korvel::Game::Grid {
 class Tile;

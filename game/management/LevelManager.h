@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/objects/Component.h"
 #include "engine/signals/Event.h"
 #include "game/management/LevelProgression.h"
+
+#include <cstdint>
 
 namespace Korvel::Engine {
 class Container;

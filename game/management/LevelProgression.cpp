@@ -4,10 +4,10 @@
 #include "engine/log/Log.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/text/Format.h"
+#include "engine/world/World.h"
 #include "game/generators/LevelChoice.h"
 #include "game/generators/TilePlanGenerator.h"
 #include "game/generators/TileSetPreference.h"
-#include "engine/world/World.h"
 
 #include <algorithm>
 #include <cmath>

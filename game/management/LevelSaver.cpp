@@ -1,12 +1,12 @@
 #include "game/management/LevelSaver.h"
 
-#include <vector>
-
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/management/IScoreController.h"
 #include "game/management/LevelManager.h"
 #include "game/management/Timer.h"
+
+#include <vector>
 
 namespace Korvel::Game::Management {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
 #include "engine/signals/Event.h"
 #include "game/management/IScoreController.h"
+
+#include <cstdint>
 
 namespace Korvel::Engine {
 class SignalBus;

@@ -1,9 +1,8 @@
 #include "game/management/TileGenerator.h"
 
+#include "engine/signals/SignalBus.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileTemplate.h"
-
-#include "engine/signals/SignalBus.h"
 
 namespace Korvel::Game::Management {
 

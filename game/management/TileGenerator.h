@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <string>
-
 #include "engine/di/Factory.h"
 #include "engine/objects/Component.h"
 #include "engine/render/Sprite.h"
 #include "game/management/ITileGenerator.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
 
 namespace Korvel::Game::Management {
 

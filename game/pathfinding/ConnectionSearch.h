@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <vector>
-
 #include "engine/math/Vector2Int.h"
 #include "game/grid/CellOccupancy.h"
 #include "game/pathfinding/IPathfinder.h"
 #include "game/pathfinding/PathNode.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
 
 namespace Korvel::Game::Pathfinding {
 

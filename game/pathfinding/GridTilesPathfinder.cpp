@@ -1,9 +1,9 @@
 #include "game/pathfinding/GridTilesPathfinder.h"
 
-#include <stdexcept>
-
 #include "game/grid/GridTiles.h"
 #include "game/pathfinding/ConnectionSearch.h"
+
+#include <stdexcept>
 
 namespace Korvel::Game::Pathfinding {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/math/Vector2Int.h"
 #include "engine/objects/Component.h"
 #include "game/pathfinding/IPathfinder.h"
+
+#include <memory>
+#include <vector>
 
 namespace Korvel::Game::Grid {
 class GridTiles;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Vector2Int.h"
 #include "game/pathfinding/IPathNode.h"
+
+#include <vector>
 
 namespace Korvel::Game::Pathfinding {
 

@@ -1,7 +1,5 @@
 #include "game/pathfinding/PairFinder.h"
 
-#include <stdexcept>
-
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -11,6 +9,8 @@
 #include "game/grid/Tile.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/pathfinding/PairSearch.h"
+
+#include <stdexcept>
 
 namespace Korvel::Game::Pathfinding {
 

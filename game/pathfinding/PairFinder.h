@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <vector>
-
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/signals/Event.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace Korvel::Game::Grid {
 class GridTiles;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/grid/IGridTile.h"
+#include "game/pathfinding/IPathfinder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "game/grid/IGridTile.h"
-#include "game/pathfinding/IPathfinder.h"
 
 namespace Korvel::Game::Pathfinding {
 

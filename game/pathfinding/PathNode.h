@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/pathfinding/IPathNode.h"
+
 #include <cstdint>
 #include <string>
-
-#include "game/pathfinding/IPathNode.h"
 
 namespace Korvel::Game::Pathfinding {
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/math/Vector2Int.h"
+#include "engine/resources/AssetReport.h"
+#include "game/generators/TileEntry.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -8,10 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/math/Vector2Int.h"
-#include "engine/resources/AssetReport.h"
-#include "game/generators/TileEntry.h"
 
 namespace Korvel::Game::Replay {
 

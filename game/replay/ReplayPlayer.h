@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/signals/Connection.h"
 #include "game/replay/Replay.h"
 #include "game/replay/ReplayControls.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Korvel::Engine {
 class Button;

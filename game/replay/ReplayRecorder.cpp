@@ -12,6 +12,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/world/World.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TileClickSignal.h"
@@ -19,7 +20,6 @@
 #include "game/management/LevelManager.h"
 #include "game/replay/GridDigest.h"
 #include "game/replay/ReplayStart.h"
-#include "engine/world/World.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/objects/Component.h"
+#include "engine/signals/Connection.h"
+#include "game/replay/Replay.h"
+#include "game/replay/ReplayControls.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "engine/objects/Component.h"
-#include "engine/signals/Connection.h"
-#include "game/replay/Replay.h"
-#include "game/replay/ReplayControls.h"
 
 namespace Korvel::Engine {
 class GameObject;

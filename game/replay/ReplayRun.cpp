@@ -27,7 +27,8 @@ int ReplayRun::Run(Engine::Application& application, std::string_view gameScene,
     for (; frame <= frames && !runtime.IsQuitting(); ++frame)
         StepFrame(runtime, replay, frame);
     if (frame <= frames) {
-        Engine::Log::Error(Engine::Format("<b>[Replay]</b> Stopped after {0} of {1} frames", frame - 1, frames));
+        Engine::Log::Error(
+            Engine::Format("<b>[Replay]</b> Stopped after {0} of {1} frames", frame - 1, frames));
         return 1;
     }
     // The scene may have been left (a quit), and the player with it.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "game/generators/TileEntry.h"
 #include "game/replay/Replay.h"
+
+#include <vector>
 
 namespace Korvel::Game::Grid {
 class GridTiles;

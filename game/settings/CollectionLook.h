@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/math/Color.h"
 
 namespace Korvel::Engine {
 class JsonReader;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/settings/CollectionLook.h"
+
 #include <string>
 #include <vector>
-
-#include "game/settings/CollectionLook.h"
 
 namespace Korvel::Game::Settings {
 

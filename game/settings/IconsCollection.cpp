@@ -17,8 +17,9 @@ IconsCollection IconsCollection::FromJson(Engine::JsonReader& reader) {
     IconsCollection collection;
     reader.Optional("name", collection._name);
     reader.Required("icons", collection._icons);
-    reader.Object("look", Engine::Presence::Optional,
-                  [&collection](Engine::JsonReader& look) { collection._look = CollectionLook::FromJson(look); });
+    reader.Object("look", Engine::Presence::Optional, [&collection](Engine::JsonReader& look) {
+        collection._look = CollectionLook::FromJson(look);
+    });
     return collection;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "notifications/channels/ChannelDescription.h"
+
+#include <string>
 
 namespace Korvel::Engine {
 class JsonReader;

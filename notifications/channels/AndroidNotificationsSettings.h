@@ -1,9 +1,9 @@
 #pragma once
 
+#include "notifications/channels/AndroidChannelSettings.h"
+
 #include <cstddef>
 #include <vector>
-
-#include "notifications/channels/AndroidChannelSettings.h"
 
 namespace Korvel::Notifications {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "notifications/channels/AndroidNotificationsSettings.h"
+
+#include <optional>
 
 namespace Korvel::Notifications {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/objects/Component.h"
+#include "notifications/scheduling/Notification.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "engine/objects/Component.h"
-#include "notifications/scheduling/Notification.h"
 
 namespace Korvel::Notifications {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
-
 #include "notifications/channels/ChannelDescription.h"
 #include "notifications/scheduling/NotificationRecord.h"
 #include "notifications/scheduling/NotificationStatus.h"
+
+#include <string_view>
 
 namespace Korvel::Notifications {
 

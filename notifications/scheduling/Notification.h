@@ -1,13 +1,13 @@
 #pragma once
 
+#include "notifications/scheduling/FireTimeFrom.h"
+#include "notifications/scheduling/NotificationRecord.h"
+#include "notifications/scheduling/SerializableTimeSpan.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "notifications/scheduling/FireTimeFrom.h"
-#include "notifications/scheduling/NotificationRecord.h"
-#include "notifications/scheduling/SerializableTimeSpan.h"
 
 namespace Korvel::Notifications {
 

@@ -1,14 +1,14 @@
 #include "notifications/scheduling/NotificationCenter.h"
 
-#include <optional>
-#include <stdexcept>
-#include <string>
-
 #include "analytics/services/ConfigurationAsset.h"
 #include "core/extensions/ArgumentNullError.h"
 #include "engine/log/Log.h"
-#include "notifications/scheduling/Notification.h"
 #include "engine/world/World.h"
+#include "notifications/scheduling/Notification.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace Korvel::Notifications {
 namespace {

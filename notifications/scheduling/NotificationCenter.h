@@ -1,11 +1,11 @@
 #pragma once
 
+#include "notifications/channels/NotificationSettings.h"
+#include "notifications/scheduling/ILocalNotificationService.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-#include "notifications/channels/NotificationSettings.h"
-#include "notifications/scheduling/ILocalNotificationService.h"
 
 namespace Korvel::Notifications {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/platform/DateTime.h"
+
 #include <optional>
 #include <string>
-
-#include "engine/platform/DateTime.h"
 
 namespace Korvel::Notifications {
 

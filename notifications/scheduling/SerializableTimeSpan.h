@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/platform/DateTime.h"
+
+#include <cstdint>
 
 namespace Korvel::Engine {
 class JsonReader;

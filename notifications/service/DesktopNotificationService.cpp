@@ -1,13 +1,13 @@
 #include "notifications/service/DesktopNotificationService.h"
 
-#include <algorithm>
-#include <charconv>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/log/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/settings/StoredSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
 
 namespace Korvel::Notifications {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "analytics/senders/NotificationIntent.h"
+#include "notifications/scheduling/ILocalNotificationService.h"
+#include "notifications/service/IReminderTimers.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "analytics/senders/NotificationIntent.h"
-#include "notifications/scheduling/ILocalNotificationService.h"
-#include "notifications/service/IReminderTimers.h"
 
 namespace Korvel::Notifications {
 

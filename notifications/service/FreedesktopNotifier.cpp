@@ -1,11 +1,11 @@
 #include "notifications/service/FreedesktopNotifier.h"
 
+#include "engine/log/Log.h"
+
 #include <dbus/dbus.h>
 
 #include <cstdint>
 #include <memory>
-
-#include "engine/log/Log.h"
 
 namespace Korvel::Notifications {
 namespace {

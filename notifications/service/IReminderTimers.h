@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/platform/DateTime.h"
+
+#include <optional>
 
 namespace Korvel::Notifications {
 

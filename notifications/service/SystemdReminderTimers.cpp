@@ -1,13 +1,12 @@
 #include "notifications/service/SystemdReminderTimers.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include "engine/log/Log.h"
 
 #include <chrono>
 #include <cstdlib>
-
-#include "engine/log/Log.h"
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 extern char** environ;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "notifications/service/IReminderTimers.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "notifications/service/IReminderTimers.h"
 
 namespace Korvel::Notifications {
 

@@ -1,7 +1,6 @@
 // korvel-icon FOLDER SIZE...: paints the desktop icon at each size into the hicolor theme layout,
 // FOLDER/<size>x<size>/apps/com.korvel.pairs.png. Runs at build time.
 #include "app/AppIcon.h"
-
 #include "engine/image/PngWriter.h"
 
 #include <charconv>

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "analytics/services/AnalyticsManager.h"
+#include "analytics/services/AnalyticsService.h"
+
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,11 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "analytics/services/AnalyticsManager.h"
-#include "analytics/services/AnalyticsService.h"
 
 namespace Korvel::Analytics::TestSupport {
 

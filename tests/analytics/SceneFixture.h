@@ -1,19 +1,19 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
-
 #include "analytics/AnalyticsTestSupport.h"
 #include "analytics/sdk/AnalyticsSdk.h"
 #include "analytics/services/FirebaseServices.h"
-#include "support/LogCapture.h"
-#include "support/StoredSettingsFolder.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/LogCapture.h"
+#include "support/StoredSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace Korvel::Analytics::TestSupport {
 

@@ -1,11 +1,11 @@
+#include "app/support/GameRun.h"
+#include "tools/standin/StandinConfig.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "app/support/GameRun.h"
-#include "tools/standin/StandinConfig.h"
 
 namespace Korvel::Testing {
 namespace {

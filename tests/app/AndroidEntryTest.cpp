@@ -1,27 +1,26 @@
-#include <gtest/gtest.h>
-
-#include <jni.h>
-#include <unistd.h>
-
-#include <fcntl.h>
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <sstream>
-#include <string>
-#include <vector>
-
+#include "app/support/StandinAddresses.h"
 #include "engine/jni/JavaClass.h"
 #include "engine/jni/JniString.h"
 #include "engine/jni/LocalRef.h"
 #include "engine/jni/StandIns.h"
 #include "engine/jni/TestJvm.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "app/support/StandinAddresses.h"
 #include "tools/standin/StandinConfig.h"
 #include "tools/standin/StandinServer.h"
+
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace Korvel::App {
 namespace {

@@ -1,11 +1,11 @@
+#include "app/support/GameRun.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "app/support/GameRun.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ using Korvel::Testing::GameRun;
 TEST_F(GameRun, AMalformedAddressesFileIsReportedAtStartUpAndTheGameRuns) {
     std::ofstream(AddressesFile(), std::ios::trunc) << R"({"config": 1e999})";
     ASSERT_EQ(0, Run({"--ads=none", "--headless", "--frames", "30"})) << Log();
-    EXPECT_NE(std::string::npos, Log().find(AddressesFile() + " is malformed; the shipped addresses stay in use"))
+    EXPECT_NE(std::string::npos,
+              Log().find(AddressesFile() + " is malformed; the shipped addresses stay in use"))
         << Log();
 }
 
@@ -39,7 +40,8 @@ TEST_F(GameRun, AFullDiskIsToldOnceAndThePlayGoesOn) {
     Settings()->SetInt("stored_before", 7);
     const std::vector<std::string> fullDisk = {"/bin/sh", "-c",
                                                "trap '' XFSZ; exec prlimit --fsize=36864 \"$0\" \"$@\""};
-    ASSERT_EQ(0, Wait(Start({"--ads=none", "--headless", "--autoplay", "--frames", "1500"}, fullDisk))) << Log();
+    ASSERT_EQ(0, Wait(Start({"--ads=none", "--headless", "--autoplay", "--frames", "1500"}, fullDisk)))
+        << Log();
     const std::string log = Log();
     const std::string notice = "Progress cannot be saved: not enough disk space";
     const std::size_t first = log.find(notice);

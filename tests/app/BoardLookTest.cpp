@@ -1,13 +1,6 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <memory>
-#include <string>
+#include "app/BoardLook.h"
 
 #include "app/BoardArt.h"
-#include "app/BoardLook.h"
 #include "app/CountdownWarning.h"
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
@@ -39,6 +32,14 @@
 #include "game/settings/IconsCollection.h"
 #include "support/PngReader.h"
 #include "ui/widgets/FloatToTimeString.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Korvel::App {
 namespace {

@@ -1,14 +1,12 @@
+#include "app/support/GameRun.h"
+#include "core/development/DevTools.h"
+#include "engine/render/Image.h"
+#include "support/PngReader.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
-
-#include "app/support/GameRun.h"
-#include "core/development/DevTools.h"
-#include "core/development/DevTools.h"
-#include "engine/render/Image.h"
-#include "engine/render/Image.h"
-#include "support/PngReader.h"
 
 namespace {
 

@@ -1,26 +1,24 @@
-#include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include "app/support/GameRun.h"
 
-#include <fcntl.h>
+#include "engine/render/Image.h"
+#include "support/PngReader.h"
+#include "tools/standin/StandinServer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "app/support/GameRun.h"
-#include "engine/render/Image.h"
-#include "engine/render/Image.h"
-#include "support/PngReader.h"
-#include "tools/standin/StandinServer.h"
 
 namespace {
 
@@ -389,8 +387,8 @@ TEST_F(GameRun, HelpAndVersionExitZeroBeforeAnythingRuns) {
     for (const char* option :
          {"--headless", "--screenshot FILE", "--frames N", "--window WxH", "--data-dir DIR",
           "--language CODE", "--safe-area L,T,R,B", "--autoplay", "--ads=simulator|editor|none",
-          "--script FILE", "--replay FILE", "--from-notification ID", "--show-reminder ID", "--dev-tools", "--soak SEED",
-          "--demo", "--help", "--version"})
+          "--script FILE", "--replay FILE", "--from-notification ID", "--show-reminder ID", "--dev-tools",
+          "--soak SEED", "--demo", "--help", "--version"})
         EXPECT_NE(std::string::npos, help.find(std::string("\n  ") + option)) << option;
     EXPECT_EQ(std::string::npos, help.find("Load scene")) << "nothing started";
 

@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "ads/manager/AdsManager.h"
 #include "ads/manager/AdsTimer.h"
 #include "app/GameOptions.h"
@@ -30,8 +23,8 @@
 #include "game/grid/GridShuffler.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
-#include "game/installers/SceneLoader.h"
 #include "game/input/Input.h"
+#include "game/installers/SceneLoader.h"
 #include "game/management/LevelManager.h"
 #include "game/management/LevelSaver.h"
 #include "game/management/Timer.h"
@@ -41,6 +34,13 @@
 #include "ui/popups/GetExtraPopup.h"
 #include "ui/widgets/CounterPrefs.h"
 #include "ui/widgets/DrawAttention.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Korvel::App {
 namespace {

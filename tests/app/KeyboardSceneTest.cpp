@@ -1,14 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <deque>
-#include <functional>
-#include <limits>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "app/GameOptions.h"
 #include "app/Scenes.h"
 #include "engine/input/InputEvent.h"
@@ -38,6 +27,17 @@
 #include "ui/popups/VictoryPopup.h"
 #include "ui/rateus/RateApp.h"
 #include "ui/tutorial/BombTutorialPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Korvel::App {
 namespace {

@@ -1,12 +1,12 @@
 #include "app/LabelFitCheck.h"
 
+#include "engine/ui/Text.h"
+#include "support/LogCapture.h"
+#include "ui/ScreenTestScene.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "support/LogCapture.h"
-#include "engine/ui/Text.h"
-#include "ui/ScreenTestScene.h"
 
 namespace Korvel::App {
 namespace {

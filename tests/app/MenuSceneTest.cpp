@@ -1,13 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <optional>
-#include <stdexcept>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "app/LabelFitCheck.h"
 #include "app/Scenes.h"
 #include "app/TileSetControl.h"
@@ -35,6 +25,16 @@
 #include "game/management/SavedLevelStore.h"
 #include "ui/popups/DataProtectionPopup.h"
 #include "ui/popups/LevelMap.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Korvel::App {
 namespace {

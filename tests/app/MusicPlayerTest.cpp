@@ -1,20 +1,20 @@
 #include "app/MusicPlayer.h"
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <memory>
-#include <string>
-
 #include "core/components/DpsFix.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "support/LogCapture.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
 
 namespace Korvel::App {
 namespace {
@@ -48,7 +48,8 @@ TEST_F(MusicPlayerTest, TheBufferFixIsAppliedForAListedModelOnly) {
         MusicPlayer& player = MusicPlayer::Create(_audio, c.model);
         EXPECT_NE(nullptr, player.GameObject().GetComponent<Core::DpsFix>()) << "placed beside the music";
         EXPECT_EQ(c.buffer, _audio.GetConfiguration().dspBufferSize);
-        EXPECT_EQ(c.buffer != opened, _log.Contains("<b>[DpsFix]</b> '" + std::string(c.model) + "' is listed"));
+        EXPECT_EQ(c.buffer != opened,
+                  _log.Contains("<b>[DpsFix]</b> '" + std::string(c.model) + "' is listed"));
     }
 }
 

@@ -1,12 +1,12 @@
+#include "app/support/GameRun.h"
+#include "notifications/support/PrivateSessionBus.h"
+
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
-
-#include "notifications/support/PrivateSessionBus.h"
-#include "app/support/GameRun.h"
 
 namespace {
 

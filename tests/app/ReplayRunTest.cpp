@@ -1,18 +1,17 @@
+#include "app/support/GameRun.h"
+
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <signal.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "app/support/GameRun.h"
 
 namespace {
 

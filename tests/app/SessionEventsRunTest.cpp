@@ -1,4 +1,8 @@
+#include "app/support/GameRun.h"
+#include "tools/standin/StandinServer.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,11 +12,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "app/support/GameRun.h"
-#include "tools/standin/StandinServer.h"
 
 namespace {
 
@@ -76,9 +75,7 @@ protected:
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return Run(arguments);
     }
-    void SetStored(const char* key, int value) {
-        Settings()->SetInt(key, value);
-    }
+    void SetStored(const char* key, int value) { Settings()->SetInt(key, value); }
 };
 
 // The first start from the consent step through the tutorial and a level with a continue, then a second

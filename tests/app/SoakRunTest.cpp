@@ -1,12 +1,11 @@
+#include "app/support/GameRun.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <random>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "app/support/GameRun.h"
 
 namespace {
 
@@ -75,8 +74,8 @@ TEST_F(GameRun, SoakRunKeepsThePlayedGameWholeOverQuitsWindowsAndLanguages) {
         const char* window = windows[static_cast<std::size_t>(run) % windows.size()];
         const char* language = languages[static_cast<std::size_t>(run) % languages.size()];
         const int length = frames(random);
-        SCOPED_TRACE(testing::Message() << "run " << run << ", " << window << ", " << language << ", "
-                                        << length << " frames");
+        SCOPED_TRACE(testing::Message()
+                     << "run " << run << ", " << window << ", " << language << ", " << length << " frames");
         const std::size_t before = Log().size();
         ASSERT_EQ(0, Run({"--headless", "--autoplay", "--soak", std::to_string(run), "--frames",
                           std::to_string(length), "--window", window, "--language", language}));

@@ -1,14 +1,11 @@
 #include "app/StartRouter.h"
 
-#include <gtest/gtest.h>
-
 #include "ads/consent/ConsentManager.h"
 #include "ads/manager/AdsManager.h"
 #include "ads/manager/AdsSdk.h"
 #include "ads/sdk/VexaBase.h"
 #include "ads/sdk/VexaManager.h"
 #include "ads/support/AdsTestSupport.h"
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/messaging/MainThreadQueue.h"
@@ -18,6 +15,9 @@
 #include "engine/scenes/SceneManager.h"
 #include "game/installers/SceneLoader.h"
 #include "game/installers/TutorialSceneChecker.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::App {
 namespace {

@@ -1,12 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "app/GameOptions.h"
 #include "app/PlayInvariants.h"
 #include "app/Scenes.h"
@@ -14,9 +5,9 @@
 #include "engine/input/InputQueue.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "engine/render/CameraComponent.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
-#include "engine/render/CameraComponent.h"
 #include "engine/sdl/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/RectTransform.h"
@@ -30,8 +21,17 @@
 #include "ui/popups/PausePopup.h"
 #include "ui/popups/TimeIsOverPopup.h"
 #include "ui/tutorial/UiLine.h"
-#include "ui/widgets/ScreenStyle.h"
 #include "ui/widgets/HudLayout.h"
+#include "ui/widgets/ScreenStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Korvel::App {
 namespace {
@@ -72,8 +72,9 @@ protected:
         for (const char* name : {"Pause", "Menu", "Hint", "Shuffle", "Level", "Timer", "Score"})
             if (const Engine::GameObject* control = Engine::GameObject::Find(name);
                 control && control->ActiveInHierarchy())
-                controls.emplace_back(name, UI::Widgets::HudLayout::PixelRect(
-                                                static_cast<const Engine::RectTransform&>(control->Transform())));
+                controls.emplace_back(name,
+                                      UI::Widgets::HudLayout::PixelRect(
+                                          static_cast<const Engine::RectTransform&>(control->Transform())));
         return controls;
     }
     // The board's tiles where the camera shows them.
@@ -195,7 +196,8 @@ TEST_P(TutorialLayout, TheControlsStandAboveABottomInsetAndTheBoardMakesRoom) {
     const Engine::RectTransform* skip = Part("TutorialOverlay", "SkipFace");
     ASSERT_NE(nullptr, skip);
     for (const auto& [name, rect] : after)
-        EXPECT_FALSE(PlayInvariants::Overlap(UI::Widgets::HudLayout::PixelRect(*skip), rect)) << "Skip over " << name;
+        EXPECT_FALSE(PlayInvariants::Overlap(UI::Widgets::HudLayout::PixelRect(*skip), rect))
+            << "Skip over " << name;
     for (const Rect& tile : Tiles()) {
         EXPECT_GE(tile.y, INSET - 0.5f) << "tile over the inset";
         for (const auto& [name, rect] : after)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/log/Log.h"
+#include "engine/world/World.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include "engine/log/Log.h"
-#include "engine/world/World.h"
 
 // Every fuzz target's entry point, the one libFuzzer calls (and the corpus replayer, in a plain build).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -19,10 +19,10 @@ inline std::string Text(const std::uint8_t* data, std::size_t size) {
 // Each input runs in a world of its own, so no input sees what an earlier one left. Its log is quiet: the
 // readers log every fault they find, and millions of log lines would only slow the search.
 class InputWorld {
-  public:
+public:
     InputWorld() { Engine::Log::SetConsoleEnabled(false); }
 
-  private:
+private:
     Engine::World _world;
 };
 

@@ -1,6 +1,5 @@
 // The level tool's JSON-lines queries; the first byte says whether the query asks for a path's ends.
 #include "fuzz/FuzzInput.h"
-
 #include "tools/level/Board.h"
 
 #include <stdexcept>

@@ -1,6 +1,5 @@
-#include "fuzz/FuzzInput.h"
-
 #include "engine/resources/AssetReport.h"
+#include "fuzz/FuzzInput.h"
 #include "game/replay/Replay.h"
 
 #include <cstdlib>

@@ -1,10 +1,9 @@
 // The SDK's messages, and the UTF-8/UTF-16 conversion every text crossing the JNI bridge takes. The
 // first byte picks the path, the rest is the message.
-#include "fuzz/FuzzInput.h"
-
 #include "ads/sdk/VexaEventData.h"
 #include "ads/sdk/VexaInitData.h"
 #include "engine/jni/JniString.h"
+#include "fuzz/FuzzInput.h"
 
 #include <cstdlib>
 
@@ -19,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto event = VexaSdk::VexaEventData::FromJson(text))
                 (void)event->EventDataToDictionary();
             break;
-        case 1: (void)VexaSdk::VexaInitData::FromJson(text); break;
+        case 1:
+            (void)VexaSdk::VexaInitData::FromJson(text);
+            break;
         default: {
             // Any bytes become valid UTF-8 (broken parts as U+FFFD) that then survives the round trip.
             const std::string utf8 = JniString::Utf16ToUtf8(JniString::Utf8ToUtf16(text));

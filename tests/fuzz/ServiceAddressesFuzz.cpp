@@ -1,7 +1,6 @@
-#include "fuzz/FuzzInput.h"
-
 #include "ads/network/ServiceAddresses.h"
 #include "engine/resources/Resources.h"
+#include "fuzz/FuzzInput.h"
 
 #include <cstdlib>
 
@@ -9,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using Korvel::Ads::ServiceAddresses;
     const Korvel::Fuzz::InputWorld world;
     Korvel::Engine::AssetReport report("addresses.json");
-    const std::optional<nlohmann::json> root = Korvel::Engine::Resources::ParseText(Korvel::Fuzz::Text(data, size), report);
+    const std::optional<nlohmann::json> root =
+        Korvel::Engine::Resources::ParseText(Korvel::Fuzz::Text(data, size), report);
     if (!root)
         return 0;
     ServiceAddresses addresses;

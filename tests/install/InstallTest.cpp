@@ -1,19 +1,18 @@
-#include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <fcntl.h>
-
-#include <fstream>
-#include <map>
-#include <sstream>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Image.h"
 #include "support/PngReader.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 
@@ -175,9 +174,10 @@ TEST_F(Installed, MetainfoDescribesTheGameForSoftwareCentres) {
     std::stringstream text;
     text << file.rdbuf();
     const std::string xml = text.str();
-    for (const char* part : {"<id>com.korvel.pairs</id>",
-                             "<launchable type=\"desktop-id\">com.korvel.pairs.desktop</launchable>",
-                             "<screenshot type=\"default\">", "<release version=\"", "<binary>korvel-level</binary>"})
+    for (const char* part :
+         {"<id>com.korvel.pairs</id>",
+          "<launchable type=\"desktop-id\">com.korvel.pairs.desktop</launchable>",
+          "<screenshot type=\"default\">", "<release version=\"", "<binary>korvel-level</binary>"})
         EXPECT_NE(std::string::npos, xml.find(part)) << part;
     EXPECT_EQ(std::string::npos, xml.find('@')) << "every placeholder filled in";
 
@@ -250,8 +250,8 @@ TEST(DebianPackage, NamesItsDependenciesAndCarriesTheGame) {
     const Finished contents = RunProgram(dpkgDeb, {"--contents", deb.string()}, out.Path());
     ASSERT_EQ(0, contents.status) << contents.output;
     for (const char* file :
-         {"./usr/games/korvel-pairs", "./usr/games/korvel-level", "./usr/share/korvel-pairs/assets/Levels.json",
-          "./usr/share/korvel-pairs/assets/locale/en.json",
+         {"./usr/games/korvel-pairs", "./usr/games/korvel-level",
+          "./usr/share/korvel-pairs/assets/Levels.json", "./usr/share/korvel-pairs/assets/locale/en.json",
           "./usr/share/applications/com.korvel.pairs.desktop",
           "./usr/share/icons/hicolor/48x48/apps/com.korvel.pairs.png",
           "./usr/share/man/man6/korvel-pairs.6.gz", "./usr/share/man/man6/korvel-level.6.gz",

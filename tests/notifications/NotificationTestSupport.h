@@ -1,25 +1,24 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <time.h>
-
-#include <memory>
-#include <string>
-
 #include "analytics/AnalyticsTestSupport.h"
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Clock.h"
-#include "support/FakeClock.h"
-#include "support/StoredSettingsFolder.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/settings/StoredSettings.h"
 #include "notifications/scheduling/Notification.h"
 #include "notifications/scheduling/NotificationCenter.h"
 #include "notifications/service/DesktopNotificationService.h"
+#include "support/FakeClock.h"
+#include "support/LogCapture.h"
+#include "support/StoredSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <time.h>
 
 namespace Korvel::Notifications::TestSupport {
 

@@ -7,7 +7,7 @@ namespace Korvel::Engine {
 // A clock that stands still until a test sets or advances it. Local time follows the process's time
 // zone (tests that need a fixed zone set TZ).
 class FakeClock final : public IClock {
-  public:
+public:
     // Starts at 2024-01-01 12:00:00 UTC.
     FakeClock();
     explicit FakeClock(DateTime now);
@@ -20,7 +20,7 @@ class FakeClock final : public IClock {
     void Advance(DateTime::Duration duration) { _utcNow = _utcNow.Add(duration); }
     void AdvanceSeconds(double seconds) { _utcNow = _utcNow.AddSeconds(seconds); }
 
-  private:
+private:
     DateTime _utcNow;
 };
 

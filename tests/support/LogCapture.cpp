@@ -22,7 +22,9 @@ std::vector<LogMessage> LogCapture::Messages() const {
     return _messages;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     std::lock_guard lock(_mutex);
@@ -33,9 +35,9 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 
 std::size_t LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(_mutex);
-    return static_cast<std::size_t>(std::count_if(_messages.begin(), _messages.end(), [&](const LogMessage& m) {
-        return m.text.find(text) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(_messages.begin(), _messages.end(),
+                      [&](const LogMessage& m) { return m.text.find(text) != std::string::npos; }));
 }
 
 void LogCapture::Clear() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/log/Log.h"
+
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/log/Log.h"
 
 namespace Korvel::Engine {
 

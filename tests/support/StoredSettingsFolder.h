@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/platform/TemporaryFolder.h"
+
 #include <filesystem>
 #include <string_view>
-
-#include "engine/platform/TemporaryFolder.h"
 
 namespace Korvel::Engine {
 

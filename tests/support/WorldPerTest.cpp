@@ -1,8 +1,8 @@
+#include "engine/world/World.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "engine/world/World.h"
 
 // The test programs' main: every test runs in a world of its own, made before its fixture and gone after
 // it, so stored settings, the random generator, the log's sinks and every facade's state start afresh and

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include <gtest/gtest.h>
-
 #include "ads/consent/ConsentManager.h"
 #include "ads/device/DeviceDataEditor.h"
 #include "ads/device/DeviceDataManager.h"
@@ -19,6 +15,10 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
+
 namespace Korvel::UI::Testing {
 
 // The real ad manager, started offline with consent given, over the ads SDK's recording stand-in: the
@@ -28,10 +28,10 @@ class RewardedAds {
 public:
     RewardedAds() {
         Ads::DeviceDataManager::SetSourceFactory(
-            [this] { return std::make_unique<Ads::DeviceDataEditor>(facts); });
-        Ads::AdsSdk::Install(bridge, sdkManager);
-        Ads::NetworkServices::SetReachability(&reachability);
-        reachability.reachable = false;
+            [this] { return std::make_unique<Ads::DeviceDataEditor>(_facts); });
+        Ads::AdsSdk::Install(_bridge, _sdkManager);
+        Ads::NetworkServices::SetReachability(&_reachability);
+        _reachability.reachable = false;
         Engine::StoredSettings::SetInt(Ads::ConsentManager::CONSENT_CONFIRMED_KEY, 1);
         Ads::Testing::MakeAnalyticsReady();
     }
@@ -53,20 +53,20 @@ public:
         return manager;
     }
 
-    void SetVideoReady(bool ready) { bridge.rewardedState = ready ? READY : NOT_CACHED; }
+    void SetVideoReady(bool ready) { _bridge.rewardedState = ready ? READY : NOT_CACHED; }
     // The SDK reports that the video shown paid its reward.
-    void Reward() { sdkManager.ShouldReward(""); }
-    int VideosShown() const { return bridge.Count("ShowRewarded("); }
+    void Reward() { _sdkManager.ShouldReward(""); }
+    int VideosShown() const { return _bridge.Count("ShowRewarded("); }
 
 private:
     static constexpr int READY = 0;
     static constexpr int NOT_CACHED = 3;
 
-    Engine::TemporaryFolder folder{"korvel-ui-ads"};
-    Engine::DeviceFacts facts{folder.Path()};
-    Ads::Testing::FakeReachability reachability;
-    VexaSdk::VexaManager sdkManager;
-    Ads::Testing::RecordingBridge bridge{sdkManager};
+    Engine::TemporaryFolder _folder{"korvel-ui-ads"};
+    Engine::DeviceFacts _facts{_folder.Path()};
+    Ads::Testing::FakeReachability _reachability;
+    VexaSdk::VexaManager _sdkManager;
+    Ads::Testing::RecordingBridge _bridge{_sdkManager};
 };
 
 }  // namespace Korvel::UI::Testing

@@ -1,14 +1,5 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/image/PngWriter.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerDownHandler.h"
@@ -18,6 +9,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
 #include "ui/ScreenTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvel::UI::Testing {
 

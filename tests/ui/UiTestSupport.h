@@ -1,19 +1,19 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/device/ILinkLauncher.h"
 #include "engine/device/LinkOpener.h"
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Clock.h"
-#include "support/FakeClock.h"
-#include "support/StoredSettingsFolder.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/FakeClock.h"
+#include "support/LogCapture.h"
+#include "support/StoredSettingsFolder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvel::UI::Testing {
 

@@ -1,12 +1,12 @@
 #include "tools/level/Board.h"
 
-#include <limits>
-#include <stdexcept>
-#include <string>
+#include "engine/text/Format.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/text/Format.h"
+#include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace Korvel::Tools::Level {
 namespace {

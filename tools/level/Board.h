@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/math/Vector2Int.h"
+#include "game/grid/CellOccupancy.h"
+#include "game/grid/IGridTile.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "engine/math/Vector2Int.h"
-#include "game/grid/CellOccupancy.h"
-#include "game/grid/IGridTile.h"
 
 namespace Korvel::Tools::Level {
 

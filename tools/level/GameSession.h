@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-
 #include "engine/di/Container.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputQueue.h"
@@ -14,6 +10,10 @@
 #include "engine/signals/Connection.h"
 #include "game/installers/GameSceneBuilder.h"
 #include "tools/level/Bot.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace Korvel::Game::Management {
 class LevelManager;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "tools/level/GameSession.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "tools/level/GameSession.h"
 
 namespace Korvel::Tools::Level {
 

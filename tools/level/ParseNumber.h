@@ -1,13 +1,13 @@
 #pragma once
 
+#include "tools/level/PlayerModel.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <system_error>
-
-#include "tools/level/PlayerModel.h"
 
 namespace Korvel::Tools::Level {
 

@@ -2,14 +2,13 @@
 
 #include "engine/platform/TemporaryFolder.h"
 
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 namespace Korvel::Tools::Level {

@@ -1,12 +1,12 @@
 #include "tools/level/QueryLoop.h"
 
-#include <exception>
-#include <istream>
-#include <ostream>
+#include "engine/text/Format.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/text/Format.h"
+#include <exception>
+#include <istream>
+#include <ostream>
 
 namespace Korvel::Tools::Level {
 

@@ -1,12 +1,5 @@
 // korvel-level: the level designer's tool. Each subcommand lives in its own file and is listed below.
 
-#include <unistd.h>
-
-#include <iostream>
-#include <span>
-#include <string_view>
-#include <vector>
-
 #include "engine/world/World.h"
 #include "game/features/FeatureTypes.h"
 #include "tools/level/PairCommand.h"
@@ -16,6 +9,12 @@
 #include "tools/level/SimulateCommand.h"
 #include "tools/level/SolveCommand.h"
 #include "tools/level/ValidateCommand.h"
+
+#include <iostream>
+#include <span>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 

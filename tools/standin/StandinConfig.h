@@ -19,7 +19,7 @@ namespace Korvel::Tools::Standin {
 //
 // "body" is a text, or any other JSON value that is sent in its compact form.
 class StandinConfig {
-  public:
+public:
     static constexpr const char* CONFIG_PATH = "/api/config";
     static constexpr const char* INSTALL_PATH = "/v1/install";
     static constexpr const char* CONFIRM_PATH = "/v1/confirm";
@@ -39,7 +39,7 @@ class StandinConfig {
     const StandinRoute* Find(std::string_view method, std::string_view path) const;
     const std::vector<StandinRoute>& Routes() const { return _routes; }
 
-  private:
+private:
     std::vector<StandinRoute> _routes;
 };
 

@@ -5,12 +5,11 @@
 #include "tools/standin/HttpWire.h"
 #include "tools/standin/StandinServer.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 
 namespace Korvel::Tools::Standin {
 namespace {

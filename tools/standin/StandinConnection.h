@@ -13,7 +13,7 @@ class StandinServer;
 // Serves one accepted connection of the stand-in: reads one request, records it, answers it as its
 // route says and closes. Every wait also watches the server's wake descriptor, so Stop() ends it.
 class StandinConnection {
-  public:
+public:
     StandinConnection(StandinServer& server, int socket, int wakeDescriptor, std::string clientIp);
     ~StandinConnection();
     StandinConnection(const StandinConnection&) = delete;
@@ -21,7 +21,7 @@ class StandinConnection {
 
     void Serve();
 
-  private:
+private:
     enum class Wait { Ready, Stopped, TimedOut };
 
     Wait WaitFor(short events, std::chrono::milliseconds timeout) const;

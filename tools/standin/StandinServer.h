@@ -21,7 +21,7 @@ namespace Korvel::Tools::Standin {
 // request it received is kept for tests to read. Stop() wakes every waiting connection (delays, held-open
 // answers, streaming) and joins all threads.
 class StandinServer {
-  public:
+public:
     explicit StandinServer(StandinConfig config = StandinConfig::Defaults());
     ~StandinServer();
     StandinServer(const StandinServer&) = delete;
@@ -45,7 +45,7 @@ class StandinServer {
     std::vector<RecordedRequest> RequestsTo(std::string_view path) const;
     void ClearRequests();
 
-  private:
+private:
     friend class StandinConnection;
 
     struct Connection {

@@ -1,8 +1,7 @@
 // korvel-standin: the local stand-in for the makers' services, for development.
 //   korvel-standin [--port 8080] [--config FILE]
-#include "tools/standin/StandinServer.h"
-
 #include "engine/world/World.h"
+#include "tools/standin/StandinServer.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/signals/Event.h"
 #include "engine/ui/AnimationPlayer.h"
+
+#include <string>
 
 namespace Korvel::UI::Widgets {
 class SoundSource;

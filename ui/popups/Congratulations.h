@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/popups/CongratulatoryText.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/popups/CongratulatoryText.h"
 
 namespace Korvel::Engine {
 class JsonReader;

@@ -1,7 +1,5 @@
 #include "ui/popups/ContinuePopupViews.h"
 
-#include <string_view>
-
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,6 +11,8 @@
 #include "ui/widgets/Button.h"
 #include "ui/widgets/ConnectionKeeper.h"
 #include "ui/widgets/ScreenKit.h"
+
+#include <string_view>
 
 namespace Korvel::UI::Popup {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "engine/objects/ObjectRef.h"
 #include "engine/signals/Connection.h"
 #include "engine/signals/Event.h"
 #include "ui/popups/BasePopup.h"
+
+#include <string>
 
 namespace Korvel::Engine {
 class LinkOpener;

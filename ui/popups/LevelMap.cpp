@@ -1,8 +1,5 @@
 #include "ui/popups/LevelMap.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Text.h"
@@ -10,6 +7,9 @@
 #include "game/management/LevelRecords.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/ScreenStyle.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Korvel::UI::Popup {
 namespace {

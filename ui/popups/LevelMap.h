@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/signals/Connection.h"
 #include "engine/signals/Event.h"
 #include "ui/popups/BasePopup.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Korvel::Engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #include "ui/popups/PopupFitter.h"
 
-#include <algorithm>
-
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace Korvel::UI::Popup {
 

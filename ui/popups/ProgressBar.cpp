@@ -1,11 +1,11 @@
 #include "ui/popups/ProgressBar.h"
 
+#include "engine/log/Log.h"
+#include "engine/ui/UiImage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include "engine/log/Log.h"
-#include "engine/ui/UiImage.h"
 
 namespace Korvel::UI::Popup {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
+
+#include <cstdint>
 
 namespace Korvel::Engine {
 class Graphic;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "engine/math/Color.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Korvel::Engine {
 class Text;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/signals/Connection.h"
+
+#include <functional>
 
 namespace Korvel::Ads {
 class AdsManager;

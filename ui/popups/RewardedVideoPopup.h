@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/signals/Event.h"
 #include "game/management/GameManager.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/RewardedVideo.h"
+
+#include <string>
+#include <string_view>
 
 namespace Korvel::Ads {
 class AdsManager;

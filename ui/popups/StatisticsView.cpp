@@ -1,10 +1,5 @@
 #include "ui/popups/StatisticsView.h"
 
-#include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +9,11 @@
 #include "ui/widgets/Button.h"
 #include "ui/widgets/ConnectionKeeper.h"
 #include "ui/widgets/ScreenKit.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Korvel::UI::Popup {
 

@@ -1,9 +1,5 @@
 #include "ui/popups/VictoryPopup.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "engine/objects/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/text/Format.h"
@@ -15,6 +11,10 @@
 #include "game/settings/ILevel.h"
 #include "ui/popups/ProgressBar.h"
 #include "ui/widgets/SoundSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Korvel::UI::Popup {
 

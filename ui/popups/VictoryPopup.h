@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "engine/objects/ObjectRef.h"
 #include "engine/signals/Connection.h"
 #include "engine/signals/Event.h"
@@ -11,6 +7,10 @@
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/CongratulatoryText.h"
 #include "ui/popups/RewardForType.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Korvel::Engine {
 class SignalBus;

@@ -1,9 +1,5 @@
 #include "ui/popups/VictoryPopupView.h"
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/tweens/Sequence.h"
@@ -24,6 +20,10 @@
 #include "ui/widgets/ConnectionKeeper.h"
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Korvel::UI::Popup {
 

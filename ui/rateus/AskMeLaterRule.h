@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/rateus/BaseComponentRule.h"
+
 #include <cstdint>
 #include <string>
-
-#include "ui/rateus/BaseComponentRule.h"
 
 namespace Korvel::UI::RateUs {
 

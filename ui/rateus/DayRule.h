@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "ui/rateus/BaseComponentRule.h"
+
+#include <string>
 
 namespace Korvel::UI::RateUs {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "engine/world/World.h"
 #include "ui/rateus/BaseComponentRule.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Korvel::UI::RateUs {
 

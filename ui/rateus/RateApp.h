@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/signals/Connection.h"
 #include "engine/signals/Event.h"
 #include "ui/rateus/BaseComponentRule.h"
+
+#include <string>
+#include <vector>
 
 namespace Korvel::Engine {
 class LinkOpener;

@@ -24,8 +24,8 @@ constexpr float FUSE_THICKNESS = 12;
 // A fuse ring around the popup's 💣 that fills while the explanation is open, as a bomb's does on its
 // tile: the player sees what the ring on a bomb means before the first one counts down.
 Widgets::FillingTile& FuseRing(Engine::RectTransform& panel) {
-    Engine::RectTransform& ring = ScreenKit::At(panel, "Fuse", {0.5f, 1},
-                                                {0, Popup::PopupView::ACCENT_SIZE * 0.1f}, {FUSE_SIZE, FUSE_SIZE});
+    Engine::RectTransform& ring = ScreenKit::At(
+        panel, "Fuse", {0.5f, 1}, {0, Popup::PopupView::ACCENT_SIZE * 0.1f}, {FUSE_SIZE, FUSE_SIZE});
     Engine::CircleStyle style;
     style.diameter = static_cast<int>(FUSE_SIZE * ScreenStyle::SPRITE_DENSITY);
     style.thickness = FUSE_THICKNESS * ScreenStyle::SPRITE_DENSITY;

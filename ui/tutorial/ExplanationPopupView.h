@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/popups/PopupView.h"
+
 #include <string>
 #include <string_view>
-
-#include "ui/popups/PopupView.h"
 
 namespace Korvel::Engine {
 class Text;

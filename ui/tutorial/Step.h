@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/objects/ObjectRef.h"
 #include "engine/objects/Transform.h"
 #include "engine/signals/Event.h"
 #include "ui/tutorial/Anchor.h"
+
+#include <string>
+#include <vector>
 
 namespace Korvel::UI::Tutorial {
 

@@ -1,7 +1,5 @@
 #include "ui/tutorial/TutorialOverlayView.h"
 
-#include <string>
-
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/render/CameraComponent.h"
@@ -23,6 +21,8 @@
 #include "ui/widgets/EmojiPill.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/TopOffset.h"
+
+#include <string>
 
 namespace Korvel::UI::Tutorial {
 
@@ -143,7 +143,8 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
     // The player taps the tiles through the overlay.
     group.SetBlocksRaycasts(false);
 
-    Engine::RectTransform& caption = ScreenKit::At(content, "Caption", {0.5f, 1}, {0, CAPTION_Y}, CAPTION_SIZE);
+    Engine::RectTransform& caption =
+        ScreenKit::At(content, "Caption", {0.5f, 1}, {0, CAPTION_Y}, CAPTION_SIZE);
     view.caption = &caption;
     // Below the display's top bar, which hangs from the safe area's top: so does the caption.
     view.captionOffset = &caption.GameObject().AddComponent<Widgets::TopOffset>(caption, CAPTION_Y);
@@ -152,7 +153,8 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
     Engine::RectTransform& captionText = ScreenKit::Stretch(caption, "Text");
     captionText.SetOffsetMin({30, 10});
     captionText.SetOffsetMax({-30, -10});
-    Engine::Text* text = &ScreenKit::Label(captionText, "tutorial_step_0", CAPTION_FONT, ScreenStyle::TITLE, true);
+    Engine::Text* text =
+        &ScreenKit::Label(captionText, "tutorial_step_0", CAPTION_FONT, ScreenStyle::TITLE, true);
     view.captionText = text;
 
     // Before the pointer, so the hand covers the line's start.
@@ -177,10 +179,11 @@ TutorialOverlayView TutorialOverlayView::Create(Engine::Transform& canvas, Engin
     Engine::Text& hand =
         ScreenKit::Emoji(*view.pointer, "Hand", "👆", {0.5f, 0.5f}, {18, -HAND_SIZE * 0.55f}, HAND_SIZE);
 
-    Engine::RectTransform& skipArea = ScreenKit::At(content, "SkipArea", {1, 0}, SKIP_POSITION, SKIP_AREA_SIZE);
+    Engine::RectTransform& skipArea =
+        ScreenKit::At(content, "SkipArea", {1, 0}, SKIP_POSITION, SKIP_AREA_SIZE);
     view.skipArea = &skipArea;
-    view.skipOffset = &skipArea.GameObject().AddComponent<Widgets::BottomPanelOffset>(skipArea, SKIP_POSITION.y,
-                                                                                      SKIP_POSITION.y);
+    view.skipOffset = &skipArea.GameObject().AddComponent<Widgets::BottomPanelOffset>(
+        skipArea, SKIP_POSITION.y, SKIP_POSITION.y);
     view.skipOffset->SetOffsetNoAds();
     auto& skipGroup = skipArea.GameObject().AddComponent<Engine::CanvasGroup>();
     skipGroup.SetIgnoreParentGroups(true);

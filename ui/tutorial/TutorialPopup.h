@@ -1,11 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/routines/Routine.h"
@@ -13,6 +7,12 @@
 #include "engine/ui/AnimationPlayer.h"
 #include "game/features/ITutorialOverlay.h"
 #include "ui/tutorial/Step.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Korvel::UI::Tutorial {
 

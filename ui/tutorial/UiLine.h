@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Vector2.h"
 #include "engine/ui/Graphic.h"
+
+#include <vector>
 
 namespace Korvel::UI::Tutorial {
 

@@ -1,9 +1,9 @@
 #include "ui/tutorial/UiLineAnchorsConnector.h"
 
-#include <algorithm>
-
 #include "engine/objects/Transform.h"
 #include "ui/tutorial/UiLine.h"
+
+#include <algorithm>
 
 namespace Korvel::UI::Tutorial {
 

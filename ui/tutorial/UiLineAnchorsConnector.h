@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
 #include "ui/tutorial/Anchor.h"
+
+#include <vector>
 
 namespace Korvel::UI::Tutorial {
 

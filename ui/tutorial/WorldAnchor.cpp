@@ -1,9 +1,9 @@
 #include "ui/tutorial/WorldAnchor.h"
 
-#include <algorithm>
-
 #include "engine/objects/Transform.h"
 #include "engine/render/CameraComponent.h"
+
+#include <algorithm>
 
 namespace Korvel::UI::Tutorial {
 

@@ -1,10 +1,10 @@
 #include "ui/widgets/AmbientCovers.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Korvel::UI::Widgets {
 
@@ -13,7 +13,8 @@ void AmbientCovers::Add(std::function<bool()> shown) {
 }
 
 bool AmbientCovers::Covered() const {
-    return std::any_of(_covers.begin(), _covers.end(), [](const std::function<bool()>& shown) { return shown(); });
+    return std::any_of(_covers.begin(), _covers.end(),
+                       [](const std::function<bool()>& shown) { return shown(); });
 }
 
 AmbientCovers* AmbientCovers::Above(Engine::Component& component) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/objects/Component.h"
+
 #include <functional>
 #include <vector>
-
-#include "engine/objects/Component.h"
 
 namespace Korvel::UI::Widgets {
 

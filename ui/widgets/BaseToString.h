@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
+
+#include <string>
 
 namespace Korvel::UI::Widgets {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/objects/Component.h"
 #include "engine/signals/Connection.h"
+
+#include <vector>
 
 namespace Korvel::UI::Widgets {
 

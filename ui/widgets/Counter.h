@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/objects/Component.h"
 #include "engine/signals/Event.h"
+
+#include <cstdint>
 
 namespace Korvel::UI::Widgets {
 

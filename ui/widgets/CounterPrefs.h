@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/widgets/Counter.h"
+
 #include <cstdint>
 #include <string>
-
-#include "ui/widgets/Counter.h"
 
 namespace Korvel::UI::Widgets {
 

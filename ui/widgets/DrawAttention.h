@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/objects/Component.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/signals/Connection.h"
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/LoopType.h"
 #include "engine/tweens/Tween.h"
-
-#include "engine/objects/Component.h"
 
 namespace Korvel::Engine {
 class SignalBus;

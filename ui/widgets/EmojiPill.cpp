@@ -1,7 +1,5 @@
 #include "ui/widgets/EmojiPill.h"
 
-#include <algorithm>
-
 #include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/UiImage.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/TextSizeFitter.h"
+
+#include <algorithm>
 
 namespace Korvel::UI::Widgets {
 
@@ -67,12 +67,12 @@ EmojiPill::Parts EmojiPill::BuildFitted(Engine::Transform& parent, std::string n
     Engine::RectTransform& face = ScreenKit::Stretch(element, name + "Face");
     face.SetOffsetMin({-margins.left, 0});
     face.SetOffsetMax({margins.right, 0});
-    ScreenKit::Card(face, colours.top, colours.bottom, std::min(ScreenStyle::BUTTON_RADIUS, height / 2), 0.3f);
+    ScreenKit::Card(face, colours.top, colours.bottom, std::min(ScreenStyle::BUTTON_RADIUS, height / 2),
+                    0.3f);
     const bool rightToLeft = RightToLeft();
     const float emojiCentre = margins.inset + margins.emojiSize * 0.6f;
-    Engine::Text& icon =
-        ScreenKit::Emoji(face, name + "Emoji", emoji, {rightToLeft ? 1.0f : 0.0f, 0.5f},
-                         {rightToLeft ? -emojiCentre : emojiCentre, 0}, margins.emojiSize);
+    Engine::Text& icon = ScreenKit::Emoji(face, name + "Emoji", emoji, {rightToLeft ? 1.0f : 0.0f, 0.5f},
+                                          {rightToLeft ? -emojiCentre : emojiCentre, 0}, margins.emojiSize);
     Engine::RectTransform& label = ScreenKit::Stretch(element, name + "Label");
     label.SetOffsetMin({0, 8});
     label.SetOffsetMax({0, -8});
@@ -85,7 +85,8 @@ EmojiPill::Parts EmojiPill::BuildFitted(Engine::Transform& parent, std::string n
     return {element, icon, text};
 }
 
-void EmojiPill::PlaceFitted(Engine::RectTransform& element, Engine::Vector2 anchor, Engine::Vector2 position) {
+void EmojiPill::PlaceFitted(Engine::RectTransform& element, Engine::Vector2 anchor,
+                            Engine::Vector2 position) {
     const FittedMargins margins = FittedMargins::For(element.SizeDelta().y);
     // The face spans the element widened by the margins; its point at the anchor's fraction lands on
     // the position whatever the label's width.

@@ -1,9 +1,9 @@
 #include "ui/widgets/FloatToTimeString.h"
 
+#include "engine/text/Format.h"
+
 #include <cmath>
 #include <cstdint>
-
-#include "engine/text/Format.h"
 
 namespace Korvel::UI::Widgets {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/widgets/BaseToString.h"
+
 #include <string>
 #include <string_view>
-
-#include "ui/widgets/BaseToString.h"
 
 namespace Korvel::UI::Widgets {
 

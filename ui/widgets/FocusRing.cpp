@@ -1,8 +1,5 @@
 #include "ui/widgets/FocusRing.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ShapeStyles.h"
@@ -10,6 +7,9 @@
 #include "engine/ui/UiImage.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/ScreenStyle.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Korvel::UI::Widgets {
 

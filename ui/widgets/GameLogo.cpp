@@ -1,8 +1,5 @@
 #include "ui/widgets/GameLogo.h"
 
-#include <array>
-#include <string>
-
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
@@ -13,6 +10,9 @@
 #include "ui/widgets/IdleBob.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/ScreenStyle.h"
+
+#include <array>
+#include <string>
 
 namespace Korvel::UI::Widgets {
 

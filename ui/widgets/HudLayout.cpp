@@ -1,12 +1,12 @@
 #include "ui/widgets/HudLayout.h"
 
-#include <algorithm>
-
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/BottomPanelOffset.h"
+
+#include <algorithm>
 
 namespace Korvel::UI::Widgets {
 
@@ -102,12 +102,13 @@ void HudLayout::LayOut(bool landscape) {
             Place(*parts.column, {anchor, anchor, anchor, {x, y}, parts.landscapeSize});
             parts.column->SetLocalScale({1, 1, 1});
             for (std::size_t i = 0; i < parts.items.size(); ++i)
-                Place(*parts.items[i], {{0.5f, 0.5f},
-                                        {0.5f, 0.5f},
-                                        {0.5f, 0.5f},
-                                        {0, parts.itemPitch * (static_cast<float>(parts.items.size() - 1) / 2 -
-                                                               static_cast<float>(i))},
-                                        parts.items[i]->SizeDelta()});
+                Place(*parts.items[i],
+                      {{0.5f, 0.5f},
+                       {0.5f, 0.5f},
+                       {0.5f, 0.5f},
+                       {0, parts.itemPitch *
+                               (static_cast<float>(parts.items.size() - 1) / 2 - static_cast<float>(i))},
+                       parts.items[i]->SizeDelta()});
         };
         column(_chips, {0, 0.5f}, SIDE_MARGIN + _insets.left / scale);
         column(_controls, {1, 0.5f}, -SIDE_MARGIN - _insets.right / scale);

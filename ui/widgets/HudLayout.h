@@ -1,14 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/render/Screen.h"
 #include "engine/signals/Event.h"
+
+#include <optional>
+#include <vector>
 
 namespace Korvel::Engine {
 class Canvas;

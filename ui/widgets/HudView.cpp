@@ -1,9 +1,5 @@
 #include "ui/widgets/HudView.h"
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
@@ -23,6 +19,10 @@
 #include "ui/widgets/IntToString.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/TopOffset.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Korvel::UI::Widgets {
 

@@ -1,9 +1,9 @@
 #include "ui/widgets/IdleBob.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include <cmath>
 #include <numbers>
-
-#include "engine/ui/RectTransform.h"
 
 namespace Korvel::UI::Widgets {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "ui/widgets/BaseToString.h"
+
+#include <cstdint>
 
 namespace Korvel::UI::Widgets {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/objects/Component.h"
 #include "engine/signals/Event.h"
 #include "game/management/SavedLevelStore.h"
+
+#include <string>
 
 namespace Korvel::UI::Widgets {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/objects/Component.h"
+
+#include <string>
 
 namespace Korvel::Engine {
 class LinkOpener;

@@ -7,7 +7,8 @@ namespace Korvel::UI::Widgets {
 
 void RaysRotator::Move(float seconds) {
     Engine::Transform& transform = Transform();
-    transform.SetLocalRotation(transform.LocalRotation() * Engine::Quaternion::Euler(0, 0, seconds * _anglePerSecond));
+    transform.SetLocalRotation(transform.LocalRotation() *
+                               Engine::Quaternion::Euler(0, 0, seconds * _anglePerSecond));
 }
 
 }  // namespace Korvel::UI::Widgets

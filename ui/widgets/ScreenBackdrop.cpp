@@ -1,7 +1,5 @@
 #include "ui/widgets/ScreenBackdrop.h"
 
-#include <string>
-
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
@@ -9,6 +7,8 @@
 #include "engine/ui/UiImage.h"
 #include "ui/widgets/RaysRotator.h"
 #include "ui/widgets/ScreenKit.h"
+
+#include <string>
 
 namespace Korvel::UI::Widgets {
 

@@ -1,8 +1,5 @@
 #include "ui/widgets/ScreenKit.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/objects/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ShapeRasterizer.h"
@@ -11,6 +8,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "ui/widgets/Button.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Korvel::UI::Widgets {
 

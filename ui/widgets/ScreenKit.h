@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <string_view>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/Tween.h"
 #include "ui/widgets/ScreenStyle.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace Korvel::Engine {
 class RectTransform;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/audio/AudioPlayback.h"
 #include "engine/objects/Component.h"
+
+#include <memory>
 
 namespace Korvel::Engine {
 class AudioClip;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/math/Vector2.h"
 #include "ui/widgets/ScreenStyle.h"
+
+#include <string>
+#include <string_view>
 
 namespace Korvel::Core {
 class AudioMixerVolumeController;

@@ -1,11 +1,11 @@
 // Pairing an SDK event's keys with its values, repeated keys refused: the cost grows with the key count,
 // linearly (a message can hold some thousands of short keys within its size bound).
 
+#include "ads/sdk/VexaEventData.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
-
-#include "ads/sdk/VexaEventData.h"
 
 namespace {
 

@@ -1,7 +1,3 @@
-#include <benchmark/benchmark.h>
-
-#include <memory>
-
 #include "analytics/events/ProductEventSystem.h"
 #include "analytics/sdk/DesktopSdks.h"
 #include "analytics/services/AnalyticsManager.h"
@@ -9,6 +5,10 @@
 #include "engine/log/Log.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace Korvel::Analytics {
 namespace {

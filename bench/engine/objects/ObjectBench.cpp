@@ -1,7 +1,7 @@
-#include <benchmark/benchmark.h>
-
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
+
+#include <benchmark/benchmark.h>
 
 namespace Korvel::Engine {
 namespace {
@@ -39,10 +39,10 @@ void GetFinalComponentLast(benchmark::State& state) {
 BENCHMARK(GetFinalComponentLast);
 
 class Ticking : public Component {
-  public:
+public:
     long ticks = 0;
 
-  protected:
+protected:
     void Update() override { ++ticks; }
 };
 

@@ -1,5 +1,3 @@
-#include <benchmark/benchmark.h>
-
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
@@ -10,6 +8,8 @@
 #include "engine/sdl/SdlFontLoader.h"
 #include "engine/sdl/SoftwareTarget.h"
 #include "engine/text/Format.h"
+
+#include <benchmark/benchmark.h>
 
 namespace Korvel::Engine {
 namespace {

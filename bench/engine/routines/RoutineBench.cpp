@@ -1,9 +1,9 @@
-#include <benchmark/benchmark.h>
-
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/Wait.h"
+
+#include <benchmark/benchmark.h>
 
 namespace Korvel::Engine {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 constexpr double FRAME = 1.0 / 60.0;
 
 class Host : public Component {
-  public:
+public:
     long steps = 0;
 
     Routine EveryFrame() {

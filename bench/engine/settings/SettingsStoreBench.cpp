@@ -1,6 +1,5 @@
-#include "engine/settings/SettingsStore.h"
-
 #include "engine/platform/TemporaryFolder.h"
+#include "engine/settings/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 

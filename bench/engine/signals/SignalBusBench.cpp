@@ -1,8 +1,8 @@
+#include "engine/signals/SignalBus.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
-
-#include "engine/signals/SignalBus.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include <benchmark/benchmark.h>
-
-#include <vector>
-
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/TweenManager.h"
 #include "engine/tweens/Tweens.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace Korvel::Engine {
 namespace {

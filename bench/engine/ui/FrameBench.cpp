@@ -1,5 +1,3 @@
-#include <benchmark/benchmark.h>
-
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
@@ -9,6 +7,8 @@
 #include "engine/sdl/SdlFontLoader.h"
 #include "engine/sdl/SoftwareTarget.h"
 #include "engine/tweens/Tweens.h"
+
+#include <benchmark/benchmark.h>
 
 namespace Korvel::Engine {
 namespace {

@@ -1,14 +1,13 @@
-#include <benchmark/benchmark.h>
-
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/sdl/Application.h"
 #include "support/GameProcess.h"
 
-#include <sys/wait.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace Korvel::Engine {

@@ -2,12 +2,6 @@
 // IGridTile, and the connection search of the GridTilesPathfinder component, as PairFinder runs them.
 // The frames the routine waits between its steps are left out; only the search's own work is timed.
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <random>
-#include <vector>
-
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/signals/SignalBus.h"
@@ -16,6 +10,12 @@
 #include "game/grid/Tile.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/pathfinding/PairSearch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
 
 namespace {
 

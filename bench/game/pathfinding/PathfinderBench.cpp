@@ -1,6 +1,11 @@
 // Connection searches per second on typical boards, heap allocations per search, and the cost of one
 // full pair search over a board without a connectable pair.
 
+#include "game/grid/CellOccupancy.h"
+#include "game/grid/IGridTile.h"
+#include "game/pathfinding/ConnectionSearch.h"
+#include "game/pathfinding/PairSearch.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,11 +14,6 @@
 #include <new>
 #include <random>
 #include <vector>
-
-#include "game/grid/CellOccupancy.h"
-#include "game/grid/IGridTile.h"
-#include "game/pathfinding/ConnectionSearch.h"
-#include "game/pathfinding/PairSearch.h"
 
 namespace {
 
@@ -51,14 +51,14 @@ constexpr std::int32_t MARGIN = 1;
 constexpr std::size_t QUERIES = 4096;
 
 class BenchTile final : public IGridTile {
-  public:
+public:
     BenchTile(Vector2Int position, std::int32_t id) : _position(position), _id(id) {}
     Vector2Int Position() const override { return _position; }
     std::int32_t Id() const override { return _id; }
     bool IsFree() const override { return false; }
     void SetId(std::int32_t id) { _id = id; }
 
-  private:
+private:
     Vector2Int _position;
     std::int32_t _id;
 };

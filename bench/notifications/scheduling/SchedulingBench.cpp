@@ -1,11 +1,11 @@
-#include <benchmark/benchmark.h>
-
 #include "engine/log/Log.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
 #include "notifications/scheduling/Notification.h"
 #include "notifications/scheduling/NotificationCenter.h"
 #include "notifications/service/DesktopNotificationService.h"
+
+#include <benchmark/benchmark.h>
 
 namespace Korvel::Notifications {
 namespace {

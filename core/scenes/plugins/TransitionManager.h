@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "core/scenes/TransitionManagerBase.h"
+
+#include <string>
 
 namespace Korvel::Plugins::Korvel::Managers {
 

@@ -1,6 +1,6 @@
-#include "ads/config/ConfigNewRequest.h"
 #include "ads/config/ConfigRequest.h"
 
+#include "ads/config/ConfigNewRequest.h"
 #include "ads/device/DeviceInfo.h"
 #include "ads/support/AdsTestSupport.h"
 #include "support/LogCapture.h"

@@ -1,6 +1,5 @@
-#include "ads/consent/ConsentManager.h"
-
 #include "ads/config/ConfigManager.h"
+#include "ads/consent/ConsentManager.h"
 #include "ads/device/DeviceDataEditor.h"
 #include "ads/device/DeviceDataManager.h"
 #include "ads/manager/AdsManager.h"
@@ -13,14 +12,13 @@
 #include "analytics/parameters/UserIpParameter.h"
 #include "analytics/services/FirebaseServices.h"
 #include "engine/device/DeviceFacts.h"
-#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/LogCapture.h"
 #include "tools/standin/StandinConfig.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <chrono>

@@ -3,7 +3,6 @@
 #include "ads/support/AdsTestSupport.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/jni/StandIns.h"
-#include "support/LogCapture.h"
 #include "engine/loop/FramePhase.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
@@ -11,6 +10,7 @@
 #include "engine/messaging/MainThreadQueue.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

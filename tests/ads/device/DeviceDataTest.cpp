@@ -1,15 +1,14 @@
+#include "ads/device/DeviceDataAndroid.h"
 #include "ads/device/DeviceDataDesktop.h"
 #include "ads/device/DeviceDataEditor.h"
 #include "ads/device/DeviceDataManager.h"
-
-#include "ads/device/DeviceDataAndroid.h"
 #include "ads/support/AdsTestSupport.h"
 #include "engine/device/DeviceFacts.h"
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +36,6 @@ protected:
 
 class DeviceDataTest : public ::testing::Test {
 protected:
-
     // Runs the routine as far as it goes within a few frames; true when it ended.
     bool Run(Engine::Routine routine, int frames = 3) {
         std::shared_ptr<bool> done = host.Run(std::move(routine));

@@ -1,8 +1,8 @@
 #include "ads/device/DeviceInfo.h"
+
 #include "ads/device/DeviceInfoGdrp.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 namespace Korvel::Ads {

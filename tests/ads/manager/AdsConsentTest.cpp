@@ -11,12 +11,12 @@
 #include "ads/support/AdsTestSupport.h"
 #include "ads/support/RecordingBridge.h"
 #include "engine/device/DeviceFacts.h"
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include "ads/sdk/VexaNetwork.h"
 #include "ads/support/AdsTestSupport.h"
 #include "ads/support/RecordingBridge.h"
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "ads/manager/AdsStartUpWait.h"
 
 #include "ads/support/AdsTestSupport.h"
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Wait.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "ads/manager/AdsTimer.h"
 
 #include "ads/support/AdsTestSupport.h"
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Clock.h"
-#include "support/FakeClock.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/FakeClock.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "ads/network/ServiceAddresses.h"
 #include "ads/support/AdsTestSupport.h"
 #include "engine/device/DeviceFacts.h"
-#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/LogCapture.h"
 #include "tools/standin/StandinConfig.h"
 
 #include <gtest/gtest.h>

@@ -6,13 +6,13 @@
 #include "ads/sdk/VexaNetwork.h"
 #include "ads/support/AdsTestSupport.h"
 #include "ads/support/RecordingBridge.h"
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Clock.h"
-#include "support/FakeClock.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/signals/Connection.h"
+#include "support/FakeClock.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,9 @@
 // server does, the wait ends within the watchdog's limit and no answer is taken from it, so the caller
 // goes on with its fallback. (Refused certificates and redirects out of https: HttpSecurityTest.)
 #include "ads/consent/NewApplicationInstallRequest.h"
-
+#include "ads/network/FaultServer.h"
 #include "ads/support/AdsTestSupport.h"
 #include "support/LogCapture.h"
-#include "ads/network/FaultServer.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +47,8 @@ TEST(NetworkFault, EveryFaultEndsWithinTheWatchdogAndNoAnswerIsTaken) {
     const std::string kilobyte(1024, 'a');
     const Fault faults[] = {
         {"never answers", [](auto& c) { c.Pause(30s); }},
-        {"headers at 1 byte/s", [](auto& c) { Trickle(c, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}"); }},
+        {"headers at 1 byte/s",
+         [](auto& c) { Trickle(c, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}"); }},
         {"body at 1 byte/s",
          [](auto& c) {
              c.Send("HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n") &&
@@ -74,7 +74,9 @@ TEST(NetworkFault, EveryFaultEndsWithinTheWatchdogAndNoAnswerIsTaken) {
         {"a number no double holds", [](auto& c) { c.Send(Answer(R"({"ccpa_applies": 1e400})")); }},
         {"a reset connection", [](auto& c) { c.Reset(); }},
         {"a redirect to a file",
-         [](auto& c) { c.Send("HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n"); }},
+         [](auto& c) {
+             c.Send("HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n");
+         }},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);

@@ -1,6 +1,5 @@
 #include "ads/network/CheckInternetConnectionRequest.h"
 #include "ads/network/UserIpData.h"
-
 #include "ads/support/AdsTestSupport.h"
 #include "support/LogCapture.h"
 #include "tools/standin/StandinConfig.h"

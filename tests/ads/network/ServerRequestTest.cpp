@@ -1,11 +1,9 @@
-#include "ads/network/UserIpRequest.h"
-
 #include "ads/network/ServiceAddresses.h"
 #include "ads/network/UserIpLookup.h"
-
+#include "ads/network/UserIpRequest.h"
 #include "ads/support/AdsTestSupport.h"
-#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
+#include "support/LogCapture.h"
 #include "tools/standin/StandinConfig.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ads/network/ServiceAddresses.h"
 
-#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,8 @@ TEST_F(ServiceAddressesTest, BadValuesAreReportedAndLeaveTheDefault) {
         {"one good member beside a bad one", R"({"config": "https://a.example/", "install": 5})",
          "is malformed; the shipped addresses stay in use"},
         {"not JSON", "{", "addresses.json"},
-        {"a number no double holds", R"({"config": 1e999})", "addresses.json: malformed JSON: number overflow"},
+        {"a number no double holds", R"({"config": 1e999})",
+         "addresses.json: malformed JSON: number overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

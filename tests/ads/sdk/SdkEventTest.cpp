@@ -1,10 +1,10 @@
 #include "ads/sdk/SdkEvent.h"
 
+#include "engine/signals/Connection.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/signals/Connection.h"
 
 namespace VexaSdk {
 namespace {

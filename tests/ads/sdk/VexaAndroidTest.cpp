@@ -1,18 +1,18 @@
 #include "ads/sdk/VexaAndroid.h"
 
+#include "ads/sdk/VexaManager.h"
+#include "ads/sdk/VexaNetwork.h"
+#include "engine/jni/StandIns.h"
+#include "engine/messaging/JavaMessageBridge.h"
+#include "engine/messaging/MainThreadQueue.h"
+#include "engine/signals/Connection.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
 #include <thread>
-
-#include "ads/sdk/VexaManager.h"
-#include "ads/sdk/VexaNetwork.h"
-#include "engine/jni/StandIns.h"
-#include "support/LogCapture.h"
-#include "engine/messaging/JavaMessageBridge.h"
-#include "engine/messaging/MainThreadQueue.h"
-#include "engine/signals/Connection.h"
 
 namespace VexaSdk {
 namespace {
@@ -28,7 +28,7 @@ using Korvel::Engine::Testing::StandIns;
 // The Android bridge against the scripted Java stand-ins, with the SDK's messages coming back from Java
 // threads through the native sendMessage and the main-thread queue, as on a device.
 class VexaAndroidTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         StandIns::Reset();
         ASSERT_TRUE(_bridge.IsBound());

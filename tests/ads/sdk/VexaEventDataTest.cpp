@@ -1,12 +1,12 @@
 #include "ads/sdk/VexaEventData.h"
 
+#include "ads/sdk/VexaInitData.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
-
-#include "ads/sdk/VexaInitData.h"
-#include "support/LogCapture.h"
 
 namespace VexaSdk {
 namespace {

@@ -1,13 +1,13 @@
 #include "ads/sdk/VexaManager.h"
 
+#include "engine/messaging/MainThreadQueue.h"
+#include "engine/signals/Connection.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
-
-#include "support/LogCapture.h"
-#include "engine/messaging/MainThreadQueue.h"
-#include "engine/signals/Connection.h"
 
 namespace VexaSdk {
 namespace {
@@ -19,7 +19,7 @@ using Korvel::Engine::MainThreadQueue;
 
 // A manager receiving from a queue, with a record of what its events raised.
 class VexaManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(_manager.Awake(_queue));
         _listening.push_back(_manager.AdsEventReceived().AddListener(

@@ -1,13 +1,12 @@
+#include "ads/sdk/VexaEditor.h"
+#include "ads/sdk/VexaManager.h"
 #include "ads/sdk/VexaNetwork.h"
+#include "engine/messaging/MainThreadQueue.h"
+#include "engine/signals/Connection.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "ads/sdk/VexaEditor.h"
-#include "ads/sdk/VexaManager.h"
-#include "engine/messaging/MainThreadQueue.h"
-#include "engine/signals/Connection.h"
 
 namespace VexaSdk {
 namespace {
@@ -17,7 +16,7 @@ using Korvel::Engine::MainThreadQueue;
 
 // The desktop build: the wrapper over the editor bridge, with the manager fed through the queue.
 class VexaNetworkEditorTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(_manager.Awake(_queue)); }
 
     void Deliver(const std::string& method, const std::string& argument) {

@@ -10,7 +10,6 @@
 #include "ads/simulator/DesktopAdsSdk.h"
 #include "ads/support/AdsTestSupport.h"
 #include "engine/device/DeviceFacts.h"
-#include "support/LogCapture.h"
 #include "engine/loop/FramePhase.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
@@ -18,6 +17,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

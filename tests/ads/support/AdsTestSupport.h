@@ -7,9 +7,8 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/routines/Routine.h"
 #include "engine/signals/Connection.h"
-#include "tools/standin/StandinServer.h"
-
 #include "support/StoredSettingsFolder.h"
+#include "tools/standin/StandinServer.h"
 
 #include <functional>
 #include <memory>

@@ -1,13 +1,12 @@
+#include "analytics/AnalyticsTestSupport.h"
 #include "analytics/events/AnalyticsEvent.h"
+#include "analytics/events/LevelEvent.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
-
-#include "analytics/AnalyticsTestSupport.h"
-#include "analytics/events/LevelEvent.h"
-#include "support/LogCapture.h"
 
 namespace Korvel::Analytics {
 namespace {

@@ -1,16 +1,16 @@
+#include "analytics/AnalyticsTestSupport.h"
+#include "analytics/events/LevelEvent.h"
+#include "analytics/events/ProductEventSystem.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/StoredSettings.h"
+#include "support/LogCapture.h"
+#include "support/StoredSettingsFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
-
-#include "analytics/AnalyticsTestSupport.h"
-#include "analytics/events/LevelEvent.h"
-#include "analytics/events/ProductEventSystem.h"
-#include "support/LogCapture.h"
-#include "support/StoredSettingsFolder.h"
-#include "engine/platform/TemporaryFolder.h"
-#include "engine/resources/Resources.h"
-#include "engine/settings/StoredSettings.h"
 
 namespace Korvel::Analytics {
 namespace {

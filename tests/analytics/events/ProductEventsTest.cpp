@@ -1,13 +1,13 @@
 #include "analytics/events/ProductEvents.h"
 
-#include <gtest/gtest.h>
-
 #include "analytics/AnalyticsTestSupport.h"
 #include "analytics/events/LevelEvent.h"
 #include "analytics/events/ProductEventSystem.h"
 #include "analytics/parameters/ManualParameter.h"
-#include "support/LogCapture.h"
 #include "engine/resources/JsonReader.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Analytics {
 namespace {

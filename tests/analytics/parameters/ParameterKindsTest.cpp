@@ -1,11 +1,3 @@
-#include "support/StoredSettingsFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <regex>
-#include <string>
-
 #include "analytics/parameters/DurationParameter.h"
 #include "analytics/parameters/ManualParameter.h"
 #include "analytics/parameters/NoInternetParameter.h"
@@ -15,13 +7,20 @@
 #include "analytics/parameters/UniqueDeviceIdParameter.h"
 #include "analytics/sdk/EngineAnalytics.h"
 #include "engine/device/DeviceFacts.h"
-#include "support/LogCapture.h"
 #include "engine/net/IReachability.h"
 #include "engine/platform/Clock.h"
-#include "support/FakeClock.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/FakeClock.h"
+#include "support/LogCapture.h"
+#include "support/StoredSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <string>
 
 namespace Korvel::Analytics {
 namespace {
@@ -46,7 +45,6 @@ std::unique_ptr<Parameter> Make(const char* text) {
 // Stored settings in a real file of a fresh data folder.
 class ParameterKindsTest : public ::testing::Test {
 protected:
-
     Engine::StoredSettingsFolder _settings{"korvel-parameters"};
 };
 

@@ -1,13 +1,13 @@
 #include "analytics/parameters/UserIpParameter.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace Korvel::Analytics {
 namespace {

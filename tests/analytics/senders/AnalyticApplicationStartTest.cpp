@@ -1,12 +1,12 @@
 #include "analytics/senders/AnalyticApplicationStart.h"
 
+#include "analytics/SceneFixture.h"
+#include "engine/objects/GameObject.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "analytics/SceneFixture.h"
-#include "engine/objects/GameObject.h"
 
 namespace Korvel::Analytics {
 namespace {

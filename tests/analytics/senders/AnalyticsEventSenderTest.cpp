@@ -1,12 +1,12 @@
 #include "analytics/senders/AnalyticsEventSender.h"
 
-#include <gtest/gtest.h>
-
 #include "analytics/SceneFixture.h"
 #include "analytics/events/ProductEventSystem.h"
 #include "analytics/parameters/ManualParameter.h"
 #include "analytics/senders/AppStartFromNotificationHandler.h"
 #include "engine/objects/GameObject.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Analytics {
 namespace {

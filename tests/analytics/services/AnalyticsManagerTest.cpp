@@ -1,12 +1,12 @@
 #include "analytics/services/AnalyticsManager.h"
 
-#include <gtest/gtest.h>
-
 #include "analytics/AnalyticsTestSupport.h"
 #include "analytics/services/AdjustAnalyticsService.h"
-#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/Resources.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Analytics {
 namespace {

@@ -1,11 +1,11 @@
 #include "analytics/services/AnalyticsServicesProvider.h"
 
+#include "analytics/AnalyticsTestSupport.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "analytics/AnalyticsTestSupport.h"
-#include "support/LogCapture.h"
 
 namespace Korvel::Analytics {
 namespace {

@@ -1,15 +1,15 @@
 #include "analytics/services/FirebaseServices.h"
 
+#include "analytics/AnalyticsTestSupport.h"
+#include "analytics/sdk/AnalyticsSdk.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <mutex>
 #include <thread>
-
-#include "analytics/AnalyticsTestSupport.h"
-#include "analytics/sdk/AnalyticsSdk.h"
-#include "support/LogCapture.h"
-#include "engine/platform/TemporaryFolder.h"
 
 namespace Korvel::Analytics {
 namespace {

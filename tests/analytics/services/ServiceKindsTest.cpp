@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "analytics/AnalyticsTestSupport.h"
 #include "analytics/sdk/AnalyticsSdk.h"
 #include "analytics/sdk/AttributionSdk.h"
@@ -16,6 +10,12 @@
 #include "analytics/services/EngineAnalyticsService.h"
 #include "analytics/services/FirebaseAnalyticsService.h"
 #include "engine/platform/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvel::Analytics {
 namespace {

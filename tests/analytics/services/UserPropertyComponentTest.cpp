@@ -1,11 +1,10 @@
-#include "analytics/services/CountryCodeUserPropertyComponent.h"
-
-#include <gtest/gtest.h>
-
 #include "analytics/SceneFixture.h"
+#include "analytics/services/CountryCodeUserPropertyComponent.h"
 #include "engine/net/HttpClient.h"
 #include "engine/objects/GameObject.h"
 #include "tools/standin/StandinServer.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Analytics {
 namespace {

@@ -1,26 +1,24 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <fcntl.h>
-
-#include <cstdint>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
+#include "app/support/StandinAddresses.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/settings/StoredSettings.h"
-#include "app/support/StandinAddresses.h"
 #include "tools/standin/StandinServer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <fcntl.h>
+#include <fstream>
+#include <memory>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "tools/standin/StandinConfig.h"
 #include "tools/standin/StandinServer.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Korvel::Testing {
 

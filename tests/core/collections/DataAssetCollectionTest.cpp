@@ -1,5 +1,7 @@
 #include "core/collections/DataAssetCollection.h"
 
+#include "core/collections/DataAssetReadonlyCollection.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,8 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "core/collections/DataAssetReadonlyCollection.h"
 
 namespace Korvel::Core {
 namespace {

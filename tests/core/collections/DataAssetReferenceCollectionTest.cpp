@@ -1,13 +1,13 @@
 #include "core/collections/DataAssetReferenceCollection.h"
 
+#include "core/collections/DataAssetReferenceReadonlyCollection.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <vector>
-
-#include "core/collections/DataAssetReferenceReadonlyCollection.h"
 
 namespace Korvel::Core {
 namespace {
@@ -39,7 +39,7 @@ void from_json(const nlohmann::json& json, Square& square) {
 }
 
 class DataAssetReferenceCollectionTest : public ::testing::Test {
-  protected:
+protected:
     DataAssetReferenceCollectionTest() {
         _types.Register<Circle>("Circle");
         _types.Register<Square>("Square");

@@ -1,3 +1,16 @@
+#include "core/components/AudioMixerVolumeController.h"
+#include "core/components/DpsFix.h"
+#include "core/components/ProductEventHook.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioPlayback.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/loop/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/settings/StoredSettings.h"
+#include "support/LogCapture.h"
 #include "support/StoredSettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -7,20 +20,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "core/components/AudioMixerVolumeController.h"
-#include "core/components/DpsFix.h"
-#include "core/components/ProductEventHook.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioPlayback.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SilentAudioBackend.h"
-#include "support/LogCapture.h"
-#include "engine/loop/HeadlessDriver.h"
-#include "engine/loop/Runtime.h"
-#include "engine/objects/GameObject.h"
-#include "engine/settings/StoredSettings.h"
 
 namespace Korvel::Core {
 namespace {

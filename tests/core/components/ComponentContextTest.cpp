@@ -1,15 +1,15 @@
 #include "core/components/ComponentContext.h"
 
+#include "core/components/InjectComponentContext.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/loop/Runtime.h"
+#include "engine/objects/GameObject.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "core/components/InjectComponentContext.h"
-#include "engine/loop/HeadlessDriver.h"
-#include "engine/loop/Runtime.h"
-#include "engine/objects/GameObject.h"
 
 namespace Korvel::Core {
 namespace {

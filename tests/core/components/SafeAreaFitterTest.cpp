@@ -1,11 +1,11 @@
 #include "core/components/SafeAreaFitter.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTestScene.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Core {
 namespace {

@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <limits>
-
 #include "core/components/AsyncProcessor.h"
 #include "core/components/SpriteFilling.h"
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Wait.h"
 #include "engine/tweens/IFillTarget.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
 
 namespace Korvel::Core {
 namespace {

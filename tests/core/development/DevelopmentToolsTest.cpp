@@ -1,3 +1,17 @@
+#include "core/development/DebugExtension.h"
+#include "core/development/FpsViewer.h"
+#include "core/development/ITextTarget.h"
+#include "core/development/InGameConsoleCommands.h"
+#include "core/development/PrefsCleaner.h"
+#include "core/development/UILog.h"
+#include "engine/console/ConsoleCommands.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/loop/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/signals/Connection.h"
+#include "support/LogCapture.h"
 #include "support/StoredSettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -7,21 +21,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "engine/console/ConsoleCommands.h"
-#include "core/development/DebugExtension.h"
-#include "core/development/FpsViewer.h"
-#include "core/development/ITextTarget.h"
-#include "core/development/InGameConsoleCommands.h"
-#include "core/development/PrefsCleaner.h"
-#include "core/development/UILog.h"
-#include "support/LogCapture.h"
-#include "engine/loop/HeadlessDriver.h"
-#include "engine/loop/Runtime.h"
-#include "engine/objects/GameObject.h"
-#include "engine/scenes/SceneManager.h"
-#include "engine/settings/StoredSettings.h"
-#include "engine/signals/Connection.h"
 
 namespace Korvel::Core {
 namespace {
@@ -163,7 +162,6 @@ TEST_F(UILogTest, DestroyedTextElementReadsAsMissing) {
 
 class StoredSettingsTest : public ::testing::Test {
 protected:
-
     Engine::StoredSettingsFolder storedSettings{"korvel-development"};
     Engine::LogCapture capture;
     Engine::Runtime runtime;

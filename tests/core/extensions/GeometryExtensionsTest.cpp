@@ -1,14 +1,14 @@
+#include "core/extensions/DateTimeOffsetExtension.h"
+#include "core/extensions/MathExtensions.h"
+#include "core/extensions/Vector2IntUtils.h"
+#include "core/extensions/VectorExtensions.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-#include "core/extensions/DateTimeOffsetExtension.h"
-#include "core/extensions/MathExtensions.h"
-#include "core/extensions/Vector2IntUtils.h"
-#include "core/extensions/VectorExtensions.h"
 
 namespace Korvel::Core {
 namespace {

@@ -1,12 +1,11 @@
 #include "core/extensions/CameraUtils.h"
 #include "core/extensions/UiRectUtils.h"
-
-#include <gtest/gtest.h>
-
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Core {
 namespace {

@@ -1,5 +1,7 @@
 #include "core/extensions/SequenceExtensions.h"
 
+#include "engine/platform/Random.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,8 +10,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include "engine/platform/Random.h"
 
 namespace Korvel::Core {
 namespace {

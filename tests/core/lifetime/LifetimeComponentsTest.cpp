@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "core/development/DevTools.h"
 #include "core/lifetime/DestroyReleaseBuild.h"
 #include "core/lifetime/OnlyForDebugBuild.h"
@@ -12,6 +7,11 @@
 #include "engine/objects/ObjectRef.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneSet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Korvel::Core {
 namespace {

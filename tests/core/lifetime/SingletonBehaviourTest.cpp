@@ -1,19 +1,19 @@
 #include "core/lifetime/SingletonBehaviour.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <string_view>
-#include <thread>
-
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/routines/Wait.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneSet.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <thread>
 
 namespace Korvel::Core {
 namespace {

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "core/scenes/InvokeOnEngineEvents.h"
 #include "core/scenes/LoadSceneComponent.h"
 #include "core/scenes/LoadingSpinner.h"
@@ -13,6 +8,11 @@
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/signals/Connection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Korvel::Core {
 namespace {

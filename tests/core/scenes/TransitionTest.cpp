@@ -1,19 +1,19 @@
+#include "core/scenes/SceneLoader.h"
+#include "core/scenes/TransitionManager.h"
+#include "core/scenes/plugins/SceneLoader.h"
+#include "core/scenes/plugins/TransitionManager.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/loop/Runtime.h"
+#include "engine/loop/Time.h"
+#include "engine/scenes/SceneManager.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
-
-#include "core/scenes/SceneLoader.h"
-#include "core/scenes/TransitionManager.h"
-#include "core/scenes/plugins/SceneLoader.h"
-#include "core/scenes/plugins/TransitionManager.h"
-#include "support/LogCapture.h"
-#include "engine/loop/HeadlessDriver.h"
-#include "engine/loop/Runtime.h"
-#include "engine/loop/Time.h"
-#include "engine/scenes/SceneManager.h"
 
 namespace Korvel::Core {
 namespace {

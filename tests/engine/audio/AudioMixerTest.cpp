@@ -1,11 +1,11 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
-
-#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

@@ -1,5 +1,11 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioPlayback.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/sdl/SdlMixerBackend.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,12 +17,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioPlayback.h"
-#include "engine/audio/SilentAudioBackend.h"
-#include "engine/sdl/SdlMixerBackend.h"
-#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {
@@ -34,7 +34,7 @@ std::shared_ptr<const AudioClip> Tone(float seconds, std::string name = "tone") 
 
 // Sets an environment variable for the lifetime of the guard and restores the old value after.
 class EnvGuard {
-  public:
+public:
     EnvGuard(const char* name, const char* value) : _name(name) {
         if (const char* old = std::getenv(name)) {
             _old = old;
@@ -49,7 +49,7 @@ class EnvGuard {
         }
     }
 
-  private:
+private:
     std::string _name;
     std::optional<std::string> _old;
 };
@@ -59,7 +59,7 @@ enum class Backend { Silent, SdlDummy };
 // Runs each case on the silent backend and on SDL_mixer's dummy driver, which plays in real time
 // (skipped when that driver cannot be opened).
 class AudioSystemTest : public ::testing::TestWithParam<Backend> {
-  protected:
+protected:
     void SetUp() override {
         Reopen({});
         if (!_system) {

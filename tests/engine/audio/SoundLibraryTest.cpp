@@ -1,14 +1,14 @@
 #include "engine/audio/SoundLibrary.h"
 
+#include "engine/audio/AudioClip.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
-
-#include "engine/audio/AudioClip.h"
-#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

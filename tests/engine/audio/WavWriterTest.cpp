@@ -1,15 +1,15 @@
 #include "engine/audio/WavWriter.h"
 
+#include "engine/audio/AudioClip.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include "engine/audio/AudioClip.h"
-#include "support/LogCapture.h"
+#include <unistd.h>
 
 namespace Korvel::Engine {
 namespace {

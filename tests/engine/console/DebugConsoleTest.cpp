@@ -1,13 +1,13 @@
 #include "engine/console/DebugConsole.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/console/ConsoleCommands.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputQueue.h"
 #include "engine/log/Log.h"
-#include "support/LogCapture.h"
 #include "engine/ui/UiTestScene.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>

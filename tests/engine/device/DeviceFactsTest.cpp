@@ -1,8 +1,9 @@
 #include "engine/device/DeviceFacts.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
-
-#include "support/LogCapture.h"
+#include <unistd.h>
 
 namespace Korvel::Engine {
 namespace {
@@ -25,10 +25,9 @@ std::string Contents(const std::filesystem::path& path) {
     return text.str();
 }
 
-
 // A fresh data folder per test.
 class DeviceFactsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         _folder = std::filesystem::temp_directory_path() /
                   ("korvel-device-" + std::to_string(getpid()) + "-" +
@@ -120,7 +119,6 @@ TEST(DeviceFacts, OperatingSystemTextFromOsReleaseAndKernel) {
         EXPECT_EQ(c.expected, DeviceFacts::OperatingSystemFrom(c.osRelease, c.kernel)) << c.osRelease;
     }
 }
-
 
 }  // namespace
 }  // namespace Korvel::Engine

@@ -1,18 +1,18 @@
 #include "engine/device/LinkOpener.h"
 
+#include "engine/device/ProcessLauncher.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/device/ProcessLauncher.h"
-#include "support/LogCapture.h"
-
 namespace Korvel::Engine {
 namespace {
 
 class RecordingLauncher final : public ILinkLauncher {
-  public:
+public:
     bool Launch(const std::vector<std::string>& arguments) override {
         calls.push_back(arguments);
         return succeeds;

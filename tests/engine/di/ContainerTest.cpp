@@ -18,31 +18,31 @@ std::vector<std::string>& Calls() {
 }
 
 class ContainerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Calls().clear(); }
 };
 
 class ITimer {
-  public:
+public:
     virtual ~ITimer() = default;
     virtual int Seconds() const = 0;
 };
 
 class IPausable {
-  public:
+public:
     virtual ~IPausable() = default;
     virtual void Pause() = 0;
 };
 
 class Timer : public ITimer, public IPausable {
-  public:
+public:
     int Seconds() const override { return 42; }
     void Pause() override { paused = true; }
     bool paused = false;
 };
 
 class Grid {
-  public:
+public:
     void Constructor() {
         Calls().push_back("Grid");
         ready = true;
@@ -51,7 +51,7 @@ class Grid {
 };
 
 class Score {
-  public:
+public:
     void Constructor(Grid& grid) {
         Calls().push_back("Score");
         sawReadyGrid = grid.ready;
@@ -60,7 +60,7 @@ class Score {
 };
 
 class Level {
-  public:
+public:
     void Constructor(Score& score, Grid& grid, ITimer* timer) {
         Calls().push_back("Level");
         this->score = &score;
@@ -157,11 +157,11 @@ TEST_F(ContainerTest, MissingBindingNamesTheTypeAndTheChain) {
 
 class Egg;
 class Hen {
-  public:
+public:
     void Constructor(Egg&) {}
 };
 class Egg {
-  public:
+public:
     void Constructor(Hen&) {}
 };
 
@@ -221,13 +221,13 @@ TEST_F(ContainerTest, BoundInstanceIsInjectedOnceWhetherResolvedInjectedOrInitia
 }
 
 class Processor {
-  public:
+public:
     void Constructor() { Calls().push_back("Processor"); }
 };
 
 // Queues another object while it is injected, as a level queues its features.
 class Queuer {
-  public:
+public:
     void Constructor(Container& container) {
         Calls().push_back("Queuer");
         container.QueueForInject(queued);
@@ -256,7 +256,7 @@ TEST_F(ContainerTest, InitializeInjectsInstancesAndQueuedObjectsAndMakesNonLazyS
 // Held through its interface; only the dynamic type knows its Constructor.
 class IFeature : public IInjectable {};
 class GravityFeature : public IFeature {
-  public:
+public:
     void Constructor(Grid& grid) { this->grid = &grid; }
     void InjectDependencies(Container& container) override { container.InjectConstructor(*this); }
     Grid* grid = nullptr;
@@ -272,7 +272,7 @@ TEST_F(ContainerTest, InjectableReachedThroughItsInterfaceGetsItsOwnConstructorC
 }
 
 class Plain {
-  public:
+public:
     int value = 7;
 };
 
@@ -286,19 +286,19 @@ TEST_F(ContainerTest, TypeWithoutConstructorIsLeftAlone) {
 
 // Destroys in reverse order of completion: the dependent still sees its dependency alive.
 class Tracked {
-  public:
+public:
     explicit Tracked(const char* name = "") : _name(name) {}
     ~Tracked() { Calls().push_back(std::string("~") + _name); }
 
-  private:
+private:
     const char* _name;
 };
 class Dependency : public Tracked {
-  public:
+public:
     Dependency() : Tracked("Dependency") {}
 };
 class Dependent : public Tracked {
-  public:
+public:
     Dependent() : Tracked("Dependent") {}
     void Constructor(Dependency&) {}
 };

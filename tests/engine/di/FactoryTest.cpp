@@ -13,7 +13,7 @@ class Bus {};
 
 // A tile-like product: dependencies first, then the factory's arguments.
 class Tile {
-  public:
+public:
     void Constructor(Bus& bus, std::string sprite, int id) {
         this->bus = &bus;
         this->sprite = std::move(sprite);

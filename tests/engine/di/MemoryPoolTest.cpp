@@ -12,7 +12,7 @@ class Target {};
 
 // A star-like pooled item: placed when spawned.
 class Star {
-  public:
+public:
     void Constructor(Target& target) { ++injections; }
     void OnSpawned(float x) {
         position = x;
@@ -25,7 +25,7 @@ class Star {
 using StarPool = MemoryPool<Star, float>;
 
 class MemoryPoolTest : public ::testing::Test {
-  protected:
+protected:
     StarPool& BindPool(MemoryPoolSettings settings) {
         _container.Bind<Target>().AsSingle();
         _container.BindMemoryPool<StarPool>(

@@ -1,12 +1,11 @@
 #include "engine/image/GifWriter.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Image.h"
 #include "support/LogCapture.h"
 
 #include <gif_lib.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>

@@ -1,9 +1,8 @@
 #include "engine/image/PngWriter.h"
-
-#include <gtest/gtest.h>
-
 #include "support/LogCapture.h"
 #include "support/PngReader.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>

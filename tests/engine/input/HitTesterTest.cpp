@@ -1,8 +1,8 @@
 #include "engine/input/HitTester.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -10,7 +10,7 @@ namespace Korvel::Engine {
 namespace {
 
 class Target final : public IHitTarget {
-  public:
+public:
     Target(HitSpace space, Rect rect, int order) : _space(space), _rect(rect), _order(order) {}
     HitSpace Space() const override { return _space; }
     Rect HitRect() const override { return _rect; }
@@ -18,14 +18,14 @@ class Target final : public IHitTarget {
     bool AcceptsHits() const override { return accepts; }
     bool accepts = true;
 
-  private:
+private:
     HitSpace _space;
     Rect _rect;
     int _order;
 };
 
 class HitTesterTest : public ::testing::Test {
-  protected:
+protected:
     // 100 pixels per unit; world (0, 0) at screen (200, 200).
     Camera camera{2, {400, 400}};
     HitTester tester;

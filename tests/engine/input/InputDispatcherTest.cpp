@@ -1,14 +1,11 @@
 #include "engine/input/InputDispatcher.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/input/IPointerDownHandler.h"
 #include "engine/input/IPointerUpHandler.h"
 #include "engine/input/InputQueue.h"
 #include "engine/input/PointerEventData.h"
-#include "support/LogCapture.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -16,6 +13,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTestScene.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>

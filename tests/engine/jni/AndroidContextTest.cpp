@@ -1,9 +1,9 @@
 #include "engine/jni/AndroidContext.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/jni/StandIns.h"
 #include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Engine {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using Testing::StandIns;
 
 class AndroidContextTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { StandIns::Reset(); }
 };
 

@@ -1,12 +1,11 @@
 #include "engine/jni/JavaClass.h"
+#include "engine/jni/JavaObject.h"
+#include "engine/jni/TestJvm.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-#include "engine/jni/JavaObject.h"
-#include "engine/jni/TestJvm.h"
-#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

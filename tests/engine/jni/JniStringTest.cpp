@@ -1,12 +1,12 @@
 #include "engine/jni/JniString.h"
 
+#include "engine/jni/JavaClass.h"
+#include "engine/jni/TestJvm.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
-
-#include "engine/jni/JavaClass.h"
-#include "engine/jni/TestJvm.h"
 
 namespace Korvel::Engine {
 namespace {

@@ -1,11 +1,11 @@
 #include "engine/jni/JniThread.h"
 
+#include "engine/jni/JavaClass.h"
+#include "engine/jni/JavaVm.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
-
-#include "engine/jni/JavaClass.h"
-#include "engine/jni/JavaVm.h"
 
 namespace Korvel::Engine {
 namespace {

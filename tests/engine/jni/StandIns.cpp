@@ -1,10 +1,10 @@
 #include "engine/jni/StandIns.h"
 
+#include "engine/jni/JavaClass.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
-
-#include "engine/jni/JavaClass.h"
 
 namespace Korvel::Engine::Testing {
 namespace {

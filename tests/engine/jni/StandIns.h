@@ -9,7 +9,7 @@ namespace Korvel::Engine::Testing {
 // Scripts the Java stand-ins (com.korvel.standins.Script) through the JNI layer under test: what their
 // methods return or throw, which call answers with a message from a Java thread, and the calls they got.
 class StandIns {
-  public:
+public:
     // Forgets calls and scripts; installs a fresh current activity.
     static void Reset();
     // Every call the stand-ins received since Reset, as "method(arg, arg)", oldest first.

@@ -1,11 +1,11 @@
 #include "engine/jni/TestJvm.h"
 
+#include "engine/jni/AndroidContext.h"
+#include "engine/jni/JavaVm.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "engine/jni/AndroidContext.h"
-#include "engine/jni/JavaVm.h"
 
 // Sanitizer defaults compiled into the JNI test executables, so that they hold however the tests are
 // started. The JVM uses SIGSEGV internally (implicit null checks, safepoint polls): the address sanitizer
@@ -27,7 +27,7 @@ namespace {
 JNIEnv* _mainEnv = nullptr;
 
 class JvmEnvironment final : public ::testing::Environment {
-  public:
+public:
     void SetUp() override {
         std::string classPath = std::string("-Djava.class.path=") + KORVEL_STANDINS_JAR;
         std::string checks = "-Xcheck:jni";

@@ -9,7 +9,7 @@ namespace Korvel::Engine::Testing {
 // misuse of JNI fails loudly instead of corrupting memory. It lives until the process ends: a JVM
 // cannot be created again once destroyed.
 class TestJvm {
-  public:
+public:
     // The test's main thread's environment.
     static JNIEnv* MainEnv();
 };

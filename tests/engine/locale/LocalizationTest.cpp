@@ -1,23 +1,23 @@
 #include "engine/locale/Localization.h"
 
-#include <gtest/gtest.h>
+#include "engine/locale/LanguageNames.h"
+#include "support/LogCapture.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
-
-#include "engine/locale/LanguageNames.h"
-#include "support/LogCapture.h"
+#include <unistd.h>
 
 namespace Korvel::Engine {
 namespace {
 
 // A folder of term tables written by the test.
 class LocalizationTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         _folder = std::filesystem::temp_directory_path() /
                   ("korvel-locale-" + std::to_string(getpid()) + "-" +

@@ -1,9 +1,9 @@
 #include "engine/log/Log.h"
 
-#include <gtest/gtest.h>
-
-#include "support/LogCapture.h"
 #include "engine/log/RichText.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Engine {
 namespace {

@@ -1,17 +1,17 @@
 #include "engine/loop/Runtime.h"
 
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Wait.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tweens/Tweens.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Korvel::Engine {
 namespace {
@@ -20,7 +20,7 @@ using Events = std::vector<std::string>;
 
 // Takes part in every phase of one frame and writes down when.
 class PhaseProbe : public Component {
-  public:
+public:
     explicit PhaseProbe(Events& events) : _events(events) {}
 
     Routine Steps() {
@@ -30,7 +30,7 @@ class PhaseProbe : public Component {
         }
     }
 
-  protected:
+protected:
     void Start() override {
         _events.push_back("Start");
         (void)StartRoutine(Steps());
@@ -41,13 +41,13 @@ class PhaseProbe : public Component {
     void LateUpdate() override { _events.push_back("LateUpdate"); }
     void OnDestroy() override { _events.push_back("OnDestroy"); }
 
-  private:
+private:
     Events& _events;
     float _tweened = 0;
 };
 
 class RuntimeTest : public ::testing::Test {
-  protected:
+protected:
     Events events;  // outlives the runtime, whose teardown still records
     Runtime runtime;
     HeadlessDriver driver{runtime};

@@ -1,23 +1,23 @@
 #include "engine/loop/Time.h"
 
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/loop/Runtime.h"
+#include "engine/objects/GameObject.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "engine/loop/HeadlessDriver.h"
-#include "engine/loop/Runtime.h"
-#include "engine/objects/GameObject.h"
-
 namespace Korvel::Engine {
 namespace {
 
 class FixedCounter : public Component {
-  public:
+public:
     int fixedSteps = 0;
     float fixedDelta = 0;
 
-  protected:
+protected:
     void FixedUpdate() override {
         ++fixedSteps;
         fixedDelta = Time::DeltaTime();
@@ -25,7 +25,7 @@ class FixedCounter : public Component {
 };
 
 class TimeTest : public ::testing::Test {
-  protected:
+protected:
     Runtime runtime;
     HeadlessDriver driver{runtime, 0.1};
 };

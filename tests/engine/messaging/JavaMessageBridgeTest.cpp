@@ -1,15 +1,15 @@
 #include "engine/messaging/JavaMessageBridge.h"
 
+#include "engine/jni/StandIns.h"
+#include "engine/messaging/MainThreadQueue.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <stdexcept>
 #include <thread>
 #include <vector>
-
-#include "engine/jni/StandIns.h"
-#include "support/LogCapture.h"
-#include "engine/messaging/MainThreadQueue.h"
 
 namespace Korvel::Engine {
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/messaging/MainThreadQueue.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,8 +10,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "support/LogCapture.h"
 
 namespace Korvel::Engine {
 namespace {

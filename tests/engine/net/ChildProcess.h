@@ -1,17 +1,16 @@
 #pragma once
 
+#include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <optional>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
 
 extern char** environ;
@@ -22,7 +21,7 @@ namespace Korvel::Engine::NetTest {
 // Its standard output and error arrive on one pipe, read line by line; the destructor ends it (SIGTERM)
 // and reaps it.
 class ChildProcess {
-  public:
+public:
     ChildProcess(const std::filesystem::path& program, std::vector<std::string> arguments) {
         int output[2];
         if (pipe2(output, O_CLOEXEC) != 0) {
@@ -117,7 +116,7 @@ class ChildProcess {
         return Wait();
     }
 
-  private:
+private:
     pid_t _pid = -1;
     int _output = -1;
     std::string _pending;

@@ -38,7 +38,7 @@ StandinRoute WithDelay(StandinRoute route, std::chrono::milliseconds delay) {
 }
 
 class HttpClientTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { server.Start(); }
 
     // Polls until the stand-in has read this many requests, so a test acts on a transfer in flight.

@@ -134,8 +134,8 @@ TEST(HttpSecurity, ARedirectFromHttpsToHttpIsRefused) {
     page.body = "in the clear";
     plain.SetRoute(page);
     // s_server -HTTP sends a file of the folder it runs in as the whole answer, status line included.
-    std::ofstream(folder.Path() / "moved") << "HTTP/1.0 302 Found\r\nLocation: " << plain.Url("/page")
-                                           << "\r\nContent-Length: 0\r\n\r\n";
+    std::ofstream(folder.Path() / "moved")
+        << "HTTP/1.0 302 Found\r\nLocation: " << plain.Url("/page") << "\r\nContent-Length: 0\r\n\r\n";
     const std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path());
     ChildProcess server(*openssl, {"s_server", "-accept", "127.0.0.1:0", "-cert", certificate, "-key", key,

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
 #include <system_error>
 
@@ -11,7 +10,7 @@ namespace Korvel::Engine::NetTest {
 // A fresh folder under the system's temporary folder, removed with everything in it. Path() is empty
 // when it could not be made.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "korvel-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
@@ -29,7 +28,7 @@ class TempFolder {
 
     const std::filesystem::path& Path() const { return _path; }
 
-  private:
+private:
     std::filesystem::path _path;
 };
 

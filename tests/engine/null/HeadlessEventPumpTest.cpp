@@ -1,8 +1,8 @@
 #include "engine/null/HeadlessEventPump.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/input/InputQueue.h"
+
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <vector>

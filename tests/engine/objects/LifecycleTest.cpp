@@ -1,17 +1,17 @@
 #include "engine/objects/Lifecycle.h"
 
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/scenes/SceneManager.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Korvel::Engine {
 namespace {
@@ -20,10 +20,10 @@ using Events = std::vector<std::string>;
 
 // Writes "name:Hook" for every hook it receives.
 class Recorder : public Component {
-  public:
+public:
     Recorder(Events& events, std::string name) : _events(events), _name(std::move(name)) {}
 
-  protected:
+protected:
     void Awake() override { Record("Awake"); }
     void OnEnable() override { Record("OnEnable"); }
     void Start() override { Record("Start"); }
@@ -35,19 +35,19 @@ class Recorder : public Component {
     void OnApplicationFocus(bool focused) override { Record(focused ? "Focus" : "Blur"); }
     void OnApplicationQuit() override { Record("Quit"); }
 
-  private:
+private:
     void Record(const char* hook) { _events.push_back(_name + ":" + hook); }
     Events& _events;
     std::string _name;
 };
 
 class Thrower : public Component {
-  protected:
+protected:
     void Update() override { throw std::runtime_error("broken update"); }
 };
 
 class LifecycleTest : public ::testing::Test {
-  protected:
+protected:
     Events Take() {
         Events taken;
         taken.swap(events);

@@ -1,29 +1,28 @@
-#include "engine/objects/Object.h"
-
-#include <gtest/gtest.h>
-
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Object.h"
 #include "engine/objects/ObjectRef.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Engine {
 namespace {
 
 class Marker : public Component {
-  public:
+public:
     explicit Marker(int id) : id(id) {}
     int id;
 };
 class SpecialMarker : public Marker {
-  public:
+public:
     SpecialMarker() : Marker(99) {}
 };
 
 class Sealed final : public Component {};
 
 class ObjectSearchTest : public ::testing::Test {
-  protected:
+protected:
     Runtime runtime;
 };
 

@@ -1,12 +1,12 @@
 #include "engine/objects/Transform.h"
 
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace Korvel::Engine {
 namespace {
@@ -19,12 +19,12 @@ void ExpectNear(Vector3 expected, Vector3 actual) {
 
 // A transform kind of its own, as the UI's rectangle transform will be.
 class WideTransform : public Transform {
-  public:
+public:
     float width = 7;
 };
 
 class TransformTest : public ::testing::Test {
-  protected:
+protected:
     Runtime runtime;
 };
 

@@ -16,7 +16,7 @@ constexpr std::int64_t LOCAL_MARK = std::numeric_limits<std::int64_t>::min();  /
 
 // Central European time with its daylight saving rules, written out so no zone database is needed.
 class DateTimeInZone : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const char* zone = std::getenv("TZ");
         if (zone != nullptr)
@@ -32,7 +32,7 @@ class DateTimeInZone : public ::testing::Test {
         tzset();
     }
 
-  private:
+private:
     std::optional<std::string> _savedZone;
 };
 

@@ -1,9 +1,9 @@
 #include "engine/render/ProceduralSprites.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/render/ShapeRasterizer.h"
 #include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Engine {
 namespace {

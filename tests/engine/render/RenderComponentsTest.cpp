@@ -1,8 +1,3 @@
-#include "engine/render/RenderPass.h"
-#include "engine/sdl/SdlFontLoader.h"
-
-#include <gtest/gtest.h>
-
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
@@ -10,11 +5,15 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/sdl/SdlFontLoader.h"
 #include "engine/sdl/SoftwareTarget.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -243,7 +242,11 @@ TEST_F(RenderComponentsTest, APresentedFrameIsRedrawnOnlyWhenSomethingChanged) {
     const std::vector<Step> steps{
         {"the first frame", [] {}, true},
         {"nothing", [] {}, false},
-        {"a sprite moved", [&] { sprite.Transform().SetPosition({-0.5f, 0, 0}); }, true},
+        {"a sprite moved",
+         [&] {
+             sprite.Transform().SetPosition({-0.5f, 0, 0});
+         },
+         true},
         {"nothing after the move", [] {}, false},
         {"a picture repainted in place", [&] { picture->SetImage(Image(50, 50, BLUE)); }, true},
         {"a tint", [&] { sprite.SetColor(Color(1, 1, 1, 0.5f)); }, true},

@@ -1,6 +1,3 @@
-#include <gtest/gtest.h>
-
-#include "engine/image/PngWriter.h"
 #include "engine/image/PngWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -12,6 +9,8 @@
 #include "engine/sdl/SdlFontLoader.h"
 #include "engine/sdl/SoftwareTarget.h"
 #include "support/PngReader.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <iostream>

@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
@@ -9,6 +7,8 @@
 #include "engine/render/Texture.h"
 #include "engine/sdl/SoftwareTarget.h"
 #include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
@@ -34,7 +34,7 @@ std::shared_ptr<const Texture> TwoToneTexture(int width, int height) {
 }
 
 class RendererTest : public ::testing::Test {
-  protected:
+protected:
     void Open(Vector2Int size) {
         target = SoftwareTarget::Create(size);
         ASSERT_NE(nullptr, target);

@@ -1,7 +1,5 @@
 #include "engine/render/TextLayout.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Texture.h"
@@ -9,6 +7,8 @@
 #include "engine/text/RtlFixer.h"
 #include "engine/text/Utf8.h"
 #include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>

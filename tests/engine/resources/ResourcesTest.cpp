@@ -1,8 +1,8 @@
 #include "engine/resources/Resources.h"
 
-#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/resources/TypeRegistry.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@ struct BombFeature : Feature {
 };
 
 class TypeRegistryTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         _registry.Register<GravityFeature>("GravityFeature");
         _registry.Register<BombFeature>("BombFeature");

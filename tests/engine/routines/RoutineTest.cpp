@@ -1,13 +1,5 @@
 #include "engine/routines/Routine.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
@@ -16,6 +8,14 @@
 #include "engine/routines/Wait.h"
 #include "engine/routines/WaitCondition.h"
 #include "engine/tweens/Tweens.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Korvel::Engine {
 namespace {
@@ -30,7 +30,7 @@ struct FrameGuard {
 
 // Hosts the routines under test; they are member functions, as routines should be.
 class Host : public Component {
-  public:
+public:
     Events events;
     bool ready = false;
     bool frameDestroyed = false;
@@ -141,7 +141,7 @@ class Host : public Component {
 };
 
 class RoutineTest : public ::testing::Test {
-  protected:
+protected:
     Runtime runtime;
     HeadlessDriver driver{runtime};
     GameObject& object = GameObject::Create("Host");

@@ -1,14 +1,14 @@
 #include "engine/scenes/SceneManager.h"
 
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/loop/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "support/LogCapture.h"
-#include "engine/loop/HeadlessDriver.h"
-#include "engine/loop/Runtime.h"
-#include "engine/objects/GameObject.h"
 
 namespace Korvel::Engine {
 namespace {
@@ -16,21 +16,21 @@ namespace {
 using Events = std::vector<std::string>;
 
 class Recorder : public Component {
-  public:
+public:
     Recorder(Events& events, std::string name) : _events(events), _name(std::move(name)) {}
 
-  protected:
+protected:
     void Awake() override { _events.push_back(_name + ":Awake"); }
     void Start() override { _events.push_back(_name + ":Start"); }
     void OnDestroy() override { _events.push_back(_name + ":OnDestroy"); }
 
-  private:
+private:
     Events& _events;
     std::string _name;
 };
 
 class Loader : public Component {
-  public:
+public:
     Events* events = nullptr;
     Routine LoadAndReport(std::string name) {
         AsyncOperation loading = SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);
@@ -40,7 +40,7 @@ class Loader : public Component {
 };
 
 class SceneManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (const char* name : {"Menu", "Game", "Overlay"}) {
             std::string scene = name;

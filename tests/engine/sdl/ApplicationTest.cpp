@@ -1,7 +1,5 @@
 #include "engine/sdl/Application.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/IPointerClickHandler.h"
@@ -22,6 +20,7 @@
 #include "support/PngReader.h"
 
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>

@@ -16,7 +16,7 @@ namespace {
 
 // Each case sets the variables it names and unsets the others; the fixture puts them back.
 class DataFolderTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr const char* VARIABLES[] = {"HOME", "XDG_DATA_HOME", DataFolder::ENVIRONMENT_VARIABLE};
 
     void SetUp() override {
@@ -39,7 +39,7 @@ class DataFolderTest : public ::testing::Test {
 
     TemporaryFolder _temp{"korvel-data-folder"};
 
-  private:
+private:
     std::map<std::string, std::string> _saved;
 };
 

@@ -10,7 +10,7 @@ namespace Korvel::Engine {
 namespace {
 
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(const char* name, const char* value) : _name(name) {
         if (const char* old = std::getenv(name)) {
             _old = old;
@@ -19,7 +19,7 @@ class ScopedEnv {
     }
     ~ScopedEnv() { _old ? setenv(_name.c_str(), _old->c_str(), 1) : unsetenv(_name.c_str()); }
 
-  private:
+private:
     std::string _name;
     std::optional<std::string> _old;
 };

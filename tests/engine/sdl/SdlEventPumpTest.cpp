@@ -1,12 +1,11 @@
 #include "engine/sdl/SdlEventPump.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/input/InputQueue.h"
-#include "support/LogCapture.h"
 #include "engine/sdl/SdlWindow.h"
+#include "support/LogCapture.h"
 
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +17,7 @@ namespace {
 using AppType = ApplicationEventType;
 
 class SdlEventPumpTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string error;
@@ -111,7 +110,8 @@ TEST(SdlEventPumpHeadless, ASizeChangedEventNamesTheNewScreen) {
     empty.window.data1 = 0;
     empty.window.data2 = 0;
     ASSERT_EQ(1, SDL_PushEvent(&empty));
-    const std::vector<ApplicationEvent> expected{{AppType::Resized, {1280, 720}}, {AppType::Resized, {1280, 720}}};
+    const std::vector<ApplicationEvent> expected{{AppType::Resized, {1280, 720}},
+                                                 {AppType::Resized, {1280, 720}}};
     EXPECT_EQ(expected, pump.Pump(input));
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

@@ -1,10 +1,10 @@
 #include "engine/sdl/SdlWindow.h"
 
-#include <gtest/gtest.h>
-
-#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Renderer.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>

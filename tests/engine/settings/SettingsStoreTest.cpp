@@ -1,16 +1,12 @@
 #include "engine/settings/SettingsStore.h"
 
-#include "support/LogCapture.h"
 #include "engine/platform/Clock.h"
-#include "support/FakeClock.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/FakeClock.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +16,11 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <signal.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -45,7 +45,7 @@ void Exec(sqlite3* database, const char* sql) {
 }
 
 class SettingsStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Clock::SetCurrent(&_clock); }
 
     // The clock stands at 2024-01-01 12:00:00 UTC, so a file moved aside gets this name.
@@ -253,7 +253,8 @@ TEST_F(SettingsStoreTest, EveryReturnedWriteSurvivesFiftyKillsAtRandomMoments) {
         };
         // The random moment is counted from the first write, so a slow start on a busy machine still
         // kills the child while it writes rather than while it opens the store.
-        ASSERT_EQ(static_cast<ssize_t>(sizeof report), read(reports[0], &report, sizeof report)) << "kill " << kill;
+        ASSERT_EQ(static_cast<ssize_t>(sizeof report), read(reports[0], &report, sizeof report))
+            << "kill " << kill;
         acknowledge();
         usleep(std::uniform_int_distribution<useconds_t>(500, 20000)(random));
         ::kill(child, SIGKILL);

@@ -1,7 +1,7 @@
 #include "engine/settings/StoredSettings.h"
 
-#include "support/LogCapture.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace Korvel::Engine {
 namespace {
 
 class StoredSettingsTest : public ::testing::Test {
-  protected:
+protected:
     // The file goes with the folder.
     void TearDown() override { StoredSettings::Close(); }
 

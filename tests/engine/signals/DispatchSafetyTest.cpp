@@ -1,5 +1,8 @@
 // The same safety rules hold for the signal bus and for bindable events: one table of scenarios runs
 // against both.
+#include "engine/signals/Event.h"
+#include "engine/signals/SignalBus.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,30 +10,27 @@
 #include <optional>
 #include <vector>
 
-#include "engine/signals/Event.h"
-#include "engine/signals/SignalBus.h"
-
 namespace Korvel::Engine {
 namespace {
 
 struct Ping {};
 
 class BusSource {
-  public:
+public:
     BusSource() { _bus.DeclareSignal<Ping>(); }
     Connection Connect(std::function<void()> handler) { return _bus.Subscribe<Ping>(std::move(handler)); }
     void Raise() { _bus.Fire<Ping>(); }
 
-  private:
+private:
     SignalBus _bus;
 };
 
 class EventSource {
-  public:
+public:
     Connection Connect(std::function<void()> handler) { return _event.AddListener(std::move(handler)); }
     void Raise() { _event.Invoke(); }
 
-  private:
+private:
     Event<> _event;
 };
 

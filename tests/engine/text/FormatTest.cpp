@@ -33,7 +33,8 @@ TEST(Format, CompositeItems) {
         {"1.5 2", Format("{0:0.##} {1:0.##}", 1.5, 2.0)},
         {"0", Format("{0:#0}", 0)},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.expected, c.actual);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, c.actual);
 }
 
 }  // namespace

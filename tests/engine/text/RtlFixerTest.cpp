@@ -1,8 +1,8 @@
 #include "engine/text/RtlFixer.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/text/Utf8.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Engine {
 namespace {

@@ -1,16 +1,16 @@
 #include "engine/tweens/Sequence.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "TweenTarget.h"
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/Tweens.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Korvel::Engine {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using Events = std::vector<std::string>;
 
 class SequenceTest : public ::testing::Test {
-  protected:
+protected:
     Tween Linear(float& value, float to, float duration, const char* name) {
         return Tweens::Float(value, to, duration).SetEase(Ease::Linear).OnComplete([this, name] {
             events.push_back(std::string(name) + " done");

@@ -8,7 +8,7 @@ namespace Korvel::Engine::Testing {
 
 // A component with a colour and a fill, as a renderer has.
 class TweenTarget : public Component, public IColorTarget, public IFillTarget {
-  public:
+public:
     Color GetColor() const override { return color; }
     void SetColor(Color value) override { color = value; }
     float GetFill() const override { return fill; }

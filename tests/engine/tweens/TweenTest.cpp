@@ -1,3 +1,7 @@
+#include "TweenTarget.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/loop/Runtime.h"
+#include "engine/objects/GameObject.h"
 #include "engine/tweens/Tweens.h"
 
 #include <gtest/gtest.h>
@@ -5,11 +9,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "TweenTarget.h"
-#include "engine/loop/HeadlessDriver.h"
-#include "engine/loop/Runtime.h"
-#include "engine/objects/GameObject.h"
 
 namespace Korvel::Engine {
 namespace {
@@ -23,7 +22,7 @@ void ExpectNear(Vector3 expected, Vector3 actual, float tolerance = 1e-4f) {
 }
 
 class TweenTest : public ::testing::Test {
-  protected:
+protected:
     Runtime runtime;
     HeadlessDriver driver{runtime, 0.1};
     GameObject& parent = GameObject::Create("Parent");

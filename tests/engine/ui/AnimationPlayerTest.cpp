@@ -1,13 +1,13 @@
 #include "engine/ui/AnimationPlayer.h"
 
-#include <gtest/gtest.h>
-
-#include "support/LogCapture.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/tweens/Tweens.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Engine {
 namespace {

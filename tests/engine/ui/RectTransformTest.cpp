@@ -1,12 +1,12 @@
 #include "engine/ui/RectTransform.h"
 
-#include <gtest/gtest.h>
-
 #include "UiTestScene.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/Tweens.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Engine {
 namespace {

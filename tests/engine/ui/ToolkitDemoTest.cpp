@@ -1,7 +1,5 @@
 #include "engine/ui/ToolkitDemo.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/InputQueue.h"
 #include "engine/objects/GameObject.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "support/LogCapture.h"
 #include "support/PngReader.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "UiTestScene.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/CameraComponent.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/math/Vector2.h"
@@ -13,6 +11,8 @@
 #include "engine/sdl/SoftwareTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+
+#include <memory>
 
 namespace Korvel::Engine::Testing {
 

@@ -3,7 +3,6 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "engine/settings/StoredSettings.h"
-
 #include "support/FakeClock.h"
 #include "support/LogCapture.h"
 

@@ -1,12 +1,12 @@
 #include "game/effects/MergeBurst.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace Korvel::Game::Effects {
 namespace {

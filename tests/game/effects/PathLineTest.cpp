@@ -1,13 +1,13 @@
 #include "game/effects/PathLine.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/LineRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace Korvel::Game::Effects {
 namespace {

@@ -1,9 +1,5 @@
 #include "game/effects/StarSpawner.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/di/Container.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
@@ -15,6 +11,10 @@
 #include "engine/tweens/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace Korvel::Game::Effects {
 namespace {

@@ -5,7 +5,6 @@
 #include "game/settings/TestAssets.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 namespace Korvel::Game::Features {

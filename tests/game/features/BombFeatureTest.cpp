@@ -1,12 +1,6 @@
 #include "game/features/BombFeature.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
 #include "core/components/SpriteFilling.h"
-#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Random.h"
 #include "engine/signals/SignalBus.h"
@@ -18,6 +12,12 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/support/GameSceneFixture.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace Korvel::Game::Features {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/features/BombTutorialFeature.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/settings/StoredSettings.h"
 #include "game/features/FeatureTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Game::Features {
 namespace {

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/Component.h"
@@ -18,8 +12,13 @@
 #include "engine/settings/StoredSettings.h"
 #include "game/features/BaseFeature.h"
 #include "game/features/FeatureTypes.h"
-
 #include "support/StoredSettingsFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Features::Testing {
 

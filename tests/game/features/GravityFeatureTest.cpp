@@ -1,16 +1,16 @@
 #include "game/features/GravityFeature.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/objects/GameObject.h"
 #include "game/features/FeatureTestSupport.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/support/GameSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Features {
 namespace {

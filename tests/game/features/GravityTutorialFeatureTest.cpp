@@ -1,11 +1,11 @@
 #include "game/features/GravityTutorialFeature.h"
 
+#include "engine/settings/StoredSettings.h"
+#include "game/features/FeatureTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/settings/StoredSettings.h"
-#include "game/features/FeatureTestSupport.h"
 
 namespace Korvel::Game::Features {
 namespace {

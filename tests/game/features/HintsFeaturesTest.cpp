@@ -1,14 +1,14 @@
 #include "game/features/HintsFeatures.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "engine/objects/GameObject.h"
 #include "game/features/FeatureTestSupport.h"
 #include "game/grid/Tile.h"
 #include "game/pathfinding/PairFinder.h"
 #include "game/support/GameSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Korvel::Game::Features {
 namespace {

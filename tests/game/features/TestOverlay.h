@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Wait.h"
 #include "engine/signals/Event.h"
 #include "game/features/ITutorialOverlay.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Korvel::Game::Features::Testing {
 

@@ -1,13 +1,6 @@
 #include "game/features/TutorialFeature.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/input/InputEvent.h"
-#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/features/FeatureTestSupport.h"
@@ -17,6 +10,13 @@
 #include "game/input/Input.h"
 #include "game/pathfinding/PairFinder.h"
 #include "game/support/GameSceneFixture.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Features {
 namespace {

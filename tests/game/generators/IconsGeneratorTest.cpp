@@ -1,8 +1,8 @@
 #include "game/generators/IconsGenerator.h"
 
-#include "support/LogCapture.h"
 #include "engine/platform/Random.h"
 #include "game/settings/IconsGeneratorSettings.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

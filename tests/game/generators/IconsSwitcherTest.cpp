@@ -1,13 +1,5 @@
 #include "game/generators/IconsSwitcher.h"
 
-#include "support/StoredSettingsFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "analytics/parameters/TileSetParameter.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Random.h"
@@ -20,6 +12,13 @@
 #include "game/settings/IconsGeneratorSettings.h"
 #include "game/support/GameSceneFixture.h"
 #include "support/LogCapture.h"
+#include "support/StoredSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Generators {
 namespace {
@@ -34,7 +33,6 @@ std::shared_ptr<const IconsCollection> Collection(std::string name, std::vector<
 
 class IconsSwitcherTest : public ::testing::Test {
 protected:
-
     void Switch(std::vector<IconCollectionSettings> collections) {
         settings = Settings::IconsGeneratorSettings(std::move(collections));
         generator.Constructor(settings);

@@ -1,7 +1,7 @@
 #include "game/generators/TilePlanGenerator.h"
 
-#include "support/LogCapture.h"
 #include "engine/platform/Random.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "game/generators/TileSetPreference.h"
 
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/settings/StoredSettings.h"
+#include "game/settings/IconsCollection.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/platform/TemporaryFolder.h"
-#include "engine/settings/StoredSettings.h"
-#include "game/settings/IconsCollection.h"
 
 namespace Korvel::Game::Generators {
 namespace {
@@ -39,12 +39,12 @@ TEST_F(TileSetPreferenceTest, ADealTakesTheStoredSetOnlyWhenItServesTheDeal) {
         int icons;
         const char* dealt;
     } cases[] = {
-        {"", 8, "(random)"},            // no choice
-        {"Animals", 8, "Animals"},      // the choice
-        {"Tiny", 8, "(random)"},        // too few icons for this deal
-        {"Tiny", 4, "Tiny"},            // enough for a small one
-        {"Space", 8, "(random)"},       // no longer enabled
-        {"animals", 8, "(random)"},     // names compare exactly
+        {"", 8, "(random)"},         // no choice
+        {"Animals", 8, "Animals"},   // the choice
+        {"Tiny", 8, "(random)"},     // too few icons for this deal
+        {"Tiny", 4, "Tiny"},         // enough for a small one
+        {"Space", 8, "(random)"},    // no longer enabled
+        {"animals", 8, "(random)"},  // names compare exactly
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored + std::string(" for ") + std::to_string(c.icons));

@@ -1,10 +1,5 @@
 #include "game/grid/GridFitter.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
 #include "engine/loop/Runtime.h"
 #include "engine/null/NullFontLoader.h"
 #include "engine/objects/GameObject.h"
@@ -14,6 +9,11 @@
 #include "game/grid/GameCamera.h"
 #include "game/grid/GridSettings.h"
 #include "game/grid/GridTiles.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace Korvel::Game::Grid {
 namespace {

@@ -1,16 +1,16 @@
 #include "game/grid/GridShuffler.h"
 
+#include "engine/platform/Random.h"
+#include "game/grid/GridTiles.h"
+#include "game/grid/Tile.h"
+#include "game/support/GameSceneFixture.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
-
-#include "support/LogCapture.h"
-#include "engine/platform/Random.h"
-#include "game/grid/GridTiles.h"
-#include "game/grid/Tile.h"
-#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Grid {
 namespace {

@@ -1,18 +1,18 @@
 #include "game/grid/GridTiles.h"
 
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "game/grid/GridSettings.h"
 #include "game/grid/Tile.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/support/GameSceneFixture.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Grid {
 namespace {

@@ -1,11 +1,3 @@
-#include "game/grid/TileTemplate.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <iostream>
-#include <vector>
-
 #include "engine/image/PngWriter.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
@@ -21,6 +13,13 @@
 #include "game/grid/GridSettings.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
+#include "game/grid/TileTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <vector>
 
 namespace Korvel::Game::Grid {
 namespace {

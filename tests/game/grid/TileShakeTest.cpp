@@ -1,9 +1,8 @@
+#include "engine/objects/Transform.h"
 #include "game/grid/Tile.h"
+#include "game/support/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
-
-#include "engine/objects/Transform.h"
-#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Grid {
 namespace {

@@ -1,10 +1,5 @@
 #include "game/grid/Tile.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +9,11 @@
 #include "game/grid/TileClickSignal.h"
 #include "game/input/Input.h"
 #include "game/support/GameSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Grid {
 namespace {

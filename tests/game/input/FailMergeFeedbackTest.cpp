@@ -1,11 +1,5 @@
 #include "game/input/FailMergeFeedback.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/audio/SoundLibrary.h"
@@ -14,6 +8,12 @@
 #include "game/grid/Tile.h"
 #include "game/input/PairMergeController.h"
 #include "game/support/GameSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Input {
 namespace {

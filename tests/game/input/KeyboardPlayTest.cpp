@@ -1,12 +1,5 @@
 #include "game/input/KeyboardPlay.h"
 
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-#include <tuple>
-#include <vector>
-
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "game/grid/GridTiles.h"
@@ -15,6 +8,13 @@
 #include "game/input/Input.h"
 #include "game/input/KeyboardCommands.h"
 #include "game/support/GameSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace Korvel::Game::Input {
 namespace {

@@ -1,4 +1,14 @@
+#include "engine/input/InputEvent.h"
+#include "engine/objects/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "game/features/TestOverlay.h"
+#include "game/grid/GridTiles.h"
+#include "game/grid/Tile.h"
+#include "game/input/FocusMove.h"
 #include "game/input/KeyboardPlay.h"
+#include "game/pathfinding/GridTilesPathfinder.h"
+#include "game/pathfinding/PairFinder.h"
+#include "game/support/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/input/InputEvent.h"
-#include "engine/objects/GameObject.h"
-#include "engine/resources/Resources.h"
-#include "game/features/TestOverlay.h"
-#include "game/grid/GridTiles.h"
-#include "game/grid/Tile.h"
-#include "game/input/FocusMove.h"
-#include "game/support/GameSceneFixture.h"
-#include "game/pathfinding/GridTilesPathfinder.h"
-#include "game/pathfinding/PairFinder.h"
 
 namespace Korvel::Game::Input {
 namespace {

@@ -1,19 +1,18 @@
-#include "game/input/PairMergeController.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/math/Vector3.h"
 #include "engine/signals/SignalBus.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/input/AddScoreSignal.h"
 #include "game/input/Input.h"
+#include "game/input/PairMergeController.h"
 #include "game/input/PathIsFoundSignal.h"
 #include "game/management/ScoreController.h"
 #include "game/support/GameSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Input {
 namespace {

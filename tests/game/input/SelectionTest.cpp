@@ -1,14 +1,13 @@
+#include "engine/signals/SignalBus.h"
+#include "game/grid/Tile.h"
 #include "game/input/Input.h"
+#include "game/input/MergeSignal.h"
+#include "game/support/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/signals/SignalBus.h"
-#include "game/grid/Tile.h"
-#include "game/input/MergeSignal.h"
-#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Input {
 namespace {

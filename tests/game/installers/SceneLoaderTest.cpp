@@ -1,16 +1,16 @@
 #include "game/installers/SceneLoader.h"
 
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/loop/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scenes/SceneManager.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include "support/LogCapture.h"
-#include "engine/loop/HeadlessDriver.h"
-#include "engine/loop/Runtime.h"
-#include "engine/objects/GameObject.h"
-#include "engine/scenes/SceneManager.h"
 
 namespace Korvel::Game {
 namespace {

@@ -1,11 +1,5 @@
 #include "game/management/GameManager.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Wait.h"
 #include "engine/settings/StoredSettings.h"
@@ -18,11 +12,17 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/input/Input.h"
-#include "game/support/GameSceneFixture.h"
 #include "game/management/LevelManager.h"
 #include "game/management/ScoreController.h"
 #include "game/management/Timer.h"
 #include "game/pathfinding/PairFinder.h"
+#include "game/support/GameSceneFixture.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Management {
 namespace {

@@ -1,7 +1,3 @@
-#include "support/StoredSettingsFolder.h"
-
-#include <gtest/gtest.h>
-
 #include "engine/resources/Resources.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/grid/GridTiles.h"
@@ -12,6 +8,9 @@
 #include "game/management/Timer.h"
 #include "game/settings/LevelList.h"
 #include "game/support/GameSceneFixture.h"
+#include "support/StoredSettingsFolder.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Game::Management {
 namespace {

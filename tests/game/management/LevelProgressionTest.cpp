@@ -1,7 +1,5 @@
 #include "game/management/LevelProgression.h"
 
-#include "support/LogCapture.h"
-#include "support/StoredSettingsFolder.h"
 #include "engine/platform/Random.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/text/Format.h"
@@ -10,6 +8,8 @@
 #include "game/generators/LevelChoice.h"
 #include "game/settings/IconsGeneratorSettings.h"
 #include "game/settings/TestAssets.h"
+#include "support/LogCapture.h"
+#include "support/StoredSettingsFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "game/management/PlayStatistics.h"
 #include "game/settings/Level.h"
 #include "game/settings/TestAssets.h"
-
 #include "support/StoredSettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +24,6 @@ Settings::Level MakeLevel(const std::string& rewards) {
 
 class LevelRecordsTest : public ::testing::Test {
 protected:
-
     Engine::StoredSettingsFolder _settings{"korvel-records"};
 };
 

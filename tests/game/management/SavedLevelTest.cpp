@@ -1,9 +1,8 @@
 #include "game/management/SavedLevel.h"
 
-#include "support/LogCapture.h"
 #include "engine/settings/StoredSettings.h"
 #include "game/management/SavedLevelStore.h"
-
+#include "support/LogCapture.h"
 #include "support/StoredSettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +120,6 @@ TEST(SavedLevel, ATextThatIsNoCompleteRecordReadsAsNothing) {
 
 class SavedLevelStoreTest : public ::testing::Test {
 protected:
-
     Engine::StoredSettingsFolder _settings{"korvel-saved-level"};
     LogCapture _log;
 };

@@ -1,13 +1,13 @@
 #include "game/management/ScoreController.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "game/input/AddScoreSignal.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace Korvel::Game::Management {
 namespace {

@@ -1,10 +1,5 @@
 #include "game/management/Timer.h"
 
-#include <gtest/gtest.h>
-
-#include <utility>
-#include <vector>
-
 #include "engine/di/Container.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
@@ -12,6 +7,11 @@
 #include "engine/objects/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "game/management/TimeIsOverSignal.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace Korvel::Game::Management {
 namespace {

@@ -1,5 +1,8 @@
 #include "game/pathfinding/ConnectionSearch.h"
 
+#include "game/pathfinding/ReferencePathfinder.h"
+#include "game/pathfinding/TestBoard.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,9 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "game/pathfinding/ReferencePathfinder.h"
-#include "game/pathfinding/TestBoard.h"
 
 namespace Korvel::Game::Pathfinding {
 namespace {

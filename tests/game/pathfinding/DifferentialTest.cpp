@@ -1,15 +1,15 @@
 // The game's connection search against the literal reference on random boards of every size from 1 × 1
 // to 12 × 18 with margins 0 to 2, including boards that change between searches as tiles are merged.
 
+#include "game/pathfinding/ConnectionSearch.h"
+#include "game/pathfinding/ReferencePathfinder.h"
+#include "game/pathfinding/TestBoard.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
-
-#include "game/pathfinding/ConnectionSearch.h"
-#include "game/pathfinding/ReferencePathfinder.h"
-#include "game/pathfinding/TestBoard.h"
 
 namespace Korvel::Game::Pathfinding {
 namespace {

@@ -1,13 +1,13 @@
 #include "game/pathfinding/GridTilesPathfinder.h"
 
+#include "game/grid/GridTiles.h"
+#include "game/pathfinding/PathNode.h"
+#include "game/support/GameSceneFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
-
-#include "game/grid/GridTiles.h"
-#include "game/pathfinding/PathNode.h"
-#include "game/support/GameSceneFixture.h"
 
 namespace Korvel::Game::Pathfinding {
 namespace {

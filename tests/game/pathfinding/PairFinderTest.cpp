@@ -1,15 +1,15 @@
 #include "game/pathfinding/PairFinder.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/loop/Time.h"
 #include "game/grid/GridSettings.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/support/GameSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Pathfinding {
 namespace {

@@ -1,15 +1,15 @@
 #include "game/pathfinding/PairSearch.h"
 
+#include "game/pathfinding/ConnectionSearch.h"
+#include "game/pathfinding/PathNode.h"
+#include "game/pathfinding/ReferencePathfinder.h"
+#include "game/pathfinding/TestBoard.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <utility>
 #include <vector>
-
-#include "game/pathfinding/ConnectionSearch.h"
-#include "game/pathfinding/PathNode.h"
-#include "game/pathfinding/ReferencePathfinder.h"
-#include "game/pathfinding/TestBoard.h"
 
 namespace Korvel::Game::Pathfinding {
 namespace {

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <vector>
-
 #include "game/pathfinding/IPathfinder.h"
 #include "game/pathfinding/PathNode.h"
 #include "game/pathfinding/TestBoard.h"
+
+#include <vector>
 
 namespace Korvel::Game::Pathfinding::Testing {
 
 // The connection search written out step by step, every line walk taken literally and the path read
 // back through the nodes' links: slow and plainly right, the yardstick for the game's search.
 class ReferencePathfinder final : public IPathfinder {
-  public:
+public:
     explicit ReferencePathfinder(const TestBoard& board) : _board(board) {}
 
     std::vector<const IPathNode*> FindPath(Engine::Vector2Int startPosition,
                                            Engine::Vector2Int endPosition) override;
 
-  private:
+private:
     using Line = std::vector<PathNode*>;
 
     PathNode* GetNode(Engine::Vector2Int position);

@@ -1,13 +1,3 @@
-#include "game/replay/ReplayPlayer.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "core/development/InGameConsoleCommands.h"
 #include "engine/console/ConsoleCommands.h"
 #include "engine/objects/GameObject.h"
@@ -17,14 +7,23 @@
 #include "game/features/BombFeature.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
-#include "game/support/GameSceneFixture.h"
 #include "game/management/LevelManager.h"
 #include "game/management/ScoreController.h"
 #include "game/pathfinding/GridTilesPathfinder.h"
 #include "game/pathfinding/PairFinder.h"
 #include "game/replay/Replay.h"
+#include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"
 #include "game/replay/ReplayRun.h"
+#include "game/support/GameSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Korvel::Game::Replay {
 namespace {

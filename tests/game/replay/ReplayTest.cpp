@@ -1,17 +1,16 @@
 #include "game/replay/Replay.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/platform/TemporaryFolder.h"
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/replay/GridDigest.h"
 #include "game/support/GameSceneFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
 
 namespace Korvel::Game::Replay {
 namespace {
@@ -82,7 +81,9 @@ TEST(ReplayTest, AMalformedReplayIsRefusedWithTheMemberAndTheReason) {
         {"a negative icon", "tiles", {{{"id", -1}, {"x", 0}, {"y", 0}}}, "tiles[0].id"},
         {"a frame of negative length", "frames", {{{"count", 3}, {"seconds", -0.01}}}, "frames[0].seconds"},
         {"no frames in a run", "frames", {{{"count", 0}, {"seconds", 0.01}}}, "frames[0].count"},
-        {"more frames than a play lasts", "frames", {{{"count", 1000000000000}, {"seconds", 0.01}}},
+        {"more frames than a play lasts",
+         "frames",
+         {{{"count", 1000000000000}, {"seconds", 0.01}}},
          "frames[0].count: a replay holds at most 864000 frames"},
         {"runs whose sum overflows",
          "frames",

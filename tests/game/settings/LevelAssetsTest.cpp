@@ -1,10 +1,10 @@
-#include "support/LogCapture.h"
 #include "engine/resources/Resources.h"
 #include "game/features/FeatureTypes.h"
 #include "game/settings/IconsGeneratorSettings.h"
 #include "game/settings/LevelList.h"
 #include "game/settings/RewardType.h"
 #include "game/settings/TestAssets.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

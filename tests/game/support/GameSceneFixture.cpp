@@ -1,9 +1,5 @@
 #include "game/support/GameSceneFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
 #include "core/components/SpriteFilling.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/objects/GameObject.h"
@@ -37,6 +33,9 @@
 #include "game/management/LevelManager.h"
 #include "game/management/TimeIsOverSignal.h"
 #include "game/pathfinding/PairFinder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Korvel::Game::Testing {
 namespace {
@@ -104,8 +103,7 @@ GameSceneOptions UnderScreens() {
     return options;
 }
 
-GameSceneFixture::GameSceneFixture(GameSceneOptions options)
-    : options(options), driver(runtime, FRAME_TIME) {
+GameSceneFixture::GameSceneFixture(GameSceneOptions options) : options(options), driver(runtime, FRAME_TIME) {
     if (options.seed) {
         storedSettings.emplace("korvel-scene");
         Engine::Random::InitState(*options.seed);
@@ -171,9 +169,10 @@ Grid::Tile& GameSceneFixture::MakeTile(std::int32_t id) {
 
 void GameSceneFixture::Load(std::vector<std::shared_ptr<const Settings::Level>> levels) {
     ASSERT_EQ(Scope::Play, options.scope) << "the board scope has no level";
-    builder.emplace(Installers::GameSceneBuilder::LoadIconSettings(),
-                    []() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, BuildStar,
-                    Features::BombTemplate("Bomb", BuildBomb));
+    builder.emplace(
+        Installers::GameSceneBuilder::LoadIconSettings(),
+        []() -> Grid::Tile& { return Grid::TileTemplate::Build(); }, BuildStar,
+        Features::BombTemplate("Bomb", BuildBomb));
     Management::LevelManagerSettings levelSettings;
     levelSettings.levels = std::move(levels);
     const Installers::GameSceneParts parts = builder->Build(container, *camera, std::move(levelSettings));
@@ -221,7 +220,8 @@ Grid::Tile& GameSceneFixture::At(std::int32_t x, std::int32_t y) const {
 
 void GameSceneFixture::Tap(Engine::Vector2 canvasPoint, Engine::PointerButton button) {
     // Canvas space has y up; pointers have it down.
-    const Engine::Vector2 pixel{canvasPoint.x, static_cast<float>(graphics.GetScreen().Height()) - canvasPoint.y};
+    const Engine::Vector2 pixel{canvasPoint.x,
+                                static_cast<float>(graphics.GetScreen().Height()) - canvasPoint.y};
     inputQueue.Push(Engine::InputEvent::Pointer(Engine::InputEventType::PointerDown, button, pixel));
     inputQueue.Push(Engine::InputEvent::Pointer(Engine::InputEventType::PointerUp, button, pixel));
     driver.Step();

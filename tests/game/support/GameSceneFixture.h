@@ -1,13 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "engine/di/Container.h"
 #include "engine/di/Factory.h"
 #include "engine/input/InputDispatcher.h"
@@ -28,8 +20,15 @@
 #include "game/installers/GameSceneBuilder.h"
 #include "game/management/VictorySignal.h"
 #include "game/settings/Level.h"
-
 #include "support/StoredSettingsFolder.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Korvel::Engine {
 class CameraComponent;

@@ -1,7 +1,5 @@
 #include "notifications/components/AutoScheduleNotificationComponent.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/locale/Localization.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
@@ -9,6 +7,8 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/RtlFixer.h"
 #include "notifications/NotificationTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Notifications {
 namespace {

@@ -1,12 +1,12 @@
 #include "notifications/scheduling/NotificationCenter.h"
 
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-
 #include "core/extensions/ArgumentNullError.h"
 #include "engine/resources/Resources.h"
 #include "notifications/NotificationTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace Korvel::Notifications {
 namespace {

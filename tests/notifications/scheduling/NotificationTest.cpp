@@ -1,11 +1,11 @@
 #include "notifications/scheduling/Notification.h"
 
+#include "engine/resources/Resources.h"
+#include "notifications/NotificationTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
-
-#include "engine/resources/Resources.h"
-#include "notifications/NotificationTestSupport.h"
 
 namespace Korvel::Notifications {
 namespace {

@@ -1,8 +1,8 @@
 #include "notifications/service/DesktopNotificationService.h"
 
-#include <gtest/gtest.h>
-
 #include "notifications/NotificationTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::Notifications {
 namespace {

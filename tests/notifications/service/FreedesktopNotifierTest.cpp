@@ -1,11 +1,11 @@
 #include "notifications/service/FreedesktopNotifier.h"
 
+#include "notifications/support/PrivateSessionBus.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "support/LogCapture.h"
-#include "notifications/support/PrivateSessionBus.h"
 
 namespace Korvel::Notifications {
 namespace {

@@ -1,20 +1,20 @@
 #include "notifications/service/SystemdReminderTimers.h"
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "notifications/NotificationTestSupport.h"
 #include "notifications/components/AutoScheduleNotificationComponent.h"
 #include "notifications/scheduling/NotificationCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace Korvel::Notifications {
 namespace {

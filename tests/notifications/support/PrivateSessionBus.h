@@ -1,20 +1,20 @@
 #pragma once
 
+#include "engine/platform/TemporaryFolder.h"
+
 #include <dbus/dbus.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <signal.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <vector>
-
-#include "engine/platform/TemporaryFolder.h"
 
 extern char** environ;
 

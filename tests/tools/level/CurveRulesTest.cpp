@@ -1,4 +1,5 @@
 #include "tools/level/CurveRules.h"
+
 #include "tools/level/DesignTable.h"
 
 #include <gtest/gtest.h>

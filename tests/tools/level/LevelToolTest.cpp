@@ -1,16 +1,16 @@
 // Runs the real korvel-level binary over pipes, one query line at a time.
 
+#include "engine/platform/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <poll.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
-
-#include "engine/platform/TemporaryFolder.h"
 
 namespace {
 
@@ -161,7 +161,8 @@ TEST(LevelTool, MalformedQueriesGetOneErrorLineEachAndTheToolGoesOn) {
          R"({"error": "line 12: \"from\" must be [x, y] with two whole numbers"})"},
         {R"({"rows": ["AB"], "from": [0, 0], "to": [1, 0], "extra": true})",
          R"({"error": "line 13: unknown member \"extra\""})"},
-        {R"({"rows": ["AB"], "margin": 1e400})", R"({"error": "line 14: not JSON: a number too large to hold"})"},
+        {R"({"rows": ["AB"], "margin": 1e400})",
+         R"({"error": "line 14: not JSON: a number too large to hold"})"},
         {R"({"rows": ["AB"], "from": [0, 0], "to": [1, 0]})", R"({"path": [[0, 0], [1, 0]]})"},
     };
     ExpectAnswers("path", queries);

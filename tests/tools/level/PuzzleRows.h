@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tools/level/Puzzle.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "tools/level/Puzzle.h"
 
 namespace Korvel::Tools::Level::Testing {
 

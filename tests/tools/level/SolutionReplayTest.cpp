@@ -1,10 +1,3 @@
-#include "tools/level/Solver.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/resources/Resources.h"
 #include "engine/signals/SignalBus.h"
 #include "game/features/FeatureTypes.h"
@@ -15,7 +8,13 @@
 #include "game/settings/TestAssets.h"
 #include "game/support/GameSceneFixture.h"
 #include "tools/level/PuzzleRows.h"
+#include "tools/level/Solver.h"
 #include "tools/level/ValidateCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Korvel::Tools::Level {
 namespace {

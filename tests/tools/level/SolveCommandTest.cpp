@@ -1,5 +1,7 @@
 #include "tools/level/SolveCommand.h"
 
+#include "game/settings/TestAssets.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -7,8 +9,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "game/settings/TestAssets.h"
 
 namespace Korvel::Tools::Level {
 namespace {

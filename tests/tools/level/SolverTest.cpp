@@ -1,16 +1,16 @@
 #include "tools/level/Solver.h"
 
+#include "game/features/GravityRule.h"
+#include "game/grid/CellOccupancy.h"
+#include "game/pathfinding/ConnectionSearch.h"
+#include "tools/level/PuzzleRows.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "game/features/GravityRule.h"
-#include "game/grid/CellOccupancy.h"
-#include "game/pathfinding/ConnectionSearch.h"
-#include "tools/level/PuzzleRows.h"
 
 namespace Korvel::Tools::Level {
 namespace {

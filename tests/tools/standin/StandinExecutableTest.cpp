@@ -19,7 +19,7 @@ using Engine::NetTest::Exchange;
 using Engine::NetTest::TempFolder;
 
 class StandinExecutableTest : public ::testing::Test {
-  protected:
+protected:
     std::string WriteConfig(const std::string& text) {
         const auto path = folder.Path() / "routes.json";
         std::ofstream(path) << text;

@@ -7,14 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Korvel::Tools::Standin {
 namespace {
@@ -25,7 +24,7 @@ using Engine::NetTest::Exchange;
 
 // A plain TCP connection to the stand-in, for what an HTTP client library would never send.
 class RawConnection {
-  public:
+public:
     explicit RawConnection(std::uint16_t port) {
         _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -69,7 +68,7 @@ class RawConnection {
     }
     bool ClosedByServer() const { return _closed; }
 
-  private:
+private:
     int _socket = -1;
     std::string _received;
     bool _closed = false;
@@ -87,7 +86,7 @@ bool WaitForRequests(const StandinServer& server, std::size_t count) {
 }
 
 class StandinServerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { server.Start(); }
     StandinServer server;
 };

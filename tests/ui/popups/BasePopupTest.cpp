@@ -1,11 +1,5 @@
 #include "ui/popups/BasePopup.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/audio/SoundLibrary.h"
@@ -16,6 +10,12 @@
 #include "ui/UiTestSupport.h"
 #include "ui/popups/PopupView.h"
 #include "ui/widgets/SoundSource.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvel::UI::Popup {
 namespace {

@@ -1,10 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "analytics/AnalyticsTestSupport.h"
-#include "support/LogCapture.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/RectTransform.h"
 #include "game/features/Bomb.h"
@@ -13,14 +7,20 @@
 #include "game/management/GameManager.h"
 #include "game/management/LevelManager.h"
 #include "game/management/Timer.h"
+#include "game/support/GameSceneFixture.h"
+#include "support/LogCapture.h"
 #include "ui/RewardedAds.h"
 #include "ui/UiTestSupport.h"
 #include "ui/popups/BombExplodedPopup.h"
 #include "ui/popups/ContinuePopupViews.h"
 #include "ui/popups/GetExtraPopup.h"
 #include "ui/popups/TimeIsOverPopup.h"
-#include "game/support/GameSceneFixture.h"
 #include "ui/widgets/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Korvel::UI::Popup {
 namespace {
@@ -33,7 +33,7 @@ std::shared_ptr<const Game::Settings::Level> TimedLevel(float seconds, bool bomb
         bomb ? R"(, "features": [{"type": "BombFeature", "bombTemplate": "Bomb", "count": 2, "time": 4}])"
              : "";
     return Game::Testing::LevelFromJson(R"({"gridSettings": "grids/grid_4x4", "uniqueImages": 4, "time": )" +
-                                  std::to_string(seconds) + features + "}");
+                                        std::to_string(seconds) + features + "}");
 }
 
 // The three continue popups on the game scene of a timed level, the real ad manager behind them and

@@ -1,17 +1,17 @@
 #include "ui/popups/DataProtectionPopup.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/locale/Localization.h"
-#include "support/LogCapture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "support/LogCapture.h"
 #include "ui/ScreenTestScene.h"
 #include "ui/ShapedScreen.h"
 #include "ui/UiTestSupport.h"
 #include "ui/popups/DataProtectionPopupView.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/ScreenStyle.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::UI::Popup {
 namespace {

@@ -1,14 +1,10 @@
 #include "ui/popups/PopupView.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-
 #include "analytics/AnalyticsTestSupport.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/management/VictorySignal.h"
+#include "game/support/GameSceneFixture.h"
 #include "ui/ShapedScreen.h"
 #include "ui/UiTestSupport.h"
 #include "ui/popups/BombExplodedPopup.h"
@@ -21,9 +17,13 @@
 #include "ui/popups/VictoryPopupView.h"
 #include "ui/rateus/RateApp.h"
 #include "ui/rateus/RateUsView.h"
-#include "game/support/GameSceneFixture.h"
 #include "ui/tutorial/BombTutorialPopup.h"
 #include "ui/tutorial/BombTutorialPopupView.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace Korvel::UI::Popup {
 namespace {

@@ -1,12 +1,12 @@
 #include "ui/popups/ProgressBar.h"
 
-#include <gtest/gtest.h>
-
-#include "support/LogCapture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "support/LogCapture.h"
 #include "ui/ScreenTestScene.h"
 #include "ui/popups/Reward.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::UI::Popup {
 namespace {

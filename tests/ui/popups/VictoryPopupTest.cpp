@@ -1,18 +1,14 @@
 #include "ui/popups/VictoryPopup.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "analytics/AnalyticsTestSupport.h"
-#include "support/LogCapture.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/management/LevelManager.h"
 #include "game/management/VictorySignal.h"
+#include "game/support/GameSceneFixture.h"
+#include "support/LogCapture.h"
 #include "ui/RewardedAds.h"
 #include "ui/ScreenTestScene.h"
 #include "ui/UiTestSupport.h"
@@ -20,8 +16,12 @@
 #include "ui/popups/Reward.h"
 #include "ui/popups/VictoryPopupView.h"
 #include "ui/popups/VideoOffer.h"
-#include "game/support/GameSceneFixture.h"
 #include "ui/widgets/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Korvel::UI::Popup {
 namespace {
@@ -42,7 +42,7 @@ std::shared_ptr<const Game::Settings::Level> LevelWithRewards(const std::vector<
     }
     return Game::Testing::LevelFromJson(R"({"gridSettings": {"size": [4, 4]}, "uniqueImages": 4, "time": 90,
                                       "rewards": [)" +
-                                  rewards + "]}");
+                                        rewards + "]}");
 }
 
 // The victory popup's logic with markers and a bar of its own, on a signal bus.

@@ -1,10 +1,10 @@
 #include "ui/popups/VideoOffer.h"
 
-#include <gtest/gtest.h>
-
 #include "support/LogCapture.h"
 #include "ui/RewardedAds.h"
 #include "ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::UI::Popup {
 namespace {

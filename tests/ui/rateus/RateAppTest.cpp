@@ -1,11 +1,5 @@
 #include "ui/rateus/RateApp.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "analytics/AnalyticsTestSupport.h"
 #include "engine/platform/DateTime.h"
 #include "ui/ScreenTestScene.h"
@@ -18,6 +12,12 @@
 #include "ui/rateus/RateUsView.h"
 #include "ui/rateus/SessionRule.h"
 #include "ui/widgets/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Korvel::UI::RateUs {
 namespace {

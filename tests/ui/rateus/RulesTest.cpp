@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/objects/GameObject.h"
 #include "engine/platform/DateTime.h"
 #include "ui/UiTestSupport.h"
@@ -8,6 +6,8 @@
 #include "ui/rateus/ProjectRule.h"
 #include "ui/rateus/RateUsCompletedRule.h"
 #include "ui/rateus/SessionRule.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::UI::RateUs {
 namespace {

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/CameraComponent.h"
 #include "ui/ScreenTestScene.h"
 #include "ui/tutorial/UiAnchor.h"
 #include "ui/tutorial/UiLine.h"
 #include "ui/tutorial/UiLineAnchorsConnector.h"
 #include "ui/tutorial/WorldAnchor.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::UI::Tutorial {
 namespace {

@@ -1,9 +1,4 @@
-#include "ui/tutorial/BombTutorialPopup.h"
-
-#include <gtest/gtest.h>
-
 #include "analytics/AnalyticsTestSupport.h"
-#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/RectTransform.h"
@@ -14,9 +9,13 @@
 #include "game/management/GameManager.h"
 #include "game/management/LevelManager.h"
 #include "game/management/Timer.h"
-#include "ui/UiTestSupport.h"
 #include "game/support/GameSceneFixture.h"
+#include "support/LogCapture.h"
+#include "ui/UiTestSupport.h"
+#include "ui/tutorial/BombTutorialPopup.h"
 #include "ui/tutorial/BombTutorialPopupView.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::UI::Tutorial {
 namespace {

@@ -1,13 +1,3 @@
-#include "ui/tutorial/TutorialOverlayView.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/image/PngWriter.h"
 #include "engine/locale/Localization.h"
 #include "engine/objects/GameObject.h"
@@ -26,10 +16,19 @@
 #include "game/support/GameSceneFixture.h"
 #include "support/LogCapture.h"
 #include "ui/UiTestSupport.h"
+#include "ui/tutorial/TutorialOverlayView.h"
 #include "ui/tutorial/TutorialPopup.h"
 #include "ui/tutorial/UiLine.h"
 #include "ui/tutorial/UiLineAnchorsConnector.h"
 #include "ui/widgets/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvel::UI::Tutorial {
 namespace {

@@ -1,17 +1,17 @@
 #include "ui/tutorial/TutorialPopup.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "support/LogCapture.h"
 #include "engine/routines/Wait.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/AnimationPlayer.h"
+#include "support/LogCapture.h"
 #include "ui/ScreenTestScene.h"
 #include "ui/tutorial/UiAnchor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Korvel::UI::Tutorial {
 namespace {

@@ -1,10 +1,10 @@
 #include "ui/widgets/Button.h"
 
-#include <gtest/gtest.h>
-
-#include "support/LogCapture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "support/LogCapture.h"
 #include "ui/ScreenTestScene.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::UI::Widgets {
 namespace {

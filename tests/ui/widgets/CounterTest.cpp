@@ -1,12 +1,11 @@
+#include "engine/objects/GameObject.h"
+#include "ui/UiTestSupport.h"
 #include "ui/widgets/CounterPrefs.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/objects/GameObject.h"
-#include "ui/UiTestSupport.h"
 
 namespace Korvel::UI::Widgets {
 namespace {

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/IFillTarget.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +7,8 @@
 #include "ui/widgets/IdleBob.h"
 #include "ui/widgets/Link.h"
 #include "ui/widgets/RaysRotator.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::UI::Widgets {
 namespace {
@@ -41,7 +41,9 @@ TEST_F(DecorationTest, AmbientMotionHoldsStillWhileCoveredAndGoesOnFromWhereItSt
     rays.AddComponent<RaysRotator>(30.0f);
     GameObject& tile = GameObject::Create<Engine::RectTransform>("Tile", &screen.Transform());
     tile.AddComponent<IdleBob>(0.0f, 10.0f, 4.0f);
-    const auto bob = [&tile] { return static_cast<Engine::RectTransform&>(tile.Transform()).AnchoredPosition().y; };
+    const auto bob = [&tile] {
+        return static_cast<Engine::RectTransform&>(tile.Transform()).AnchoredPosition().y;
+    };
 
     loop.driver.Step(30);
     covered = true;

@@ -1,11 +1,11 @@
 #include "ui/widgets/DrawAttention.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/objects/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "game/input/PathIsFoundSignal.h"
 #include "ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::UI::Widgets {
 namespace {

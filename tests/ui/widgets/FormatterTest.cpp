@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/ScreenTestScene.h"
 #include "ui/widgets/FloatToTimeString.h"
 #include "ui/widgets/IntToString.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Korvel::UI::Widgets {
 namespace {

@@ -1,10 +1,5 @@
 #include "ui/widgets/HudView.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/ShapedScreen.h"
@@ -14,6 +9,11 @@
 #include "ui/widgets/FloatToTimeString.h"
 #include "ui/widgets/HudLayout.h"
 #include "ui/widgets/IntToString.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace Korvel::UI::Widgets {
 namespace {

@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/locale/Localization.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -11,6 +7,10 @@
 #include "ui/widgets/EmojiPill.h"
 #include "ui/widgets/TextSizeFitter.h"
 #include "ui/widgets/TopOffset.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace Korvel::UI::Widgets {
 namespace {
@@ -69,10 +69,10 @@ TEST_F(LayoutTest, BottomPanelStandsOnTheBottomInset) {
         bool banner;
         float expectedY;  // canvas units at 0.5 pixels per unit
     };
-    for (const Case& c : {Case{0, false, 16}, Case{34, false, 16 + 68}, Case{34, true, 66 + 68},
-                          Case{0, true, 66}}) {
-        SCOPED_TRACE(testing::Message() << "inset " << c.insetPixels << (c.banner ? " with" : " without")
-                                        << " a banner");
+    for (const Case& c :
+         {Case{0, false, 16}, Case{34, false, 16 + 68}, Case{34, true, 66 + 68}, Case{0, true, 66}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "inset " << c.insetPixels << (c.banner ? " with" : " without") << " a banner");
         screen.scene.graphics.GetScreen().SetSafeAreaInsets({0, 0, 0, c.insetPixels});
         if (c.banner) {
             offset.SetOffsetAds();
@@ -120,8 +120,8 @@ protected:
 
 TEST_P(FittedPillTest, TheWordKeepsItsSizeAndThePillGrowsAwayFromItsPlace) {
     RectTransform& area = screen.Panel("Area", {300, 300}, {200, 100});
-    EmojiPill::Parts pill =
-        EmojiPill::BuildFitted(area, "Skip", "skip", ScreenStyle::SECONDARY, {1, 0.5f}, {-10, 0}, 96, "⏭️");
+    EmojiPill::Parts pill = EmojiPill::BuildFitted(area, "Skip", "skip", ScreenStyle::SECONDARY, {1, 0.5f},
+                                                   {-10, 0}, 96, "⏭️");
     screen.Frames(2);
     const Engine::Rect face = Box(static_cast<const RectTransform&>(pill.element.GetChild(0)));
     const Engine::Rect label = Box(static_cast<const RectTransform&>(pill.label.Transform()));

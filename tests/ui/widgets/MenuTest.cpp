@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "ui/widgets/Menu.h"
 
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -8,7 +8,8 @@
 #include "ui/ScreenTestScene.h"
 #include "ui/UiTestSupport.h"
 #include "ui/widgets/LevelChecker.h"
-#include "ui/widgets/Menu.h"
+
+#include <gtest/gtest.h>
 
 namespace Korvel::UI::Widgets {
 namespace {

@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "analytics/AnalyticsTestSupport.h"
 #include "core/components/AudioMixerVolumeController.h"
 #include "engine/audio/AudioSystem.h"
@@ -12,6 +8,10 @@
 #include "ui/UiTestSupport.h"
 #include "ui/widgets/SoundSource.h"
 #include "ui/widgets/ToggleMute.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Korvel::UI::Widgets {
 namespace {

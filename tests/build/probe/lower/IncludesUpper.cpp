@@ -1,3 +1,5 @@
 #include "upper/Upper.h"
 
-int LowerUsesUpper() { return UpperValue(); }
+int LowerUsesUpper() {
+    return UpperValue();
+}

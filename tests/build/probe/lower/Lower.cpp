@@ -1,3 +1,5 @@
 #include "lower/Lower.h"
 
-int LowerValue() { return 1; }
+int LowerValue() {
+    return 1;
+}

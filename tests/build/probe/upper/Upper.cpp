@@ -2,4 +2,6 @@
 
 #include "lower/Lower.h"
 
-int UpperValue() { return LowerValue() + 1; }
+int UpperValue() {
+    return LowerValue() + 1;
+}

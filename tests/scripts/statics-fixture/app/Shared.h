@@ -5,12 +5,12 @@
 namespace Fixture {
 
 class Shared {
-  public:
+public:
     static int Count() { return _count; }
     static Shared& Instance();
     static std::string Name(int index);
 
-  private:
+private:
     static inline int _count = 0;
     static inline std::string _label;
     static constexpr int MAX = 4;

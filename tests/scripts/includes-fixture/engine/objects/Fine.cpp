@@ -1,2 +1,2 @@
-#include "engine/objects/Escape.h"
 #include "Near.h"
+#include "engine/objects/Escape.h"
