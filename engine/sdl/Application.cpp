@@ -106,7 +106,10 @@ bool Application::Open() {
         _renderPass->SetTarget(&_window->GetRenderer(), true);
         _window->GetRenderer().Device()->SetSoleUser(true);
         screen.SetDpi(_window->Dpi());
-        _audio = std::make_unique<AudioSystem>(std::make_unique<SdlMixerBackend>());
+        // After the window (SDL's subsystems start one at a time): the sound server may take a tenth of a
+        // second to answer, which the first frame need not wait for.
+        _audio = std::make_unique<AudioSystem>(std::make_unique<SdlMixerBackend>(), AudioConfiguration{},
+                                               AudioOpening::InBackground);
     }
     _dataFolder = DataFolder::Resolve(_options.dataDir);
     StoredSettings::Open(_dataFolder);
