@@ -33,6 +33,7 @@
 
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace Korvel::Engine {
 
@@ -132,6 +133,13 @@ void Application::LoadFirstScene(std::string_view name) {
     _runtime->Scenes().ProcessPending();
 }
 
+void Application::AfterFirstFrame(std::function<void()> work) {
+    if (_framesRun > 0)
+        work();
+    else
+        _afterFirstFrame.push_back(std::move(work));
+}
+
 int Application::Run(std::string_view firstScene) {
     if (!Open())
         return 1;
@@ -165,8 +173,12 @@ bool Application::Step() {
         _lastCounter = now;
     }
     _runtime->Step(frameTime);
-    if (++_framesRun == 1)
+    if (++_framesRun == 1) {
         Log::Info(Format("<b>[Application]</b> {0}", FIRST_FRAME));
+        // Taken out first: a work may queue another, which then runs at once.
+        for (const std::function<void()>& work : std::exchange(_afterFirstFrame, {}))
+            work();
+    }
     if (_options.FrameLimit() > 0 && _framesRun >= _options.FrameLimit()) {
         if (!_options.screenshot.empty() && !SaveScreenshot(_options.screenshot))
             _exitCode = 1;
