@@ -90,7 +90,8 @@ bool AdsStartup::BuildStart(SceneContext& context, Engine::Transform& canvas, Po
 
     auto state = std::make_shared<ConsentPopupState>();
     context.Keep(state);
-    state->build = [&context, &canvas, consent, built = std::move(built)]() -> UI::Popup::DataProtectionPopup& {
+    state->build = [&context, &canvas, consent,
+                    built = std::move(built)]() -> UI::Popup::DataProtectionPopup& {
         UI::Popup::DataProtectionPopup& popup = *UI::Popup::DataProtectionPopupView::Create(canvas).popup;
         auto links = std::make_shared<Engine::LinkOpener>();
         context.Keep(links);

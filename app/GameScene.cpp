@@ -411,16 +411,21 @@ void BuildGame(Engine::Scene& scene, Engine::Application& application, const Gam
         SceneKit::Connect(context, banner.BannerIsHidden(), [bottomPanel] { bottomPanel->SetOffsetNoAds(); });
     }
     // The board takes what the display and a shown banner leave, measured as they are laid out now.
-    game.fitter->SetFreeArea([layout = view.layout]() -> std::optional<Engine::Rect> {
-        if (!layout)
-            return std::nullopt;
-        layout->Apply();
-        std::optional<Engine::Rect> banner;
-        if (const Engine::GameObject* shown = Engine::GameObject::Find(Ads::SimulatorScreen::BANNER_NAME))
-            banner = UI::Widgets::HudLayout::PixelRect(
-                static_cast<const Engine::RectTransform&>(shown->Transform()));
-        return layout->FreeArea(banner);
-    });
+    // Asked every frame: the banner is looked for by name only until it is found, and never without ads.
+    game.fitter->SetFreeArea(
+        [layout = view.layout, withAds = ads.manager != nullptr,
+         shown = Engine::ObjectRef<const Engine::GameObject>()]() mutable -> std::optional<Engine::Rect> {
+            if (!layout)
+                return std::nullopt;
+            layout->Apply();
+            if (withAds && !shown)
+                shown = Engine::GameObject::Find(Ads::SimulatorScreen::BANNER_NAME);
+            std::optional<Engine::Rect> banner;
+            if (shown && shown->ActiveInHierarchy())
+                banner = UI::Widgets::HudLayout::PixelRect(
+                    static_cast<const Engine::RectTransform&>(shown->Transform()));
+            return layout->FreeArea(banner);
+        });
 
     Engine::RectTransform& overlays = SceneKit::MakeCanvas(scene, 10);
     // A popup fits whole on any window, however tall or wide.

@@ -83,8 +83,9 @@ void SceneKit::MakeSplash(Engine::RectTransform& canvas) {
 }
 
 void SceneKit::HoldSceneryUnder(Engine::RectTransform& canvas, UI::Popup::BasePopup& popup) {
-    HoldSceneryUnder(canvas,
-                     [shown = Engine::ObjectRef<UI::Popup::BasePopup>(popup)] { return shown && shown->IsShown(); });
+    HoldSceneryUnder(canvas, [shown = Engine::ObjectRef<UI::Popup::BasePopup>(popup)] {
+        return shown && shown->IsShown();
+    });
 }
 
 void SceneKit::HoldSceneryUnder(Engine::RectTransform& canvas, std::function<bool()> shown) {

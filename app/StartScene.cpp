@@ -35,8 +35,8 @@ namespace {
 constexpr const char* TEST_AD_BOT = "Autoplay Test Ads";
 
 // What the consent popup needs around it once it is built.
-void WireConsent(UI::Popup::DataProtectionPopup& consent, Engine::RectTransform& canvas, Engine::GameObject& router,
-                 Engine::Application& application, const GameOptions& options) {
+void WireConsent(UI::Popup::DataProtectionPopup& consent, Engine::RectTransform& canvas,
+                 Engine::GameObject& router, Engine::Application& application, const GameOptions& options) {
     // Without a pointer: Tab and Enter over the consent popup's controls while it shows.
     auto& focus = router.AddComponent<Game::Input::ControlFocus>(
         UI::Widgets::FocusRing::Make(canvas),
@@ -45,7 +45,8 @@ void WireConsent(UI::Popup::DataProtectionPopup& consent, Engine::RectTransform&
     router.AddComponent<Game::Input::ControlKeys>(application.Dispatcher(), focus);
     // The bot accepts as a player would, also offline, where the accept waits for no answer.
     if (options.autoplay)
-        router.AddComponent<Autoplay>(application.Input(), nullptr).AddControl("Consent", std::string("Accept"));
+        router.AddComponent<Autoplay>(application.Input(), nullptr)
+            .AddControl("Consent", std::string("Accept"));
 }
 
 }  // namespace
@@ -65,11 +66,12 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
     if (AdsStartup* ads = AdsStartup::Current()) {
         auto consent = std::make_shared<Engine::ObjectRef<UI::Popup::DataProtectionPopup>>();
         SceneKit::HoldSceneryUnder(canvas, [consent] { return *consent && (*consent)->IsShown(); });
-        ads->BuildStart(router.AddComponent<SceneContext>(), canvas,
-                        [consent, &canvas, &router, &application, &options](UI::Popup::DataProtectionPopup& popup) {
-                            *consent = &popup;
-                            WireConsent(popup, canvas, router, application, options);
-                        });
+        ads->BuildStart(
+            router.AddComponent<SceneContext>(), canvas,
+            [consent, &canvas, &router, &application, &options](UI::Popup::DataProtectionPopup& popup) {
+                *consent = &popup;
+                WireConsent(popup, canvas, router, application, options);
+            });
     }
     // Test ads come over any scene, the transitions' too: one bot for the whole run closes them.
     if (options.autoplay && !Engine::GameObject::Find(TEST_AD_BOT)) {

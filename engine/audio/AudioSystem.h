@@ -92,7 +92,8 @@ private:
 
     void Open(std::unique_ptr<IAudioBackend> backend, const AudioConfiguration& configuration);
     // Keeps the backend when it opened, else silence.
-    void Adopt(std::unique_ptr<IAudioBackend> backend, bool opened, const AudioConfiguration& configuration) const;
+    void Adopt(std::unique_ptr<IAudioBackend> backend, bool opened,
+               const AudioConfiguration& configuration) const;
     // The backend, once opened: waits for an opening still under way.
     IAudioBackend& Device() const;
     // False while the background opening is under way; never waits.

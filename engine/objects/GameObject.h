@@ -84,6 +84,12 @@ public:
         }
         return found;
     }
+    // Each component in order, without collecting them (the render pass's walk, every frame).
+    template <class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& component : _components)
+            visit(*component);
+    }
     // This object and its descendants, depth first; inactive ones only when includeInactive.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

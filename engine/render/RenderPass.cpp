@@ -72,20 +72,24 @@ void RenderPass::Render() {
 void RenderPass::Visit(GameObject& object, RenderFrame& frame) {
     if (!object.ActiveInHierarchy())
         return;
-    std::vector<IDrawable*> drawn;
-    for (IDrawable* drawable : object.GetComponents<IDrawable>()) {
-        const auto* component = dynamic_cast<const Component*>(drawable);
-        if (component && !component->Enabled())
-            continue;
-        drawable->BeginScope(frame);
-        drawn.push_back(drawable);
-    }
-    for (IDrawable* drawable : drawn)
-        drawable->Draw(frame);
+    // One stack for the whole walk: no lists made per object, a disabled component is not cast.
+    const std::size_t first = _scopes.size();
+    object.ForEachComponent([&](Component& component) {
+        if (!component.Enabled())
+            return;
+        if (auto* drawable = dynamic_cast<IDrawable*>(&component)) {
+            drawable->BeginScope(frame);
+            _scopes.push_back(drawable);
+        }
+    });
+    const std::size_t end = _scopes.size();
+    for (std::size_t i = first; i < end; ++i)
+        _scopes[i]->Draw(frame);
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         Visit(object.Child(i), frame);
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        (*it)->EndScope(frame);
+    for (std::size_t i = end; i > first; --i)
+        _scopes[i - 1]->EndScope(frame);
+    _scopes.resize(first);
 }
 
 }  // namespace Korvel::Engine

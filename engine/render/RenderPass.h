@@ -7,11 +7,13 @@
 #include "engine/signals/Connection.h"
 
 #include <functional>
+#include <vector>
 
 namespace Korvel::Engine {
 
 class GameObject;
 class Graphics;
+class IDrawable;
 class RenderFrame;
 class Renderer;
 class Runtime;
@@ -63,6 +65,8 @@ private:
     Color _presentedBackground;
     bool _invalid = true;
     bool _drawn = false;
+    // The drawables whose scope is open on the way down the hierarchy.
+    std::vector<IDrawable*> _scopes;
     HookList<RenderFrame&> _overlays;
     Connection _hook;
 };

@@ -26,11 +26,13 @@ SdlTurnedCopies::~SdlTurnedCopies() {
 }
 
 SdlTurnedCopies::Copy* SdlTurnedCopies::Find(const std::shared_ptr<const Texture>& picture,
-                                             const SDL_Rect& source, Vector2 size, double degrees, bool mirrored) {
+                                             const SDL_Rect& source, Vector2 size, double degrees,
+                                             bool mirrored) {
     for (Copy& copy : _copies) {
-        if (copy.picture.lock() == picture && copy.version == picture->Version() && SameRect(copy.source, source) &&
-            std::abs(copy.size.x - size.x) < SIZE_STEP && std::abs(copy.size.y - size.y) < SIZE_STEP &&
-            std::abs(copy.degrees - degrees) < DEGREES_STEP && copy.mirrored == mirrored)
+        if (copy.picture.lock() == picture && copy.version == picture->Version() &&
+            SameRect(copy.source, source) && std::abs(copy.size.x - size.x) < SIZE_STEP &&
+            std::abs(copy.size.y - size.y) < SIZE_STEP && std::abs(copy.degrees - degrees) < DEGREES_STEP &&
+            copy.mirrored == mirrored)
             return &copy;
     }
     return nullptr;
@@ -69,8 +71,8 @@ SDL_Texture* SdlTurnedCopies::Turn(SDL_Texture& texture, const SDL_Rect& source,
 }
 
 bool SdlTurnedCopies::Draw(const std::shared_ptr<const Texture>& picture, SDL_Texture& texture,
-                           const SDL_Rect& source, Vector2 centre, Vector2 size, double degrees, bool mirrored,
-                           SDL_Color tint) {
+                           const SDL_Rect& source, Vector2 centre, Vector2 size, double degrees,
+                           bool mirrored, SDL_Color tint) {
     Copy* copy = Find(picture, source, size, degrees, mirrored);
     if (copy == nullptr) {
         const double radians = degrees * std::numbers::pi / 180;
@@ -81,7 +83,8 @@ bool SdlTurnedCopies::Draw(const std::shared_ptr<const Texture>& picture, SDL_Te
         SDL_Texture* turned = Turn(texture, source, size, degrees, mirrored, width, height);
         if (turned == nullptr)
             return false;
-        _copies.push_back({picture, picture->Version(), source, size, degrees, mirrored, turned, width, height});
+        _copies.push_back(
+            {picture, picture->Version(), source, size, degrees, mirrored, turned, width, height});
         copy = &_copies.back();
     }
     copy->drawn = true;

@@ -43,10 +43,10 @@ private:
         bool drawn = false;
     };
 
-    Copy* Find(const std::shared_ptr<const Texture>& picture, const SDL_Rect& source, Vector2 size, double degrees,
-               bool mirrored);
-    SDL_Texture* Turn(SDL_Texture& texture, const SDL_Rect& source, Vector2 size, double degrees, bool mirrored,
-                      int width, int height);
+    Copy* Find(const std::shared_ptr<const Texture>& picture, const SDL_Rect& source, Vector2 size,
+               double degrees, bool mirrored);
+    SDL_Texture* Turn(SDL_Texture& texture, const SDL_Rect& source, Vector2 size, double degrees,
+                      bool mirrored, int width, int height);
 
     SDL_Renderer* _target;
     std::vector<Copy> _copies;

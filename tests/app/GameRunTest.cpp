@@ -375,10 +375,10 @@ TEST_F(GameRun, WithoutServicesTheStartUpStillRoutesToTheTutorial) {
 TEST_F(GameRun, TheStartScreenHoldsStillUnderTheConsentPopup) {
     _standin.Stop();
     const std::string scriptFile = (_folder.Path() / "script.txt").string();
-    std::ofstream(scriptFile) << "until Show consent dialog\nwait 1\nshot " << Shot("first") << "\nwait 1\nshot "
-                              << Shot("second") << "\nquit\n";
-    ASSERT_EQ(0, Run({"--ads=simulator", "--script", scriptFile, "--screenshot", Shot("last"), "--frames", "3000",
-                      "--window", "540x960"}))
+    std::ofstream(scriptFile) << "until Show consent dialog\nwait 1\nshot " << Shot("first")
+                              << "\nwait 1\nshot " << Shot("second") << "\nquit\n";
+    ASSERT_EQ(0, Run({"--ads=simulator", "--script", scriptFile, "--screenshot", Shot("last"), "--frames",
+                      "3000", "--window", "540x960"}))
         << Log();
     const auto first = Korvel::Engine::PngReader::Read(Shot("first"));
     const auto second = Korvel::Engine::PngReader::Read(Shot("second"));

@@ -75,9 +75,9 @@ protected:
             _system = std::make_unique<AudioSystem>(std::make_unique<SilentAudioBackend>(), configuration);
             return;
         }
-        _system = std::make_unique<AudioSystem>(std::make_unique<SdlMixerBackend>(), configuration,
-                                                GetParam() == Backend::SdlDummy ? AudioOpening::Now
-                                                                                : AudioOpening::InBackground);
+        _system = std::make_unique<AudioSystem>(
+            std::make_unique<SdlMixerBackend>(), configuration,
+            GetParam() == Backend::SdlDummy ? AudioOpening::Now : AudioOpening::InBackground);
         if (_system->IsSilent()) {
             _system.reset();
         }
