@@ -68,8 +68,8 @@ void SceneKit::MakeButton(SceneContext& context, Engine::Transform& parent, std:
 }
 
 void SceneKit::MakeScenery(Engine::RectTransform& canvas, Engine::Vector2 anchor, Engine::Vector2 position) {
-    UI::Widgets::ScreenBackdrop::Gradient(canvas);
-    UI::Widgets::ScreenBackdrop::Rays(canvas, anchor, position, RAYS_LENGTH);
+    UI::Widgets::ScreenBackdrop::Rays(UI::Widgets::ScreenBackdrop::Gradient(canvas), anchor, position,
+                                      RAYS_LENGTH);
 }
 
 void SceneKit::MakeSplash(Engine::RectTransform& canvas) {

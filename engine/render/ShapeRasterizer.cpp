@@ -104,14 +104,24 @@ Image ShapeRasterizer::RoundedRect(const RoundedRectStyle& s) {
     return image;
 }
 
-Image ShapeRasterizer::Gradient(const GradientStyle& s) {
+Image ShapeRasterizer::Gradient(const GradientStyle& style) {
+    return GlowingGradient(style, {});
+}
+
+Image ShapeRasterizer::GlowingGradient(const GradientStyle& s, const GlowStyle& glow) {
     const int width = std::max(s.size.x, 1), height = std::max(s.size.y, 1);
     Image image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float v = (y + 0.5f) / height;
             const float t = s.direction == GradientDirection::Vertical ? v : ((x + 0.5f) / width + v) / 2;
-            image.At(x, y) = ToPixel(Color::Lerp(s.from, s.to, t), Dither(x, y));
+            Color colour = Color::Lerp(s.from, s.to, t);
+            if (glow.radius > 0) {
+                const float r = Vector2::Distance({x + 0.5f, y + 0.5f}, glow.centre) / glow.radius;
+                if (r < 1)
+                    colour = Over(glow.color.WithAlpha(glow.color.a * (1 - r)), colour);
+            }
+            image.At(x, y) = ToPixel(colour, Dither(x, y));
         }
     }
     return image;

@@ -14,6 +14,8 @@ public:
     // Margin on every side of the card in RoundedRect's picture.
     static int ShadowMargin(const RoundedRectStyle& style);
     static Image Gradient(const GradientStyle& style);
+    // The gradient with a soft light over it, blended before the dither.
+    static Image GlowingGradient(const GradientStyle& style, const GlowStyle& glow);
     static Image Star(const StarStyle& style);
     static Image Circle(const CircleStyle& style);
 };

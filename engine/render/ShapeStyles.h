@@ -38,6 +38,15 @@ struct GradientStyle {
     bool operator==(const GradientStyle&) const = default;
 };
 
+// A soft round light: the colour at the centre (pixels), fading evenly to nothing at the radius.
+struct GlowStyle {
+    Vector2 centre;
+    float radius = 0;
+    Color color = Color::Clear();
+
+    bool operator==(const GlowStyle&) const = default;
+};
+
 // A five-pointed star, point up, shading from `core` in the middle to `color` at the tips.
 struct StarStyle {
     int size = 64;

@@ -9,7 +9,22 @@
 
 namespace Korvel::Engine {
 
-Texture::Texture(Image image) : _image(std::move(image)), _width(_image.Width()), _height(_image.Height()) {}
+namespace {
+
+bool AllOpaque(const Image& image) {
+    const Pixel* pixels = image.Data();
+    return !image.Empty() &&
+           std::all_of(pixels, pixels + static_cast<std::size_t>(image.Width()) * image.Height(),
+                       [](const Pixel& p) { return p.a == 255; });
+}
+
+}  // namespace
+
+Texture::Texture(Image image)
+    : _image(std::move(image)),
+      _width(_image.Width()),
+      _height(_image.Height()),
+      _opaque(AllOpaque(_image)) {}
 
 Texture::~Texture() {
     for (Backend& backend : _backends) {
@@ -22,6 +37,7 @@ void Texture::SetImage(Image image) {
     _image = std::move(image);
     _width = _image.Width();
     _height = _image.Height();
+    _opaque = AllOpaque(_image);
     ++_version;
 }
 

@@ -29,6 +29,8 @@ public:
     const Image& GetImage() const { return _image; }
     // Replaces the picture; renderer copies update on their next use (in place when the size is kept).
     void SetImage(Image image);
+    // Every pixel fully covers what lies under it, so a renderer may copy it without blending.
+    bool Opaque() const { return _opaque; }
     // Counts SetImage calls, so callers can tell whether a picture was rebuilt.
     std::uint64_t Version() const { return _version; }
 
@@ -45,6 +47,7 @@ private:
 
     mutable Image _image;
     int _width = 0, _height = 0;
+    bool _opaque = false;
     std::uint64_t _version = 0;
     mutable bool _releaseLogged = false;
     mutable std::vector<Backend> _backends;

@@ -167,6 +167,10 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad, bool worldSpace, const Camera& 
     if (texture != nullptr && (axisAligned || orthogonal)) {
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
+        // A software renderer copies an unblended picture several times faster than it blends one.
+        SDL_SetTextureBlendMode(texture, axisAligned && tint.a == 255 && quad.texture->Opaque()
+                                             ? SDL_BLENDMODE_NONE
+                                             : SDL_BLENDMODE_BLEND);
         if (axisAligned) {
             // Whole pixels from rounded edges: the software renderer truncates position and size apart,
             // which opens one-pixel seams between the pieces of a sliced image.
@@ -218,6 +222,7 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<int>& in
     if (texture != nullptr) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     if (SDL_RenderGeometry(_target, texture, _vertices.data(), static_cast<int>(_vertices.size()),
                            indices.data(), static_cast<int>(indices.size())) != 0 &&

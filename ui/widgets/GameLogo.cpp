@@ -2,8 +2,8 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/ShapeRasterizer.h"
+#include "engine/ui/PaintedImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -35,23 +35,34 @@ constexpr std::array<LogoTile, 4> TILES{{
     {"🍋", -8, 0.75f},
 }};
 
-// A card picture made for the tile's exact size: a tilted sliced picture would show its seams.
-void TileCard(Engine::RectTransform& tile) {
-    constexpr float DENSITY = ScreenStyle::SPRITE_DENSITY;
+Engine::RoundedRectStyle CardStyle(float density) {
     Engine::RoundedRectStyle style;
-    style.size = {static_cast<int>(TILE_SIZE * DENSITY), static_cast<int>(TILE_SIZE * DENSITY)};
-    style.cornerRadius = TILE_RADIUS * DENSITY;
+    style.size = {static_cast<int>(TILE_SIZE * density), static_cast<int>(TILE_SIZE * density)};
+    style.cornerRadius = TILE_RADIUS * density;
     style.top = ScreenStyle::CARD_TOP;
     style.bottom = ScreenStyle::CARD_BOTTOM;
     style.shadow = {0.08f, 0.04f, 0.2f, 0.45f};
-    style.shadowBlur = 14 * DENSITY;
-    style.shadowOffset = {0, 8 * DENSITY};
-    const float margin = static_cast<float>(Engine::ShapeRasterizer::ShadowMargin(style)) / DENSITY;
+    style.shadowBlur = 14 * density;
+    style.shadowOffset = {0, 8 * density};
+    return style;
+}
+
+// A card picture painted for the tile's size on screen: a tilted sliced picture would show its seams,
+// and a larger one shrunk while it turns costs the software renderer a filtered copy every frame.
+void TileCard(Engine::RectTransform& tile) {
+    const float margin = static_cast<float>(Engine::ShapeRasterizer::ShadowMargin(CardStyle(1)));
     Engine::RectTransform& picture = ScreenKit::Stretch(tile, tile.GameObject().Name() + "Card");
     picture.SetOffsetMin({-margin, -margin});
     picture.SetOffsetMax({margin, margin});
-    Engine::UiImage& image = picture.GameObject().AddComponent<Engine::UiImage>();
-    image.SetSprite(Engine::Graphics::Current().Sprites().RoundedRect(style, 100 * DENSITY));
+    auto& image = picture.GameObject().AddComponent<Engine::PaintedImage>();
+    image.SetPainter([margin](Engine::Vector2Int size) {
+        const Engine::Image card = Engine::ShapeRasterizer::RoundedRect(
+            CardStyle(static_cast<float>(size.x) / (TILE_SIZE + 2 * margin)));
+        // The shadow's margin rounds differently at each size: centre the card in the asked size.
+        Engine::Image picture(size.x, size.y);
+        picture.BlendFrom(card, (size.x - card.Width()) / 2, (size.y - card.Height()) / 2);
+        return picture;
+    });
     image.SetRaycastTarget(false);
 }
 

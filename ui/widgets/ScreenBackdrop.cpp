@@ -1,14 +1,11 @@
 #include "ui/widgets/ScreenBackdrop.h"
 
 #include "engine/objects/GameObject.h"
-#include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiImage.h"
+#include "ui/widgets/BackdropPicture.h"
 #include "ui/widgets/RayFan.h"
 #include "ui/widgets/RaysRotator.h"
 #include "ui/widgets/ScreenKit.h"
-
-#include <utility>
 
 namespace Korvel::UI::Widgets {
 
@@ -19,34 +16,20 @@ constexpr float RAY_WIDTH = 150;
 constexpr Engine::Color RAY{1, 1, 1, 0.09f};
 constexpr Engine::Color GLOW{1, 0.93f, 0.75f, 0.22f};
 
-Engine::UiImage& Picture(Engine::RectTransform& element, Engine::Sprite sprite, Engine::Color color) {
-    Engine::UiImage& image = element.GameObject().AddComponent<Engine::UiImage>();
-    image.SetSprite(std::move(sprite));
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 }  // namespace
 
-Engine::RectTransform& ScreenBackdrop::Gradient(Engine::RectTransform& canvas) {
+BackdropPicture& ScreenBackdrop::Gradient(Engine::RectTransform& canvas) {
     Engine::RectTransform& element = ScreenKit::Stretch(canvas, "Backdrop");
-    Engine::GradientStyle style;
-    style.size = {4, 512};
-    style.from = TOP;
-    style.to = BOTTOM;
-    Picture(element, Engine::Graphics::Current().Sprites().Gradient(style), Engine::Color::White());
-    return element;
+    auto& picture = element.GameObject().AddComponent<BackdropPicture>(TOP, BOTTOM);
+    picture.SetRaycastTarget(false);
+    return picture;
 }
 
-Engine::RectTransform& ScreenBackdrop::Rays(Engine::Transform& parent, Engine::Vector2 anchor,
+Engine::RectTransform& ScreenBackdrop::Rays(BackdropPicture& backdrop, Engine::Vector2 anchor,
                                             Engine::Vector2 position, float length) {
-    Engine::ProceduralSprites& sprites = Engine::Graphics::Current().Sprites();
-    Engine::CircleStyle glowStyle;
-    glowStyle.diameter = 256;
-    glowStyle.softness = 128;
-    Engine::RectTransform& glow = ScreenKit::At(parent, "Glow", anchor, position, {length, length});
-    Picture(glow, sprites.Circle(glowStyle), GLOW);
+    Engine::Transform& parent = backdrop.Transform();
+    // The glow is painted into the backdrop; its element only marks where.
+    backdrop.SetGlow(ScreenKit::At(parent, "Glow", anchor, position, {length, length}), GLOW);
 
     // Each ray fades out towards its tip, so the fan has no hard outer edge.
     Engine::RectTransform& rays = ScreenKit::At(parent, "Rays", anchor, position, {0, 0});

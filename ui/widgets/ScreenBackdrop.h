@@ -10,6 +10,8 @@ class Transform;
 
 namespace Korvel::UI::Widgets {
 
+class BackdropPicture;
+
 // The full-screen scenery behind the menu, the splash and the loading screen: a violet gradient and,
 // where a screen wants a focus, slowly turning light rays over a soft glow.
 class ScreenBackdrop {
@@ -19,9 +21,10 @@ public:
     static constexpr float RAYS_ANGLE_PER_SECOND = 6;
 
     // The gradient over the whole canvas; make it first, so that everything else draws over it.
-    static Engine::RectTransform& Gradient(Engine::RectTransform& canvas);
-    // Rays of `length` units turning about the point at (anchor, position) of the parent.
-    static Engine::RectTransform& Rays(Engine::Transform& parent, Engine::Vector2 anchor,
+    static BackdropPicture& Gradient(Engine::RectTransform& canvas);
+    // Rays of `length` units over a glow as wide, turning about the point at (anchor, position) of the
+    // backdrop.
+    static Engine::RectTransform& Rays(BackdropPicture& backdrop, Engine::Vector2 anchor,
                                        Engine::Vector2 position, float length);
 };
 

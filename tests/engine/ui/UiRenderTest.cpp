@@ -6,6 +6,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PaintedImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Korvel::Engine {
 namespace {
@@ -178,6 +180,57 @@ TEST_F(UiRenderTest, SlicedImageKeepsItsBorders) {
     EXPECT_EQ(RED, frame.At(100, 95));
     EXPECT_EQ(GREEN, frame.At(15, 50)) << "the middle stretches, the border does not";
     EXPECT_EQ(GREEN, frame.At(185, 15));
+}
+
+// The software renderer copies an opaque picture without blending; a tint with alpha or one
+// transparent pixel must still blend (the transparent pixel's colour would show otherwise).
+TEST_F(UiRenderTest, AnOpaquePictureIsCopiedAndOneWithAlphaOrATintedOneBlended) {
+    constexpr Pixel CLEAR_RED{255, 0, 0, 0};
+    Image withHole(100, 100, GREEN);
+    withHole.At(50, 50) = CLEAR_RED;
+    auto opaque = std::make_shared<const Texture>(Image(100, 100, GREEN));
+    auto holed = std::make_shared<const Texture>(std::move(withHole));
+    EXPECT_TRUE(opaque->Opaque());
+    EXPECT_FALSE(holed->Opaque());
+
+    UiImage& left =
+        AddImage(UiTestScene::Element("Left", root, {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {}, {}), Color::White());
+    left.SetSprite(Sprite(opaque));
+    UiImage& right = AddImage(UiTestScene::Element("Right", root, {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}),
+                              Color::White());
+    right.SetSprite(Sprite(holed));
+    Image frame = scene.Frame();
+    EXPECT_EQ(GREEN, frame.At(10, 10));
+    EXPECT_EQ(BACKGROUND, frame.At(150, 50)) << "the transparent pixel blends";
+
+    left.SetColor(Color(1, 1, 1, 0.5f));
+    frame = scene.Frame();
+    EXPECT_NEAR(128, frame.At(10, 10).g, 2) << "a tint with alpha blends the opaque picture";
+    left.SetColor(Color::White());
+    EXPECT_EQ(GREEN, scene.Frame().At(10, 10));
+}
+
+TEST_F(UiRenderTest, APaintedImageIsPaintedAtItsSizeOnScreenAndAgainOnlyWhenThatChanges) {
+    std::vector<Vector2Int> painted;
+    auto& image = Stretch("Painted", root).GameObject().AddComponent<PaintedImage>();
+    image.SetPainter([&painted](Vector2Int size) {
+        painted.push_back(size);
+        Image picture(size.x, size.y, RED);
+        picture.At(0, 0) = GREEN;
+        return picture;
+    });
+    Image frame = scene.Frame();
+    scene.Frame();
+    EXPECT_EQ(std::vector<Vector2Int>{Vector2Int(200, 100)}, painted);
+    EXPECT_EQ(GREEN, frame.At(0, 0)) << "copied pixel for pixel";
+    EXPECT_EQ(RED, frame.At(1, 0));
+    EXPECT_EQ(RED, frame.At(1, 1));
+
+    scene.Resize({300, 120});
+    frame = scene.Frame();
+    EXPECT_EQ((std::vector<Vector2Int>{{200, 100}, {300, 120}}), painted);
+    EXPECT_EQ(GREEN, frame.At(0, 0));
+    EXPECT_EQ(RED, frame.At(299, 119));
 }
 
 TEST_F(UiRenderTest, GroupsMultiplyOpacityUnlessTheyIgnoreTheirParents) {

@@ -1,3 +1,4 @@
+#include "engine/loop/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
 #include "engine/tweens/IFillTarget.h"
@@ -5,6 +6,7 @@
 #include "ui/ScreenTestScene.h"
 #include "ui/UiTestSupport.h"
 #include "ui/widgets/AmbientCovers.h"
+#include "ui/widgets/BackdropPicture.h"
 #include "ui/widgets/FillingTile.h"
 #include "ui/widgets/IdleBob.h"
 #include "ui/widgets/Link.h"
@@ -12,6 +14,9 @@
 #include "ui/widgets/RaysRotator.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace Korvel::UI::Widgets {
 namespace {
@@ -58,6 +63,63 @@ TEST_F(DecorationTest, AmbientMotionHoldsStillWhileCoveredAndGoesOnFromWhereItSt
     loop.driver.Step(30);
     EXPECT_NEAR(30.0f, rays.Transform().LocalEulerAngles().z, 0.05f);
     EXPECT_NEAR(10.0f, bob(), 0.05f);  // a quarter: the top
+}
+
+// Motions started in different frames step in the same frames, every other one at 60 frames a
+// second, so that the frames between them are unchanged and not drawn again.
+TEST_F(DecorationTest, AmbientMotionsStepTogetherThirtyTimesASecond) {
+    GameObject& rays = GameObject::Create("Rays");
+    rays.AddComponent<RaysRotator>(30.0f);
+    loop.driver.Step(3);
+    GameObject& tile = GameObject::Create<Engine::RectTransform>("Tile");
+    tile.AddComponent<IdleBob>(0.25f, 10.0f, 4.0f);
+    std::vector<std::int64_t> raysMoved, tileMoved;
+    float angle = rays.Transform().LocalEulerAngles().z;
+    Engine::Vector2 position = static_cast<Engine::RectTransform&>(tile.Transform()).AnchoredPosition();
+    for (int frame = 0; frame < 12; ++frame) {
+        loop.driver.Step();
+        const float nowAngle = rays.Transform().LocalEulerAngles().z;
+        const Engine::Vector2 nowPosition =
+            static_cast<Engine::RectTransform&>(tile.Transform()).AnchoredPosition();
+        if (nowAngle != angle)
+            raysMoved.push_back(Engine::Time::FrameCount());
+        if (nowPosition != position)
+            tileMoved.push_back(Engine::Time::FrameCount());
+        angle = nowAngle;
+        position = nowPosition;
+    }
+    // The bob's first step only takes its rest position, so compare from the next.
+    ASSERT_EQ(6u, raysMoved.size());
+    EXPECT_EQ(std::vector<std::int64_t>(raysMoved.begin() + 1, raysMoved.end()),
+              std::vector<std::int64_t>(tileMoved.end() - 5, tileMoved.end()));
+    EXPECT_EQ(2, raysMoved[1] - raysMoved[0]);
+}
+
+// The glow is painted into the backdrop at the centre of its area, and follows the area when it moves.
+TEST(BackdropPictureTest, TheGlowIsPaintedAtItsAreaAndFollowsIt) {
+    Testing::ScreenTestScene screen;
+    constexpr Engine::Color DARK{0.1f, 0.1f, 0.2f, 1};
+    Engine::RectTransform& backdrop = Engine::Testing::UiTestScene::Element(
+        "Backdrop", *screen.canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    auto& picture = backdrop.GameObject().AddComponent<BackdropPicture>(DARK, DARK);
+    // Canvas point (100, 600) from the bottom-left: pixel (100, 200) of the 400 x 800 target.
+    Engine::RectTransform& area = Engine::Testing::UiTestScene::Element("Glow", backdrop, {0, 0}, {0, 0},
+                                                                        {0.5f, 0.5f}, {100, 600}, {200, 200});
+    picture.SetGlow(area, Engine::Color::White());
+    const auto light = [](const Engine::Image& image, int x, int y) { return int(image.At(x, y).r); };
+
+    Engine::Image image = screen.scene.Frame();
+    EXPECT_EQ(Engine::Vector2Int(400, 800), picture.PaintedSize());
+    EXPECT_GT(light(image, 100, 200), 230);
+    EXPECT_GT(light(image, 100, 200), light(image, 100, 250));
+    EXPECT_GT(light(image, 150, 200), light(image, 190, 200));
+    EXPECT_NEAR(26, light(image, 210, 200), 1) << "past the glow's radius: the gradient alone";
+    EXPECT_EQ(255, image.At(210, 200).a);
+
+    area.SetAnchoredPosition({300, 600});
+    image = screen.scene.Frame();
+    EXPECT_NEAR(26, light(image, 100, 200), 1);
+    EXPECT_GT(light(image, 300, 200), 230);
 }
 
 struct FillTarget final : Engine::IFillTarget {
