@@ -1,6 +1,6 @@
 #include "engine/sdl/SdlFont.h"
 
-#include "engine/sdl/SdlFontFace.h"
+#include "engine/sdl/SdlFontFile.h"
 #include "engine/sdl/SdlSurfaces.h"
 
 #include <SDL2/SDL.h>
@@ -11,11 +11,11 @@
 
 namespace Korvel::Engine {
 
-std::unique_ptr<SdlFont> SdlFont::Open(std::shared_ptr<SdlFontFace> face, int pixelSize) {
-    TTF_Font* font = face ? face->At(pixelSize) : nullptr;
+std::unique_ptr<SdlFont> SdlFont::Open(std::shared_ptr<SdlFontFile> file, int pixelSize) {
+    TTF_Font* font = file ? file->At(pixelSize) : nullptr;
     if (font == nullptr)
         return nullptr;
-    std::unique_ptr<SdlFont> opened(new SdlFont(std::move(face), pixelSize));
+    std::unique_ptr<SdlFont> opened(new SdlFont(std::move(file), pixelSize));
     opened->_ascent = TTF_FontAscent(font);
     opened->_descent = TTF_FontDescent(font);
     opened->_height = TTF_FontHeight(font);
@@ -26,17 +26,24 @@ std::unique_ptr<SdlFont> SdlFont::Open(std::shared_ptr<SdlFontFace> face, int pi
 SdlFont::~SdlFont() = default;
 
 bool SdlFont::HasGlyph(char32_t codepoint) const {
-    return TTF_GlyphIsProvided32(_face->AnySize(), codepoint) != 0;
+    return TTF_GlyphIsProvided32(_file->AnySize(), codepoint) != 0;
 }
 
 int SdlFont::Kerning(char32_t previous, char32_t codepoint) const {
-    TTF_Font* font = _face->At(_pixelSize);
-    return font ? TTF_GetFontKerningSizeGlyphs32(font, previous, codepoint) : 0;
+    const std::uint64_t pair = std::uint64_t(previous) << 32 | codepoint;
+    if (auto found = _kerning.find(pair); found != _kerning.end())
+        return found->second;
+    TTF_Font* font = _file->At(_pixelSize);
+    const int kerning = font ? TTF_GetFontKerningSizeGlyphs32(font, previous, codepoint) : 0;
+    if (_kerning.size() >= MAX_KERNING_PAIRS)
+        _kerning.clear();
+    _kerning.emplace(pair, kerning);
+    return kerning;
 }
 
 Glyph SdlFont::Render(char32_t codepoint) const {
     Glyph glyph;
-    TTF_Font* font = _face->At(_pixelSize);
+    TTF_Font* font = _file->At(_pixelSize);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (font == nullptr || TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0)
         return glyph;
@@ -67,7 +74,7 @@ Glyph SdlFont::Render(char32_t codepoint) const {
 }
 
 Image SdlFont::RenderText(std::string_view utf8) const {
-    TTF_Font* font = _face->At(_pixelSize);
+    TTF_Font* font = _file->At(_pixelSize);
     if (font == nullptr)
         return {};
     const std::string text(utf8);
@@ -79,7 +86,7 @@ Image SdlFont::RenderText(std::string_view utf8) const {
     // SDL_ttf keeps the pixels of each rendered glyph in a cache of its own (up to 256 per font); the
     // caller keeps this picture, and a colour emoji font would otherwise hold ~70 KB for every emoji
     // ever drawn.
-    _face->ForgetRenderedGlyphs();
+    _file->ForgetRenderedGlyphs(_pixelSize);
     return image;
 }
 

@@ -1,9 +1,7 @@
 #include "engine/sdl/SdlFontLoader.h"
 
 #include "engine/sdl/SdlFont.h"
-#include "engine/sdl/SdlFontFace.h"
-
-#include <algorithm>
+#include "engine/sdl/SdlFontFile.h"
 
 namespace Korvel::Engine {
 
@@ -12,19 +10,23 @@ SdlFontLoader::SdlFontLoader() = default;
 SdlFontLoader::~SdlFontLoader() = default;
 
 std::unique_ptr<Font> SdlFontLoader::Open(const std::filesystem::path& file, int pixelSize) {
-    std::shared_ptr<SdlFontFace> face = _faces[file].lock();
-    if (!face) {
-        face = SdlFontFace::Open(file, pixelSize);
-        if (!face)
+    std::shared_ptr<SdlFontFile> opened = _files[file].lock();
+    if (!opened) {
+        opened = SdlFontFile::Open(file, pixelSize);
+        if (!opened)
             return nullptr;
-        _faces[file] = face;
+        _files[file] = opened;
     }
-    return SdlFont::Open(std::move(face), pixelSize);
+    return SdlFont::Open(std::move(opened), pixelSize);
 }
 
 std::size_t SdlFontLoader::OpenFaces() const {
-    return static_cast<std::size_t>(
-        std::count_if(_faces.begin(), _faces.end(), [](const auto& entry) { return !entry.second.expired(); }));
+    std::size_t faces = 0;
+    for (const auto& [path, file] : _files) {
+        if (const std::shared_ptr<SdlFontFile> open = file.lock())
+            faces += open->FaceCount();
+    }
+    return faces;
 }
 
 }  // namespace Korvel::Engine

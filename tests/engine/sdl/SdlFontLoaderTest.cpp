@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlFontLoader.h"
 
+#include "engine/sdl/SdlFontFile.h"
+
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
@@ -8,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,11 +71,11 @@ struct SharedFaceCase {
     const char* text;
 };
 
-// Label fitting opens size after size of one file; they share the file's face, which is set to each
-// size as it is used, and every size must draw as a font opened at that size alone would.
-TEST(SdlFontLoader, SizesSharingAFaceDrawAsIfOpenedAlone) {
+// Label fitting opens size after size of one file; they share the file's few faces, set to each size as
+// it is used, and every size must draw as a font opened at that size alone would.
+TEST(SdlFontLoader, SizesSharingAFileDrawAsIfOpenedAlone) {
     const SharedFaceCase cases[] = {
-        {"DejaVuSans", {37, 24, 30, 27, 28, 64, 10, 37, 1}, "AVATAR Wj, 0123 ÿ"},
+        {"DejaVuSans", {37, 24, 30, 27, 28, 64, 10, 13, 37, 1}, "AVATAR Wj, 0123 ÿ"},
         {"DejaVuSans-Bold", {18, 96, 18, 47}, "Level 12 — Tap"},
         {"NotoColorEmoji", {109, 20}, "🍎⭐"},
     };
@@ -85,7 +89,8 @@ TEST(SdlFontLoader, SizesSharingAFaceDrawAsIfOpenedAlone) {
             sizes.push_back(loader.Open(file, size));
             ASSERT_NE(nullptr, sizes.back());
         }
-        EXPECT_EQ(1u, loader.OpenFaces());
+        const std::size_t distinct = std::set<int>(c.sizes.begin(), c.sizes.end()).size();
+        EXPECT_EQ(std::min(distinct, SdlFontFile::MAX_FACES), loader.OpenFaces());
         // Back to front, so that every size is used after another one set the face.
         for (std::size_t i = sizes.size(); i-- > 0;) {
             SCOPED_TRACE(c.sizes[i]);
@@ -105,12 +110,11 @@ TEST(SdlFontLoader, AFileStaysOpenWhileAnyOfItsSizesIs) {
     std::unique_ptr<Font> small = loader.Open(regular, 12);
     std::unique_ptr<Font> large = loader.Open(regular, 48);
     std::unique_ptr<Font> heading = loader.Open(bold, 30);
-    EXPECT_EQ(2u, loader.OpenFaces());
+    EXPECT_EQ(3u, loader.OpenFaces());
     small.reset();
-    EXPECT_EQ(2u, loader.OpenFaces());
     EXPECT_GT(large->Render(U'A').advance, 20) << "the other size still draws";
     large.reset();
-    EXPECT_EQ(1u, loader.OpenFaces());
+    EXPECT_EQ(1u, loader.OpenFaces()) << "the regular file closed with its last size";
     // A file opened again after all its sizes closed comes back as it was.
     std::unique_ptr<Font> again = loader.Open(regular, 48);
     ASSERT_NE(nullptr, again);
