@@ -3,6 +3,7 @@
 #include "app/AdsPlatform.h"
 #include "engine/signals/Connection.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,12 +36,18 @@ public:
     // The live one, for the start scene's builder; null in runs without ads (--ads=none).
     static AdsStartup* Current();
 
+    // Called with the data protection popup once it is built.
+    using PopupBuilt = std::function<void(UI::Popup::DataProtectionPopup&)>;
+
     // Starts the ad manager and its singletons, hands its advertising events to analytics, puts the
-    // simulator's screen over every scene and the data protection popup on the start scene's canvas,
-    // connected to the consent flow for the scene's life. Returns the popup (null while shutting down).
-    UI::Popup::DataProtectionPopup* BuildStart(SceneContext& context, Engine::Transform& canvas);
+    // simulator's screen over every scene and connects the consent flow to a data protection popup on
+    // the start scene's canvas for the scene's life. The popup, hidden at first, is built after the first
+    // frame (or at once, should the consent flow show it sooner); `built` then completes its wiring.
+    // False while shutting down (no popup comes).
+    bool BuildStart(SceneContext& context, Engine::Transform& canvas, PopupBuilt built);
 
 private:
+    Engine::Application& _application;
     std::unique_ptr<Engine::DeviceFacts> _facts;
     std::unique_ptr<AdsPlatform> _platform;
     Engine::Connection _adsEvents;

@@ -14,6 +14,8 @@
 #include "ui/widgets/GameLogo.h"
 #include "ui/widgets/ScreenBackdrop.h"
 
+#include <utility>
+
 namespace Korvel::App {
 
 Engine::CameraComponent& SceneKit::MakeCamera(Engine::Scene& scene) {
@@ -81,12 +83,16 @@ void SceneKit::MakeSplash(Engine::RectTransform& canvas) {
 }
 
 void SceneKit::HoldSceneryUnder(Engine::RectTransform& canvas, UI::Popup::BasePopup& popup) {
+    HoldSceneryUnder(canvas,
+                     [shown = Engine::ObjectRef<UI::Popup::BasePopup>(popup)] { return shown && shown->IsShown(); });
+}
+
+void SceneKit::HoldSceneryUnder(Engine::RectTransform& canvas, std::function<bool()> shown) {
     Engine::GameObject& object = canvas.GameObject();
     auto* covers = object.GetComponent<UI::Widgets::AmbientCovers>();
     if (covers == nullptr)
         covers = &object.AddComponent<UI::Widgets::AmbientCovers>();
-    covers->Add(
-        [shown = Engine::ObjectRef<UI::Popup::BasePopup>(popup)] { return shown && shown->IsShown(); });
+    covers->Add(std::move(shown));
 }
 
 }  // namespace Korvel::App

@@ -57,6 +57,9 @@ public:
     // The scenery's motion on `canvas` (the rays, the logo's bob) holds still while `popup` shows over it,
     // so that an idle screen under a popup is a still picture, which is not redrawn.
     static void HoldSceneryUnder(Engine::RectTransform& canvas, UI::Popup::BasePopup& popup);
+    // The same for a cover that answers itself whether it shows (a popup built later: the scenery finds
+    // its covers when it starts, so they are made with the screen).
+    static void HoldSceneryUnder(Engine::RectTransform& canvas, std::function<bool()> shown);
 
     // Keeps a connection for the scene's life.
     template <class TEvent, class TListener>

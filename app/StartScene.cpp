@@ -15,6 +15,7 @@
 #include "engine/device/DeviceFacts.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/ObjectRef.h"
 #include "engine/scenes/Scene.h"
 #include "engine/sdl/Application.h"
 #include "engine/ui/RectTransform.h"
@@ -25,12 +26,27 @@
 #include "ui/popups/DataProtectionPopup.h"
 #include "ui/widgets/FocusRing.h"
 
+#include <memory>
 #include <string>
 
 namespace Korvel::App::Scenes {
 namespace {
 
 constexpr const char* TEST_AD_BOT = "Autoplay Test Ads";
+
+// What the consent popup needs around it once it is built.
+void WireConsent(UI::Popup::DataProtectionPopup& consent, Engine::RectTransform& canvas, Engine::GameObject& router,
+                 Engine::Application& application, const GameOptions& options) {
+    // Without a pointer: Tab and Enter over the consent popup's controls while it shows.
+    auto& focus = router.AddComponent<Game::Input::ControlFocus>(
+        UI::Widgets::FocusRing::Make(canvas),
+        [&consent] { return Game::Input::ControlFocus::ControlsOf(consent.GameObject()); },
+        UI::Widgets::FocusRing::Fit);
+    router.AddComponent<Game::Input::ControlKeys>(application.Dispatcher(), focus);
+    // The bot accepts as a player would, also offline, where the accept waits for no answer.
+    if (options.autoplay)
+        router.AddComponent<Autoplay>(application.Input(), nullptr).AddControl("Consent", std::string("Accept"));
+}
 
 }  // namespace
 
@@ -47,20 +63,13 @@ void BuildStart(Engine::Scene& scene, Engine::Application& application, const Ga
     Engine::GameObject& router = scene.CreateGameObject("Start");
     // The ad manager exists before the router's components are made, so that they are handed it.
     if (AdsStartup* ads = AdsStartup::Current()) {
-        if (UI::Popup::DataProtectionPopup* consent =
-                ads->BuildStart(router.AddComponent<SceneContext>(), canvas)) {
-            SceneKit::HoldSceneryUnder(canvas, *consent);
-            // Without a pointer: Tab and Enter over the consent popup's controls while it shows.
-            auto& focus = router.AddComponent<Game::Input::ControlFocus>(
-                UI::Widgets::FocusRing::Make(canvas),
-                [consent] { return Game::Input::ControlFocus::ControlsOf(consent->GameObject()); },
-                UI::Widgets::FocusRing::Fit);
-            router.AddComponent<Game::Input::ControlKeys>(application.Dispatcher(), focus);
-            // The bot accepts as a player would, also offline, where the accept waits for no answer.
-            if (options.autoplay)
-                router.AddComponent<Autoplay>(application.Input(), nullptr)
-                    .AddControl("Consent", std::string("Accept"));
-        }
+        auto consent = std::make_shared<Engine::ObjectRef<UI::Popup::DataProtectionPopup>>();
+        SceneKit::HoldSceneryUnder(canvas, [consent] { return *consent && (*consent)->IsShown(); });
+        ads->BuildStart(router.AddComponent<SceneContext>(), canvas,
+                        [consent, &canvas, &router, &application, &options](UI::Popup::DataProtectionPopup& popup) {
+                            *consent = &popup;
+                            WireConsent(popup, canvas, router, application, options);
+                        });
     }
     // Test ads come over any scene, the transitions' too: one bot for the whole run closes them.
     if (options.autoplay && !Engine::GameObject::Find(TEST_AD_BOT)) {

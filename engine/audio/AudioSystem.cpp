@@ -7,10 +7,12 @@
 #include "engine/text/Format.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace Korvel::Engine {
 
-AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend, const AudioConfiguration& configuration) {
+AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend, const AudioConfiguration& configuration,
+                         AudioOpening opening) {
     _mixer.AddGroup(MASTER_GROUP);
     _mixer.AddGroup(EFFECTS_GROUP, MASTER_GROUP);
     _mixer.ExposeParameter("MasterVolume", MASTER_GROUP);
@@ -24,17 +26,31 @@ AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend, const AudioConf
         Log::Error(Format("<b>[AudioSystem]</b> Bad audio settings ({0}); using the defaults", problem));
         settings = AudioConfiguration{};
     }
-    Open(std::move(backend), settings);
+    if (opening == AudioOpening::Now) {
+        Open(std::move(backend), settings);
+        return;
+    }
+    _voices.assign(static_cast<std::size_t>(settings.voiceCount), Voice{});
+    _opening = std::move(backend);
+    _openingConfiguration = settings;
+    _openResult = std::async(std::launch::async,
+                             [device = _opening.get(), settings] { return device->Open(settings); });
 }
 
 AudioSystem::~AudioSystem() {
     StopAll();
-    _backend->Close();
+    Device().Close();
 }
 
 void AudioSystem::Open(std::unique_ptr<IAudioBackend> backend, const AudioConfiguration& configuration) {
     _voices.assign(static_cast<std::size_t>(configuration.voiceCount), Voice{});
-    if (backend->Open(configuration)) {
+    const bool opened = backend->Open(configuration);
+    Adopt(std::move(backend), opened, configuration);
+}
+
+void AudioSystem::Adopt(std::unique_ptr<IAudioBackend> backend, bool opened,
+                        const AudioConfiguration& configuration) const {
+    if (opened) {
         _backend = std::move(backend);
         return;
     }
@@ -44,16 +60,28 @@ void AudioSystem::Open(std::unique_ptr<IAudioBackend> backend, const AudioConfig
     _backend->Open(configuration);
 }
 
+IAudioBackend& AudioSystem::Device() const {
+    if (_openResult.valid()) {
+        const bool opened = _openResult.get();
+        Adopt(std::move(_opening), opened, _openingConfiguration);
+    }
+    return *_backend;
+}
+
+bool AudioSystem::Opened() const {
+    return !_openResult.valid() || _openResult.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 bool AudioSystem::IsSilent() const {
-    return _backend->IsSilent();
+    return Device().IsSilent();
 }
 
 std::string AudioSystem::BackendName() const {
-    return _backend->Name();
+    return Device().Name();
 }
 
 AudioConfiguration AudioSystem::GetConfiguration() const {
-    return _backend->Configuration();
+    return Device().Configuration();
 }
 
 bool AudioSystem::Reset(const AudioConfiguration& configuration) {
@@ -62,7 +90,7 @@ bool AudioSystem::Reset(const AudioConfiguration& configuration) {
         return false;
     }
     StopAll();
-    _backend->Close();
+    Device().Close();
     bool wasSilent = _backend->IsSilent();
     Open(std::move(_backend), configuration);
     ApplyAllVolumes();
@@ -91,9 +119,9 @@ VoiceId AudioSystem::Play(std::shared_ptr<const AudioClip> clip, const VoiceSett
     }
     *free = Voice{++_lastId, clip, std::move(group), std::clamp(settings.volume, 0.0f, 1.0f), false};
     ApplyVolume(channel);
-    if (!_backend->Play(channel, *clip, settings.loop)) {
+    if (!Device().Play(channel, *clip, settings.loop)) {
         Log::Warning(Format("<b>[AudioSystem]</b> '{0}' could not be played: {1}", clip->Name(),
-                            _backend->LastError()));
+                            Device().LastError()));
         Release(channel);
         return 0;
     }
@@ -103,7 +131,7 @@ VoiceId AudioSystem::Play(std::shared_ptr<const AudioClip> clip, const VoiceSett
 void AudioSystem::Pause(VoiceId voice) {
     CollectFinished();
     if (int channel = ChannelOf(voice); channel >= 0 && !_voices[static_cast<std::size_t>(channel)].paused) {
-        _backend->Pause(channel);
+        Device().Pause(channel);
         _voices[static_cast<std::size_t>(channel)].paused = true;
     }
 }
@@ -111,7 +139,7 @@ void AudioSystem::Pause(VoiceId voice) {
 void AudioSystem::Resume(VoiceId voice) {
     CollectFinished();
     if (int channel = ChannelOf(voice); channel >= 0 && _voices[static_cast<std::size_t>(channel)].paused) {
-        _backend->Resume(channel);
+        Device().Resume(channel);
         _voices[static_cast<std::size_t>(channel)].paused = false;
     }
 }
@@ -119,7 +147,7 @@ void AudioSystem::Resume(VoiceId voice) {
 void AudioSystem::Stop(VoiceId voice) {
     CollectFinished();
     if (int channel = ChannelOf(voice); channel >= 0) {
-        _backend->Halt(channel);
+        Device().Halt(channel);
         Release(channel);
     }
 }
@@ -127,11 +155,11 @@ void AudioSystem::Stop(VoiceId voice) {
 void AudioSystem::StopAll() {
     for (std::size_t channel = 0; channel < _voices.size(); ++channel) {
         if (_voices[channel].id != 0) {
-            _backend->Halt(static_cast<int>(channel));
+            Device().Halt(static_cast<int>(channel));
             Release(static_cast<int>(channel));
         }
     }
-    _backend->TakeFinishedChannels();
+    Device().TakeFinishedChannels();
 }
 
 void AudioSystem::SetVolume(VoiceId voice, float volume) {
@@ -161,16 +189,19 @@ bool AudioSystem::IsPaused(VoiceId voice) const {
 
 float AudioSystem::OutputGain(VoiceId voice) const {
     int channel = ChannelOf(voice);
-    return channel >= 0 ? _backend->Volume(channel) : 0.0f;
+    return channel >= 0 ? Device().Volume(channel) : 0.0f;
 }
 
 void AudioSystem::Update(float unscaledDeltaSeconds) {
-    _backend->Advance(unscaledDeltaSeconds);
+    // Nothing plays before the device is open (a Play waits for it), so a frame need not wait.
+    if (!Opened())
+        return;
+    Device().Advance(unscaledDeltaSeconds);
     CollectFinished();
 }
 
 void AudioSystem::CollectFinished() {
-    for (int channel : _backend->TakeFinishedChannels()) {
+    for (int channel : Device().TakeFinishedChannels()) {
         if (channel >= 0 && channel < static_cast<int>(_voices.size())) {
             Release(channel);
         }
@@ -180,7 +211,7 @@ void AudioSystem::CollectFinished() {
 void AudioSystem::ApplyVolume(int channel) {
     const Voice& voice = _voices[static_cast<std::size_t>(channel)];
     // Channel volumes cannot amplify, so a group boost above 0 dB ends at full volume.
-    _backend->SetVolume(channel, std::min(1.0f, voice.volume * _mixer.Gain(voice.group)));
+    Device().SetVolume(channel, std::min(1.0f, voice.volume * _mixer.Gain(voice.group)));
 }
 
 void AudioSystem::ApplyAllVolumes() {

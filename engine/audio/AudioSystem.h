@@ -5,6 +5,7 @@
 #include "engine/audio/SoundLibrary.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ class IAudioBackend;
 // Identifies one playing of a clip; 0 is none. Ids are never reused within a run.
 using VoiceId = std::uint64_t;
 
+// Whether the constructor waits for the device. A device opened in the background lets start-up go on
+// while the sound server answers (from a few milliseconds to a tenth of a second without one).
+enum class AudioOpening { Now, InBackground };
+
 struct VoiceSettings {
     bool loop = false;
     float volume = 1.0f;            // 0 to 1, multiplied by the group's gain
@@ -27,8 +32,9 @@ struct VoiceSettings {
 // the children "Effects" and "Music", exposed as "MasterVolume", "EffectsVolume" and "MusicVolume")
 // scale each voice. Without an
 // audio device it runs on the silent backend, which keeps the same playing / paused / finished states.
-// Update must run once per frame: it collects voices that reached their end. Main thread only; the
-// system must outlive every AudioPlayback made on it.
+// Update must run once per frame: it collects voices that reached their end. Main thread only (a device
+// opening in the background opens on a worker, which the first call that needs the device waits for);
+// the system must outlive every AudioPlayback made on it.
 class AudioSystem {
 public:
     static constexpr const char* MASTER_GROUP = "Master";
@@ -36,9 +42,11 @@ public:
     static constexpr const char* MUSIC_GROUP = "Music";
 
     // Runs on the given backend (the SDL backend's SdlMixerBackend in a window, a SilentAudioBackend
-    // for headless runs); falls back to silence when it cannot be opened, with one log line.
-    explicit AudioSystem(std::unique_ptr<IAudioBackend> backend,
-                         const AudioConfiguration& configuration = {});
+    // for headless runs); falls back to silence when it cannot be opened, with one log line. Opened in
+    // the background, the fallback comes when the opening is found to have failed: at an Update or at
+    // the first call that needs the device.
+    explicit AudioSystem(std::unique_ptr<IAudioBackend> backend, const AudioConfiguration& configuration = {},
+                         AudioOpening opening = AudioOpening::Now);
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -83,6 +91,12 @@ private:
     };
 
     void Open(std::unique_ptr<IAudioBackend> backend, const AudioConfiguration& configuration);
+    // Keeps the backend when it opened, else silence.
+    void Adopt(std::unique_ptr<IAudioBackend> backend, bool opened, const AudioConfiguration& configuration) const;
+    // The backend, once opened: waits for an opening still under way.
+    IAudioBackend& Device() const;
+    // False while the background opening is under way; never waits.
+    bool Opened() const;
     void CollectFinished();
     void ApplyVolume(int channel);
     void ApplyAllVolumes();
@@ -91,7 +105,11 @@ private:
 
     AudioMixer _mixer;
     SoundLibrary _sounds;
-    std::unique_ptr<IAudioBackend> _backend;
+    // Mutable: the background opening is taken over in whichever call first needs the device.
+    mutable std::unique_ptr<IAudioBackend> _backend;
+    mutable std::unique_ptr<IAudioBackend> _opening;  // the backend while its Open runs on the worker
+    mutable std::future<bool> _openResult;
+    AudioConfiguration _openingConfiguration;
     std::vector<Voice> _voices;  // index = channel
     VoiceId _lastId = 0;
 };

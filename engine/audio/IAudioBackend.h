@@ -10,7 +10,8 @@ namespace Korvel::Engine {
 class AudioClip;
 
 // The output device behind AudioSystem, addressed by channel number (0 to voiceCount - 1). AudioSystem
-// keeps the bookkeeping of which sound owns which channel; a backend only plays. Main thread only.
+// keeps the bookkeeping of which sound owns which channel; a backend only plays. Main thread only, but
+// for Open, which may run on a worker (AudioSystem's background opening) while nothing else is called.
 class IAudioBackend {
 public:
     virtual ~IAudioBackend() = default;

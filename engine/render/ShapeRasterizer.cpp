@@ -111,15 +111,19 @@ Image ShapeRasterizer::Gradient(const GradientStyle& style) {
 Image ShapeRasterizer::GlowingGradient(const GradientStyle& s, const GlowStyle& glow) {
     const int width = std::max(s.size.x, 1), height = std::max(s.size.y, 1);
     Image image(width, height);
+    const float radiusSquared = glow.radius * glow.radius;
     for (int y = 0; y < height; ++y) {
+        const float v = (y + 0.5f) / height;
+        const float dy = y + 0.5f - glow.centre.y;
         for (int x = 0; x < width; ++x) {
-            const float v = (y + 0.5f) / height;
             const float t = s.direction == GradientDirection::Vertical ? v : ((x + 0.5f) / width + v) / 2;
             Color colour = Color::Lerp(s.from, s.to, t);
-            if (glow.radius > 0) {
-                const float r = Vector2::Distance({x + 0.5f, y + 0.5f}, glow.centre) / glow.radius;
-                if (r < 1)
-                    colour = Over(glow.color.WithAlpha(glow.color.a * (1 - r)), colour);
+            const float dx = x + 0.5f - glow.centre.x;
+            // A full-screen glow covers most pixels: the square root only inside it.
+            if (const float d2 = dx * dx + dy * dy; d2 < radiusSquared) {
+                const Color light = glow.color.WithAlpha(glow.color.a * (1 - std::sqrt(d2) / glow.radius));
+                colour =
+                    colour.a >= 1 ? Color::Lerp(colour, light.WithAlpha(1), light.a) : Over(light, colour);
             }
             image.At(x, y) = ToPixel(colour, Dither(x, y));
         }

@@ -33,6 +33,7 @@
 
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace Korvel::Engine {
 
@@ -106,7 +107,10 @@ bool Application::Open() {
         _renderPass->SetTarget(&_window->GetRenderer(), true);
         _window->GetRenderer().Device()->SetSoleUser(true);
         screen.SetDpi(_window->Dpi());
-        _audio = std::make_unique<AudioSystem>(std::make_unique<SdlMixerBackend>());
+        // After the window (SDL's subsystems start one at a time): the sound server may take a tenth of a
+        // second to answer, which the first frame need not wait for.
+        _audio = std::make_unique<AudioSystem>(std::make_unique<SdlMixerBackend>(), AudioConfiguration{},
+                                               AudioOpening::InBackground);
     }
     _dataFolder = DataFolder::Resolve(_options.dataDir);
     StoredSettings::Open(_dataFolder);
@@ -127,6 +131,13 @@ int Application::AddScene(std::string name, std::function<void(Scene&)> builder)
 void Application::LoadFirstScene(std::string_view name) {
     SceneManager::LoadScene(name);
     _runtime->Scenes().ProcessPending();
+}
+
+void Application::AfterFirstFrame(std::function<void()> work) {
+    if (_framesRun > 0)
+        work();
+    else
+        _afterFirstFrame.push_back(std::move(work));
 }
 
 int Application::Run(std::string_view firstScene) {
@@ -162,8 +173,12 @@ bool Application::Step() {
         _lastCounter = now;
     }
     _runtime->Step(frameTime);
-    if (++_framesRun == 1)
+    if (++_framesRun == 1) {
         Log::Info(Format("<b>[Application]</b> {0}", FIRST_FRAME));
+        // Taken out first: a work may queue another, which then runs at once.
+        for (const std::function<void()>& work : std::exchange(_afterFirstFrame, {}))
+            work();
+    }
     if (_options.FrameLimit() > 0 && _framesRun >= _options.FrameLimit()) {
         if (!_options.screenshot.empty() && !SaveScreenshot(_options.screenshot))
             _exitCode = 1;

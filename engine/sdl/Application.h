@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvel::Engine {
 
@@ -68,6 +69,10 @@ public:
     // Builds the scene at once, so that the first frame already shows it.
     void LoadFirstScene(std::string_view name);
 
+    // Runs the work once the first frame has been drawn (and presented), before the next one: what the
+    // first frame does not show is built there instead of delaying it. At once when that frame is past.
+    void AfterFirstFrame(std::function<void()> work);
+
     // Runs frames until the application quits (or the frame count is reached). Returns the process
     // exit code: 0, or 1 when it could not open or the screenshot could not be saved.
     int Run();
@@ -114,6 +119,7 @@ private:
     std::uint64_t _lastCounter = 0;
     std::chrono::steady_clock::time_point _nextFrame{};
     std::filesystem::path _dataFolder;
+    std::vector<std::function<void()>> _afterFirstFrame;
 
     // Declared in the order they are made; the destructor takes them down in reverse, the runtime
     // (and with it every object's OnDestroy) first.

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/SdlRenderDevice.h"
+#include "engine/sdl/SdlTurnedCopies.h"
 #include "engine/text/Format.h"
 
 #include <SDL2/SDL.h>
@@ -40,8 +41,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer& target)
     // SDL's software renderer snaps triangle corners to whole pixels, which collapses a one-pixel
     // fade band; two pixels survive the snapping.
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(&target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+    if (SDL_GetRendererInfo(&target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         _lineFeather = 2;
+        _turnedCopies = std::make_unique<SdlTurnedCopies>(target);
+    }
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -53,6 +56,8 @@ Vector2Int SdlRenderer::OutputSize() const {
 }
 
 void SdlRenderer::Clear(Color color) {
+    if (_turnedCopies)
+        _turnedCopies->NewFrame();
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(_target, c.r, c.g, c.b, c.a);
     SDL_RenderClear(_target);
@@ -186,6 +191,9 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad, bool worldSpace, const Camera& 
         const SDL_FRect dst{centre.x - lu / 2, centre.y - lv / 2, lu, lv};
         const double degrees = std::atan2(shown.u.y, shown.u.x) * 180.0 / PI;
         const bool mirrored = shown.u.x * shown.v.y - shown.u.y * shown.v.x < 0;
+        if (_turnedCopies &&
+            _turnedCopies->Draw(quad.texture, *texture, source, centre, {lu, lv}, degrees, mirrored, tint))
+            return;
         SDL_RenderCopyExF(_target, texture, &source, &dst, degrees, nullptr,
                           mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;

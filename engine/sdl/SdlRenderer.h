@@ -16,6 +16,7 @@ struct DrawCommand;
 struct LineDraw;
 struct QuadDraw;
 class SdlRenderDevice;
+class SdlTurnedCopies;
 
 // Draws draw lists through an SDL renderer; the same code serves the window and the software target.
 // Axis-aligned and rotated quads go through SDL's copy calls (filtered scaling); skewed quads, radial
@@ -49,6 +50,8 @@ private:
     LineMesh _lineMesh;
     float _lineFeather = 1;
     bool _geometryFailureReported = false;
+    // Software renderers only.
+    std::unique_ptr<SdlTurnedCopies> _turnedCopies;
 };
 
 }  // namespace Korvel::Engine

@@ -370,6 +370,27 @@ TEST_F(GameRun, WithoutServicesTheStartUpStillRoutesToTheTutorial) {
     }
 }
 
+// The consent popup comes after the first frame (built then, not before it) over the start screen,
+// whose scenery then holds still under it: frames a second apart are the same picture.
+TEST_F(GameRun, TheStartScreenHoldsStillUnderTheConsentPopup) {
+    _standin.Stop();
+    const std::string scriptFile = (_folder.Path() / "script.txt").string();
+    std::ofstream(scriptFile) << "until Show consent dialog\nwait 1\nshot " << Shot("first") << "\nwait 1\nshot "
+                              << Shot("second") << "\nquit\n";
+    ASSERT_EQ(0, Run({"--ads=simulator", "--script", scriptFile, "--screenshot", Shot("last"), "--frames", "3000",
+                      "--window", "540x960"}))
+        << Log();
+    const auto first = Korvel::Engine::PngReader::Read(Shot("first"));
+    const auto second = Korvel::Engine::PngReader::Read(Shot("second"));
+    ASSERT_TRUE(first && second) << Log();
+    EXPECT_GT(Share(*first, CENTRE, Light), 0.4) << "the popup shows";
+    int differing = 0;
+    for (int y = 0; y < first->Height(); ++y)
+        for (int x = 0; x < first->Width(); ++x)
+            differing += !(first->At(x, y) == second->At(x, y));
+    EXPECT_EQ(0, differing);
+}
+
 // Skipping the tutorial at once, while its overlay is still coming in, leaves the board to the player:
 // the scripted merges go on to the end.
 TEST_F(GameRun, MergesGoOnAfterTheTutorialIsSkippedAtOnce) {

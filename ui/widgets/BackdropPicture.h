@@ -21,8 +21,8 @@ public:
     void SetGlow(const Engine::RectTransform& area, Engine::Color color);
 
 protected:
-    void DrawElement(Engine::RenderFrame& frame, const Engine::Affine2& localToTarget, const Engine::Rect& rect,
-                     Engine::SortKey key, Engine::Color color) override;
+    void DrawElement(Engine::RenderFrame& frame, const Engine::Affine2& localToTarget,
+                     const Engine::Rect& rect, Engine::SortKey key, Engine::Color color) override;
 
 private:
     Engine::Color _top, _bottom;

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
@@ -54,10 +56,10 @@ private:
     std::optional<std::string> _old;
 };
 
-enum class Backend { Silent, SdlDummy };
+enum class Backend { Silent, SdlDummy, SdlDummyInBackground };
 
 // Runs each case on the silent backend and on SDL_mixer's dummy driver, which plays in real time
-// (skipped when that driver cannot be opened).
+// (skipped when that driver cannot be opened), opened at once and in the background.
 class AudioSystemTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
@@ -73,7 +75,9 @@ protected:
             _system = std::make_unique<AudioSystem>(std::make_unique<SilentAudioBackend>(), configuration);
             return;
         }
-        _system = std::make_unique<AudioSystem>(std::make_unique<SdlMixerBackend>(), configuration);
+        _system = std::make_unique<AudioSystem>(std::make_unique<SdlMixerBackend>(), configuration,
+                                                GetParam() == Backend::SdlDummy ? AudioOpening::Now
+                                                                                : AudioOpening::InBackground);
         if (_system->IsSilent()) {
             _system.reset();
         }
@@ -97,7 +101,7 @@ protected:
     }
 
     void Frame() {
-        if (GetParam() == Backend::SdlDummy) {
+        if (GetParam() != Backend::Silent) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         _system->Update(FRAME);
@@ -243,10 +247,134 @@ TEST_P(AudioSystemTest, ClipOutlivesTheSystemThatPlayedIt) {
     EXPECT_EQ(4410u, clip->Frames());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AudioSystemTest, ::testing::Values(Backend::Silent, Backend::SdlDummy),
+INSTANTIATE_TEST_SUITE_P(Backends, AudioSystemTest,
+                         ::testing::Values(Backend::Silent, Backend::SdlDummy, Backend::SdlDummyInBackground),
                          [](const auto& info) {
-                             return info.param == Backend::Silent ? "Silent" : "SdlDummy";
+                             switch (info.param) {
+                                 case Backend::Silent:
+                                     return "Silent";
+                                 case Backend::SdlDummy:
+                                     return "SdlDummy";
+                                 default:
+                                     return "SdlDummyInBackground";
+                             }
                          });
+
+// A device whose opening takes until the test lets it finish, like a sound server slow to answer; it
+// plays silently and notes any call that comes before its Open returned.
+class SlowDevice final : public IAudioBackend {
+public:
+    struct Record {
+        std::promise<void> release;
+        std::atomic<bool> opening{false};
+        std::atomic<bool> opened{false};
+        std::atomic<bool> calledBeforeOpen{false};
+        std::atomic<bool> closedAfterOpen{false};
+        bool fail = false;
+    };
+
+    explicit SlowDevice(Record& record) : _record(record), _released(record.release.get_future()) {}
+
+    std::string Name() const override { return "slow"; }
+    bool IsSilent() const override { return Check(false); }
+    bool Open(const AudioConfiguration& configuration) override {
+        _record.opening = true;
+        _released.wait();
+        _record.opened = true;
+        _lastError = "no answer";
+        return !_record.fail && _inner.Open(configuration);
+    }
+    void Close() override {
+        _record.closedAfterOpen = _record.opened.load();
+        _inner.Close();
+    }
+    const std::string& LastError() const override { return _lastError; }
+    AudioConfiguration Configuration() const override { return Check(_inner.Configuration()); }
+    bool Play(int channel, const AudioClip& clip, bool loop) override {
+        return Check(_inner.Play(channel, clip, loop));
+    }
+    void Pause(int channel) override { _inner.Pause(Check(channel)); }
+    void Resume(int channel) override { _inner.Resume(Check(channel)); }
+    void Halt(int channel) override { _inner.Halt(Check(channel)); }
+    void SetVolume(int channel, float gain) override { _inner.SetVolume(Check(channel), gain); }
+    float Volume(int channel) const override { return Check(_inner.Volume(channel)); }
+    void Advance(float deltaSeconds) override { _inner.Advance(Check(deltaSeconds)); }
+    std::vector<int> TakeFinishedChannels() override { return Check(_inner.TakeFinishedChannels()); }
+
+private:
+    template <class T>
+    T Check(T value) const {
+        if (!_record.opened)
+            _record.calledBeforeOpen = true;
+        return value;
+    }
+
+    Record& _record;
+    std::shared_future<void> _released;
+    SilentAudioBackend _inner;
+    std::string _lastError;
+};
+
+void WaitUntil(const std::atomic<bool>& flag) {
+    while (!flag)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST(AudioSystemOpenedInBackground, FramesRunWhileTheDeviceOpensAndTheFirstPlayWaitsForIt) {
+    SlowDevice::Record record;
+    AudioSystem system(std::make_unique<SlowDevice>(record), {}, AudioOpening::InBackground);
+    WaitUntil(record.opening);
+    system.Mixer().SetFloat("MusicVolume", -10);
+    for (int frame = 0; frame < 3; ++frame)
+        system.Update(FRAME);
+    std::thread answer([&record] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        record.release.set_value();
+    });
+    const VoiceId voice = system.Play(Tone(0.5f));
+    answer.join();
+    EXPECT_NE(0u, voice);
+    EXPECT_TRUE(system.IsPlaying(voice));
+    EXPECT_EQ("slow", system.BackendName());
+    EXPECT_FALSE(system.IsSilent());
+    EXPECT_FALSE(record.calledBeforeOpen);
+}
+
+TEST(AudioSystemOpenedInBackground, ADeviceThatFailsToOpenLeavesSilence) {
+    SlowDevice::Record record;
+    record.fail = true;
+    record.release.set_value();
+    LogCapture capture;
+    AudioSystem system(std::make_unique<SlowDevice>(record), {}, AudioOpening::InBackground);
+    WaitUntil(record.opened);
+    // The frames find the failed opening without a call to the device.
+    for (int frame = 0; frame < 100 && capture.Count("sound is silent") == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        system.Update(FRAME);
+    }
+    EXPECT_EQ(1u, capture.Count("slow: no answer"));
+    EXPECT_TRUE(system.IsSilent());
+    const VoiceId voice = system.Play(Tone(0.05f));
+    EXPECT_TRUE(system.IsPlaying(voice));
+    system.Update(0.1f);
+    EXPECT_FALSE(system.IsPlaying(voice));
+}
+
+TEST(AudioSystemOpenedInBackground, GoingAwayWhileTheDeviceOpensClosesItOnceOpen) {
+    SlowDevice::Record record;
+    std::thread answer;
+    {
+        AudioSystem system(std::make_unique<SlowDevice>(record), {}, AudioOpening::InBackground);
+        WaitUntil(record.opening);
+        answer = std::thread([&record] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            record.release.set_value();
+        });
+    }
+    answer.join();
+    EXPECT_TRUE(record.closedAfterOpen);
+    EXPECT_FALSE(record.calledBeforeOpen);
+}
 
 TEST(AudioSystem, FallsBackToSilenceWhenTheDeviceCannotOpen) {
     EnvGuard driver("SDL_AUDIODRIVER", "no-such-driver");

@@ -104,6 +104,50 @@ TEST_F(RendererTest, RotationTurnsCounterClockwiseInTheWorld) {
     EXPECT_EQ(0, image.At(70, 100).a);  // only 50 px wide now
 }
 
+// The software renderer turns a picture once and copies the turned picture while it stays the same:
+// the copy must blend its edges as the direct turn does (not darkened by a second multiply by alpha:
+// that would take the blue under a half-clear edge down to about 190, rounding only to 253),
+// leave what lies around it alone, take each draw's tint and follow a changed picture.
+TEST_F(RendererTest, TurnedPicturesBlendTheirEdgesTakeTheirTintAndFollowAChangedPicture) {
+    constexpr Color UNDER{0, 0, 1, 1};
+    Open({200, 200});
+    camera = Camera(1, {200, 200});
+    // White with a half-clear band around it: the band shows how the edges blend.
+    Image card(80, 40, Pixel{255, 255, 255, 128});
+    for (int y = 6; y < 34; ++y) {
+        for (int x = 6; x < 74; ++x)
+            card.At(x, y).a = 255;
+    }
+    auto picture = std::make_shared<Texture>(std::move(card));
+    const auto frame = [&](Color tint) {
+        list.Clear();
+        list.AddSprite(Sprite(picture, 100), Affine2::TRS({-0.5f, 0}, 30, {1, 1}), tint);
+        list.AddSprite(Sprite(picture, 100), Affine2::TRS({0.5f, 0}, 30, {1, 1}), tint);
+        target->GetRenderer().Clear(UNDER);
+        return Render();
+    };
+
+    const Image first = frame(Color::White());
+    EXPECT_EQ((Pixel{255, 255, 255, 255}), first.At(50, 100));
+    EXPECT_EQ((Pixel{255, 255, 255, 255}), first.At(150, 100)) << "one turned copy serves both draws";
+    EXPECT_EQ((Pixel{0, 0, 255, 255}), first.At(100, 100)) << "between the two";
+    EXPECT_EQ((Pixel{0, 0, 255, 255}), first.At(5, 5));
+    int edges = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Pixel p = first.At(x, y);
+            ASSERT_GE(p.b, 250) << "darkened edge at " << x << ", " << y;
+            edges += p.r > 0 && p.r < 255;
+        }
+    }
+    EXPECT_GT(edges, 200) << "the half-clear band blends";
+    EXPECT_EQ(first.At(120, 90), frame(Color::White()).At(120, 90)) << "the next frame draws the same";
+
+    EXPECT_NEAR(128, frame(Color(1, 1, 1, 0.5f)).At(50, 100).r, 2);
+    picture->SetImage(Image(80, 40, Pixel{255, 0, 0, 255}));
+    EXPECT_EQ((Pixel{255, 0, 0, 255}), frame(Color::White()).At(50, 100));
+}
+
 TEST_F(RendererTest, MirroredAndSkewedSpritesKeepTheirSides) {
     Open({200, 200});
     camera = Camera(1, {200, 200});

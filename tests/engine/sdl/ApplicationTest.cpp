@@ -183,6 +183,35 @@ TEST_F(ApplicationTest, ScreenshotRendersTheFramesSavesThemAndQuits) {
     EXPECT_TRUE(capture.Contains("Screenshot saved to"));
 }
 
+// What the first frame does not show waits for it, and is there in the next.
+TEST_F(ApplicationTest, WorkLeftForAfterTheFirstFrameRunsBeforeTheSecond) {
+    ApplicationOptions options = Headless();
+    options.screenshot = data.Path() / "shot.png";
+    options.frames = 3;
+    Application app(options);
+    AddMainScene(app);
+    ASSERT_TRUE(app.Open());
+    app.LoadFirstScene("Main");
+    std::vector<std::string> done;
+    app.AfterFirstFrame([&] {
+        done.push_back("green tile");
+        GameObject& tile = GameObject::Create("Later");
+        tile.Transform().SetPosition({-1.5f, 0, 0});
+        tile.AddComponent<SpriteRenderer>().SetSprite(
+            Sprite(std::make_shared<const Texture>(Image(10, 10, Pixel{0, 255, 0, 255})), 10));
+        app.AfterFirstFrame([&] { done.push_back("queued by a work"); });
+    });
+    EXPECT_TRUE(done.empty());
+    app.Step();
+    EXPECT_EQ((std::vector<std::string>{"green tile", "queued by a work"}), done);
+    EXPECT_EQ((Pixel{0, 0, 0, 255}), app.CurrentFrame().At(25, 50)) << "not in the first frame";
+    app.AfterFirstFrame([&] { done.push_back("after it"); });
+    EXPECT_EQ("after it", done.back()) << "once the first frame is past, at once";
+    app.Step();
+    EXPECT_EQ((Pixel{0, 255, 0, 255}), app.CurrentFrame().At(25, 50));
+    EXPECT_EQ((Pixel{255, 0, 0, 255}), app.CurrentFrame().At(100, 50));
+}
+
 TEST_F(ApplicationTest, AnUnwritableScreenshotFailsTheRun) {
     ApplicationOptions options = Headless();
     options.screenshot = data.Path() / "missing" / "folder" / "shot.png";
