@@ -33,8 +33,8 @@ long ResidentKilobytes(pid_t pid) {
 void ResidentSetOverLongBotPlay(benchmark::State& state, const std::string& binary) {
     for (auto _ : state) {
         Engine::TemporaryFolder data("korvel_long_play");
-        Bench::GameProcess game({binary, "--headless", "--autoplay", "--ads=none", "--data-dir",
-                                 data.Path().string()});
+        Bench::GameProcess game(
+            {binary, "--headless", "--autoplay", "--ads=none", "--data-dir", data.Path().string()});
         if (!game.Started()) {
             state.SkipWithError("cannot start the game binary");
             break;

@@ -35,7 +35,8 @@ public:
     Image RenderText(std::string_view utf8) const override;
 
 private:
-    SdlFont(std::shared_ptr<SdlFontFile> file, int pixelSize) : _file(std::move(file)), _pixelSize(pixelSize) {}
+    SdlFont(std::shared_ptr<SdlFontFile> file, int pixelSize)
+        : _file(std::move(file)), _pixelSize(pixelSize) {}
 
     std::shared_ptr<SdlFontFile> _file;
     int _pixelSize;

@@ -1,10 +1,9 @@
 #include "engine/sdl/SdlFontLoader.h"
 
-#include "engine/sdl/SdlFontFile.h"
-
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/sdl/SdlFontFile.h"
 #include "engine/text/Utf8.h"
 #include "support/LogCapture.h"
 
