@@ -13,7 +13,8 @@ namespace Korvel::Engine {
 // instead of one per size: a face with its shaping tables and glyph cache costs about 170 KB, and fitting
 // a label probes many sizes. A size no face has takes the face used least recently; setting a face's size
 // runs the font's hinting program and empties SDL_ttf's glyph cache, so the labels of one screen, which
-// use a handful of sizes frame after frame, each keep a face at their size.
+// use a handful of sizes frame after frame, each keep a face at their size. Main thread only, as the
+// fonts it serves.
 class SdlFontFile {
 public:
     static constexpr std::size_t MAX_FACES = 6;
