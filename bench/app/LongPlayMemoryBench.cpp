@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <sys/types.h>
@@ -26,14 +27,14 @@ long ResidentKilobytes(pid_t pid) {
     return 0;
 }
 
-// The game binary, headless, the bot playing with no ad manager, over a fresh data folder: the resident
+// A game binary, headless, the bot playing with no ad manager, over a fresh data folder: the resident
 // set at each level start, reported after the first level, after five (the caches of the first levels
 // made) and after the last level reached (at most 100), with the growth per level after the fifth.
-void BM_ResidentSetOverLongBotPlay(benchmark::State& state) {
+void ResidentSetOverLongBotPlay(benchmark::State& state, const std::string& binary) {
     for (auto _ : state) {
         Engine::TemporaryFolder data("korvel_long_play");
-        Bench::GameProcess game({KORVEL_GAME_BINARY, "--headless", "--autoplay", "--ads=none", "--data-dir",
-                                 data.Path().string()});
+        Bench::GameProcess game(
+            {binary, "--headless", "--autoplay", "--ads=none", "--data-dir", data.Path().string()});
         if (!game.Started()) {
             state.SkipWithError("cannot start the game binary");
             break;
@@ -68,7 +69,22 @@ void BM_ResidentSetOverLongBotPlay(benchmark::State& state) {
             double(residentAtLevel.back() - residentAtLevel[4]) / double(levels - 5);
     }
 }
-BENCHMARK(BM_ResidentSetOverLongBotPlay)->Iterations(1)->Unit(benchmark::kSecond);
+
+// This build's game and, when KORVEL_BASELINE_GAME names another build's binary, that one beside it.
+[[maybe_unused]] const bool REGISTERED = [] {
+    benchmark::RegisterBenchmark("BM_ResidentSetOverLongBotPlay", ResidentSetOverLongBotPlay,
+                                 std::string(KORVEL_GAME_BINARY))
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    const char* baseline = std::getenv("KORVEL_BASELINE_GAME");
+    if (baseline != nullptr && baseline[0] != '\0') {
+        benchmark::RegisterBenchmark("BM_ResidentSetOverLongBotPlay/baseline", ResidentSetOverLongBotPlay,
+                                     std::string(baseline))
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace Korvel::App

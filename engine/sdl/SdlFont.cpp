@@ -1,8 +1,7 @@
 #include "engine/sdl/SdlFont.h"
 
-#include "engine/log/Log.h"
+#include "engine/sdl/SdlFontFile.h"
 #include "engine/sdl/SdlSurfaces.h"
-#include "engine/text/Format.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -12,55 +11,44 @@
 
 namespace Korvel::Engine {
 
-std::unique_ptr<SdlFont> SdlFont::Open(const std::filesystem::path& file, int pixelSize) {
-    // SDL_ttf counts its initialisations; each open font holds one.
-    if (TTF_Init() != 0) {
-        Log::Error(Format("<b>[SdlFont]</b> Cannot start the font renderer: {0}", TTF_GetError()));
+std::unique_ptr<SdlFont> SdlFont::Open(std::shared_ptr<SdlFontFile> file, int pixelSize) {
+    TTF_Font* font = file ? file->At(pixelSize) : nullptr;
+    if (font == nullptr)
         return nullptr;
-    }
-    // At 72 dpi a point is a pixel.
-    TTF_Font* font = TTF_OpenFontDPI(file.c_str(), std::max(pixelSize, 1), 72, 72);
-    if (font == nullptr) {
-        Log::Error(Format("<b>[SdlFont]</b> Cannot open {0}: {1}", file.string(), TTF_GetError()));
-        TTF_Quit();
-        return nullptr;
-    }
-    return std::unique_ptr<SdlFont>(new SdlFont(font, pixelSize));
+    std::unique_ptr<SdlFont> opened(new SdlFont(std::move(file), pixelSize));
+    opened->_ascent = TTF_FontAscent(font);
+    opened->_descent = TTF_FontDescent(font);
+    opened->_height = TTF_FontHeight(font);
+    opened->_lineSkip = TTF_FontLineSkip(font);
+    return opened;
 }
 
-SdlFont::~SdlFont() {
-    TTF_CloseFont(_font);
-    TTF_Quit();
-}
-
-int SdlFont::Ascent() const {
-    return TTF_FontAscent(_font);
-}
-int SdlFont::Descent() const {
-    return TTF_FontDescent(_font);
-}
-int SdlFont::Height() const {
-    return TTF_FontHeight(_font);
-}
-int SdlFont::LineSkip() const {
-    return TTF_FontLineSkip(_font);
-}
+SdlFont::~SdlFont() = default;
 
 bool SdlFont::HasGlyph(char32_t codepoint) const {
-    return TTF_GlyphIsProvided32(_font, codepoint) != 0;
+    return TTF_GlyphIsProvided32(_file->AnySize(), codepoint) != 0;
 }
 
 int SdlFont::Kerning(char32_t previous, char32_t codepoint) const {
-    return TTF_GetFontKerningSizeGlyphs32(_font, previous, codepoint);
+    const std::uint64_t pair = std::uint64_t(previous) << 32 | codepoint;
+    if (auto found = _kerning.find(pair); found != _kerning.end())
+        return found->second;
+    TTF_Font* font = _file->At(_pixelSize);
+    const int kerning = font ? TTF_GetFontKerningSizeGlyphs32(font, previous, codepoint) : 0;
+    if (_kerning.size() >= MAX_KERNING_PAIRS)
+        _kerning.clear();
+    _kerning.emplace(pair, kerning);
+    return kerning;
 }
 
 Glyph SdlFont::Render(char32_t codepoint) const {
     Glyph glyph;
+    TTF_Font* font = _file->At(_pixelSize);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(_font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0)
+    if (font == nullptr || TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0)
         return glyph;
     glyph.advance = advance;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(_font, codepoint, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr)
         return glyph;  // blanks render nothing
     Image full = SdlSurfaces::ToImage(*rendered);
@@ -86,16 +74,19 @@ Glyph SdlFont::Render(char32_t codepoint) const {
 }
 
 Image SdlFont::RenderText(std::string_view utf8) const {
+    TTF_Font* font = _file->At(_pixelSize);
+    if (font == nullptr)
+        return {};
     const std::string text(utf8);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(_font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr)
         return {};
     Image image = SdlSurfaces::ToImage(*rendered);
     SDL_FreeSurface(rendered);
     // SDL_ttf keeps the pixels of each rendered glyph in a cache of its own (up to 256 per font); the
     // caller keeps this picture, and a colour emoji font would otherwise hold ~70 KB for every emoji
-    // ever drawn. Setting the size again is SDL_ttf's only way to empty that cache.
-    TTF_SetFontSizeDPI(_font, std::max(_pixelSize, 1), 72, 72);
+    // ever drawn.
+    _file->ForgetRenderedGlyphs(_pixelSize);
     return image;
 }
 
