@@ -45,8 +45,21 @@ Engine::ObjectRef<Engine::GameObject>& Carried() {
 }  // namespace
 
 void ReplayRecorder::CarryOver() {
-    if (auto* recorder = Engine::Object::FindObjectOfType<ReplayRecorder>())
-        Carried() = recorder->GameObject();
+    auto* recorder = Engine::Object::FindObjectOfType<ReplayRecorder>();
+    if (recorder == nullptr)
+        return;
+    if (!Carries(recorder->_replay)) {
+        Engine::Log::Info(
+            Engine::Format("<b>[Replay]</b> The play holds {0} frame lengths and {1} taps: the next level "
+                           "begins a new recording",
+                           recorder->_replay.frames.size(), recorder->_replay.taps.size()));
+        return;
+    }
+    Carried() = recorder->GameObject();
+}
+
+bool ReplayRecorder::Carries(const Replay& replay) {
+    return replay.frames.size() + replay.taps.size() < MAX_CARRIED_RECORD;
 }
 
 Engine::GameObject* ReplayRecorder::TakeCarried() {

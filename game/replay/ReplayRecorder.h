@@ -5,6 +5,7 @@
 #include "game/replay/Replay.h"
 #include "game/replay/ReplayControls.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -42,8 +43,13 @@ public:
     void Constructor(Engine::SignalBus& signalBus, Grid::GridTiles& grid,
                      Management::IScoreController& scoreController, Management::LevelManager* levelManager);
 
-    // The play goes on in the next game scene: the replay object of the current one is carried over.
+    // The play goes on in the next game scene: the replay object of the current one is carried over,
+    // unless its record is long (see Carries), when the next scene begins a new play.
     static void CarryOver();
+    // Whether a play with this record goes on being recorded in the next game scene: in a window every
+    // frame length differs, so a record kept through an hour of levels would hold about 5 MB of them.
+    static constexpr std::size_t MAX_CARRIED_RECORD = 1 << 16;
+    static bool Carries(const Replay& replay);
     // The replay object carried over to the game scene being built, or null: that scene begins a play.
     static Engine::GameObject* TakeCarried();
     // Follows the play of this game scene, with these controls' presses (a carried recorder forgets the

@@ -4,6 +4,7 @@
 #include "game/grid/GridTiles.h"
 #include "game/grid/Tile.h"
 #include "game/replay/GridDigest.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/support/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,18 @@ TEST(ReplayTest, FramesOfOneLengthShareARun) {
     EXPECT_EQ(&replay.frames[2], replay.Frame(4));
     EXPECT_EQ(nullptr, replay.Frame(5));
     EXPECT_EQ(nullptr, replay.Frame(0));
+}
+
+// A long play (an hour of a window's frames, each of its own length) is not carried into the next
+// level, which begins a new recording: the record stays bounded.
+TEST(ReplayTest, OnlyAPlayWithAShortRecordIsCarriedIntoTheNextLevel) {
+    Replay replay;
+    for (std::size_t i = 0; i + 1 < ReplayRecorder::MAX_CARRIED_RECORD / 2; ++i)
+        replay.AddFrame(i % 2 == 0 ? 0.0166 : 0.0167, false);
+    replay.taps.resize(ReplayRecorder::MAX_CARRIED_RECORD / 2);
+    EXPECT_TRUE(ReplayRecorder::Carries(replay));
+    replay.AddFrame(replay.frames.back().seconds == 0.0166 ? 0.0167 : 0.0166, false);
+    EXPECT_FALSE(ReplayRecorder::Carries(replay));
 }
 
 TEST(ReplayTest, AFileReadsBackAsTheSameReplay) {
