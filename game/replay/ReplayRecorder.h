@@ -47,8 +47,9 @@ public:
     // unless its record is long (see Carries), when the next scene begins a new play.
     static void CarryOver();
     // Whether a play with this record goes on being recorded in the next game scene: in a window every
-    // frame length differs, so a record kept through an hour of levels would hold about 5 MB of them.
-    static constexpr std::size_t MAX_CARRIED_RECORD = 1 << 16;
+    // frame length differs, so a record kept through an hour of levels would hold about 5 MB of them; this
+    // bound keeps it under 1 MB.
+    static constexpr std::size_t MAX_CARRIED_RECORD = 1 << 14;
     static bool Carries(const Replay& replay);
     // The replay object carried over to the game scene being built, or null: that scene begins a play.
     static Engine::GameObject* TakeCarried();
