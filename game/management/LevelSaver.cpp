@@ -27,6 +27,11 @@ void LevelSaver::Save() {
     if (_lost || _store.IsDeleted() || LevelProgression::IsReplay() || !_levelManager || !_gridTiles ||
         !_scoreController || !_timer)
         return;
+    // The countdown's end is announced a step after it reaches 0: a quit in between must not keep the play.
+    if (_timer->RanOut()) {
+        MarkLost();
+        return;
+    }
     const std::vector<const Grid::IGridTile*> tiles(_gridTiles->Tiles().begin(), _gridTiles->Tiles().end());
     if (std::optional<SavedLevel> level =
             SavedLevel::FromPlay(_levelManager->LevelIndex(), tiles, _timer->CurrentTime(),

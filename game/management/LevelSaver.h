@@ -18,7 +18,8 @@ class Timer;
 // focus or quits; reads it for the level manager and the menu; deletes it when the
 // play is given up. After a delete this scene writes nothing more. A lost play (time over, a bomb gone
 // off) is not kept: quitting on its popup and coming back starts the level over instead of handing
-// back the play; a continue bought with a video keeps it again. A replay for stars (LevelProgression)
+// back the play (so is a play whose clock has reached 0 but whose popup has not come yet); a continue
+// bought with a video keeps it again. A replay for stars (LevelProgression)
 // neither writes nor deletes it: the level in progress is the stored level's.
 class LevelSaver : public Engine::Component {
 public:

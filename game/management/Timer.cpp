@@ -13,6 +13,7 @@ void Timer::Constructor(Engine::SignalBus& signalBus) {
 
 void Timer::StartTimer(float time) {
     StopRoutine(_timerRoutine);
+    _started = true;
     _isPause = false;
     _timerRoutine = StartRoutine(TimerRoutine(time, _timeStep));
 }

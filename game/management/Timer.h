@@ -28,6 +28,8 @@ public:
     void Pause() override { _isPause = true; }
     void Resume() override { _isPause = false; }
     float CurrentTime() const override { return _currentTime; }
+    // A countdown was started and has reached 0 (its signal comes a step later).
+    bool RanOut() const { return _started && !(_currentTime > 0); }
     bool IsPaused() const { return _isPause; }
 
     float TimeStep() const { return _timeStep; }
@@ -42,6 +44,7 @@ private:
     bool _useFrameTime = false;
     Engine::RoutineHandle _timerRoutine;
     float _currentTime = 0;
+    bool _started = false;
     bool _isPause = false;
     Engine::SignalBus* _signalBus = nullptr;
 };

@@ -421,19 +421,32 @@ TEST_F(GameSceneTest, EveryLabelOfTheDisplayAndItsPopupsFitsItsControlInEachLang
 // hand back the play (the clock at 00:00 and no limit, or a fresh bomb with a full fuse): the level starts
 // over with its countdown.
 TEST_F(GameSceneTest, QuittingOnALossPopupStartsTheLevelOverNextTime) {
-    const std::vector<std::pair<const char*, std::function<void()>>> losses = {
-        {"TimeIsOverPopup",
-         [] { Engine::Object::FindObjectOfType<Game::Management::Timer>()->StartTimer(0.1f); }},
-        {"BombExplodedPopup",
-         [] { Engine::Object::FindObjectOfType<UI::Popup::BombExplodedPopup>()->ShowPopup(); }},
+    struct Loss {
+        const char* popup;
+        std::function<void()> lose;
+        // The clock shows 00:00 a step before its popup comes: a quit then loses the play too.
+        bool clockRunsOutFirst;
     };
-    for (const auto& [popup, lose] : losses) {
+    const std::vector<Loss> losses = {
+        {"TimeIsOverPopup",
+         [] { Engine::Object::FindObjectOfType<Game::Management::Timer>()->StartTimer(0.1f); }, true},
+        {"BombExplodedPopup",
+         [] { Engine::Object::FindObjectOfType<UI::Popup::BombExplodedPopup>()->ShowPopup(); }, false},
+    };
+    for (const auto& [popup, lose, clockRunsOutFirst] : losses) {
         SCOPED_TRACE(popup);
         Load(TIMED_LEVEL);
         Frames(60);
         Engine::Object::FindObjectOfType<Game::Management::LevelSaver>()->Save();
         ASSERT_TRUE(StoredSettings::HasKey("Saved_Level")) << "a play in progress is kept";
         lose();
+        if (clockRunsOutFirst) {
+            auto* clock = Engine::Object::FindObjectOfType<Game::Management::Timer>();
+            ASSERT_TRUE(FramesUntil([clock] { return !(clock->CurrentTime() > 0); }));
+            ASSERT_FALSE(Shown(popup));
+            Engine::Object::FindObjectOfType<Game::Management::LevelSaver>()->Save();
+            EXPECT_FALSE(StoredSettings::HasKey("Saved_Level")) << "a play at 00:00 is not kept";
+        }
         ASSERT_TRUE(FramesUntil([popup = popup] { return Shown(popup); }));
         Engine::Object::FindObjectOfType<Game::Management::LevelSaver>()->Save();
         EXPECT_FALSE(StoredSettings::HasKey("Saved_Level")) << "a lost play is not kept";
