@@ -33,8 +33,11 @@ AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend, const AudioConf
     _voices.assign(static_cast<std::size_t>(settings.voiceCount), Voice{});
     _opening = std::move(backend);
     _openingConfiguration = settings;
-    _openResult = std::async(std::launch::async,
-                             [device = _opening.get(), settings] { return device->Open(settings); });
+    _openResult = std::async(std::launch::async, [device = _opening.get(), settings] {
+        const bool opened = device->Open(settings);
+        device->LeaveThread();
+        return opened;
+    });
 }
 
 AudioSystem::~AudioSystem() {

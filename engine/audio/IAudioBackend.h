@@ -20,6 +20,9 @@ public:
     virtual bool IsSilent() const = 0;
     // False with LastError() set when the device cannot be opened with the settings.
     virtual bool Open(const AudioConfiguration& configuration) = 0;
+    // Frees what the backend's library keeps for the calling thread: a worker that opened the device
+    // calls it before it ends.
+    virtual void LeaveThread() {}
     // Stops every channel; no channel is reported finished afterwards.
     virtual void Close() = 0;
     virtual const std::string& LastError() const = 0;

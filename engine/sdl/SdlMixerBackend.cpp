@@ -91,6 +91,10 @@ bool SdlMixerBackend::Open(const AudioConfiguration& configuration) {
     return true;
 }
 
+void SdlMixerBackend::LeaveThread() {
+    SDL_TLSCleanup();
+}
+
 void SdlMixerBackend::Close() {
     if (!_open) {
         return;

@@ -21,6 +21,8 @@ public:
     std::string Name() const override { return _driver.empty() ? "SDL_mixer" : "SDL_mixer/" + _driver; }
     bool IsSilent() const override { return false; }
     bool Open(const AudioConfiguration& configuration) override;
+    // SDL keeps an error buffer for each thread that set an error, freed only for its own threads.
+    void LeaveThread() override;
     void Close() override;
     const std::string& LastError() const override { return _lastError; }
     AudioConfiguration Configuration() const override { return _configuration; }

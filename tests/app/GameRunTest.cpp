@@ -384,8 +384,9 @@ TEST_F(GameRun, TheStartScreenHoldsStillUnderTheConsentPopup) {
     const auto second = Korvel::Engine::PngReader::Read(Shot("second"));
     ASSERT_TRUE(first && second) << Log();
     EXPECT_GT(Share(*first, CENTRE, Light), 0.4) << "the popup shows";
+    // Above the bottom fifth, where a Debug build's on-screen log adds the script's lines.
     int differing = 0;
-    for (int y = 0; y < first->Height(); ++y)
+    for (int y = 0; y < first->Height() * 4 / 5; ++y)
         for (int x = 0; x < first->Width(); ++x)
             differing += !(first->At(x, y) == second->At(x, y));
     EXPECT_EQ(0, differing);
