@@ -43,8 +43,6 @@ struct GlowStyle {
     Vector2 centre;
     float radius = 0;
     Color color = Color::Clear();
-
-    bool operator==(const GlowStyle&) const = default;
 };
 
 // A five-pointed star, point up, shading from `core` in the middle to `color` at the tips.

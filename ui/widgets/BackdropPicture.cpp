@@ -14,14 +14,13 @@ BackdropPicture::BackdropPicture(Engine::Color top, Engine::Color bottom) : _top
         style.size = size;
         style.from = _top;
         style.to = _bottom;
-        const Engine::GlowStyle glow{_glowCentre, _glowArea ? _glowRadius : 0, _glow};
-        return Engine::ShapeRasterizer::GlowingGradient(style, glow);
+        return Engine::ShapeRasterizer::GlowingGradient(style, _glowArea ? _glow : Engine::GlowStyle{});
     });
 }
 
 void BackdropPicture::SetGlow(const Engine::RectTransform& area, Engine::Color color) {
     _glowArea = area;
-    _glow = color;
+    _glow.color = color;
     Repaint();
 }
 
@@ -35,10 +34,10 @@ void BackdropPicture::DrawElement(Engine::RenderFrame& frame, const Engine::Affi
             areaToTarget.Apply({glow.x + glow.width / 2, glow.y + glow.height / 2}) - topLeft;
         const float radius = areaToTarget.ApplyVector({glow.width / 2, 0}).Magnitude();
         // Half a pixel of drift is not worth a repaint of the whole screen.
-        if (std::abs(centre.x - _glowCentre.x) > 0.5f || std::abs(centre.y - _glowCentre.y) > 0.5f ||
-            std::abs(radius - _glowRadius) > 0.5f) {
-            _glowCentre = centre;
-            _glowRadius = radius;
+        if (std::abs(centre.x - _glow.centre.x) > 0.5f || std::abs(centre.y - _glow.centre.y) > 0.5f ||
+            std::abs(radius - _glow.radius) > 0.5f) {
+            _glow.centre = centre;
+            _glow.radius = radius;
             Repaint();
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/objects/ObjectRef.h"
+#include "engine/render/ShapeStyles.h"
 #include "engine/ui/PaintedImage.h"
 
 namespace Korvel::Engine {
@@ -27,10 +28,8 @@ protected:
 private:
     Engine::Color _top, _bottom;
     Engine::ObjectRef<const Engine::RectTransform> _glowArea;
-    Engine::Color _glow = Engine::Color::Clear();
-    // In the picture's pixels, as last painted.
-    Engine::Vector2 _glowCentre;
-    float _glowRadius = 0;
+    // Its centre and radius in the picture's pixels, as last painted.
+    Engine::GlowStyle _glow;
 };
 
 }  // namespace Korvel::UI::Widgets
